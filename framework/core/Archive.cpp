@@ -1,0 +1,132 @@
+#include "Archive.h"
+
+#include <algorithm>
+
+namespace kavrin {
+
+namespace {
+constexpr std::size_t bufferSize = 256 * 1024;
+}
+
+CArchive::CArchive(CFile& file, Mode mode) : m_file(file), m_mode(mode), m_buffer(bufferSize)
+{
+    m_cur = m_buffer.data();
+    m_end = m_mode == Mode::store ? m_buffer.data() + m_buffer.size() : m_buffer.data();
+}
+
+std::uint64_t CArchive::Remaining() const
+{
+    const std::uint64_t size = m_file.Size();
+    const std::uint64_t position = Position();
+    return size > position ? size - position : 0;
+}
+
+void CArchive::SetItem(std::string_view kind, std::uint64_t number)
+{
+    if (m_itemKind != kind)
+        m_itemKind.assign(kind);
+    m_itemNumber = number;
+}
+
+void CArchive::WriteBytes(const char* data, std::size_t size)
+{
+    while (size > 0) {
+        if (m_cur == m_end)
+            Flush();
+        const std::size_t n = std::min(size, static_cast<std::size_t>(m_end - m_cur));
+        std::memcpy(m_cur, data, n);
+        m_cur += n;
+        data += n;
+        size -= n;
+    }
+}
+
+void CArchive::Flush()
+{
+    const auto used = static_cast<std::size_t>(m_cur - m_buffer.data());
+    if (used > 0)
+        m_file.Write(m_buffer.data(), used);
+    m_base += used;
+    m_cur = m_buffer.data();
+}
+
+CArchive& CArchive::operator>>(char& value)
+{
+    if (m_cur == m_end)
+        FillBuffer(1);
+    value = *m_cur++;
+    return *this;
+}
+
+bool CArchive::ReadMore()
+{
+    // Keep the unread tail at the front of the buffer and read behind it.
+    const auto left = static_cast<std::size_t>(m_end - m_cur);
+    const auto consumed = static_cast<std::size_t>(m_cur - m_buffer.data());
+    std::memmove(m_buffer.data(), m_cur, left);
+    m_base += consumed;
+    m_cur = m_buffer.data();
+    m_end = m_cur + left;
+    const std::size_t n = m_file.Read(m_end, m_buffer.size() - left);
+    m_end += n;
+    return n > 0;
+}
+
+void CArchive::FillBuffer(std::size_t needed)
+{
+    while (static_cast<std::size_t>(m_end - m_cur) < needed)
+        if (!ReadMore())
+            FailEndOfFile();
+}
+
+bool CArchive::ReadUntil(char stop, std::string& out, std::size_t limit)
+{
+    for (;;) {
+        const auto available = static_cast<std::size_t>(m_end - m_cur);
+        const void* found = std::memchr(m_cur, stop, available);
+        const std::size_t take = found ? static_cast<std::size_t>(static_cast<const char*>(found) - m_cur) : available;
+        if (out.size() + take > limit) {
+            const std::size_t part = limit + 1 - out.size();
+            out.append(m_cur, part);
+            m_cur += part;
+            return false;
+        }
+        out.append(m_cur, take);
+        m_cur += take;
+        if (found) {
+            ++m_cur;
+            return true;
+        }
+        if (!ReadMore())
+            FailEndOfFile();
+    }
+}
+
+void CArchive::Fail(const std::string& what) const
+{
+    std::string message = "Cannot read " + DisplayName(m_file.Path()) + ": ";
+    if (!m_itemKind.empty())
+        message += m_itemKind + " " + std::to_string(m_itemNumber) + " ";
+    message += what + " (byte offset " + std::to_string(Position()) + ").";
+    throw CArchiveException(message);
+}
+
+void CArchive::FailEndOfFile() const
+{
+    std::string message = "Cannot read " + DisplayName(m_file.Path()) + ": the file ends";
+    if (!m_itemKind.empty())
+        message += " inside " + m_itemKind + " " + std::to_string(m_itemNumber);
+    message += " at byte offset " + std::to_string(m_base + static_cast<std::uint64_t>(m_end - m_buffer.data()))
+               + ". It is damaged or not a string file.";
+    throw CArchiveException(message);
+}
+
+void CArchive::Close()
+{
+    if (IsStoring()) {
+        Flush();
+        m_file.Commit();
+    }
+}
+
+} // namespace kavrin

@@ -1,0 +1,108 @@
+#pragma once
+
+#include "File.h"
+
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kavrin {
+
+// Raised by a loading archive when the file ends before a value is complete,
+// or by Serialize (through CArchive::Fail) when the bytes cannot be a table.
+// The message is a sentence that names the file, the item and the byte offset.
+class CArchiveException {
+public:
+    explicit CArchiveException(std::string message) : m_message(std::move(message)) {}
+    [[nodiscard]] const std::string& Message() const { return m_message; }
+
+private:
+    std::string m_message;
+};
+
+// A buffered little-endian archive over one file, either storing or loading.
+// Whoever reads or writes through it names the item at hand (SetItem), so that
+// an error says where in the file it happened.
+class CArchive {
+public:
+    enum class Mode { store, load };
+
+    CArchive(CFile& file, Mode mode);
+    ~CArchive() = default;
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
+
+    [[nodiscard]] bool IsStoring() const { return m_mode == Mode::store; }
+    [[nodiscard]] bool IsLoading() const { return m_mode == Mode::load; }
+    [[nodiscard]] CFile& GetFile() const { return m_file; }
+
+    // Number of bytes read or written so far: the offset of the next byte.
+    [[nodiscard]] std::uint64_t Position() const { return m_base + static_cast<std::uint64_t>(m_cur - m_buffer.data()); }
+    // Bytes of the file that have not been read yet, when the file's size is known.
+    [[nodiscard]] std::uint64_t Remaining() const;
+
+    // Names the item being read or written, for error messages ("string 12").
+    void SetItem(std::string_view kind, std::uint64_t number);
+    void ClearItem() { m_itemKind.clear(); }
+
+    // Storing.
+    CArchive& operator<<(std::uint32_t value) { return PutLittleEndian(value); }
+    CArchive& operator<<(std::uint16_t value) { return PutLittleEndian(value); }
+    CArchive& operator<<(char value) { return PutLittleEndian(static_cast<std::uint8_t>(value)); }
+    void WriteBytes(const char* data, std::size_t size);
+    // Writes out what the buffer holds.
+    void Flush();
+
+    // Loading. Each throws CArchiveException when the file ends first.
+    CArchive& operator>>(std::uint32_t& value) { return GetLittleEndian(value); }
+    CArchive& operator>>(std::uint16_t& value) { return GetLittleEndian(value); }
+    CArchive& operator>>(char& value);
+    // Appends the bytes up to, not including, the next `stop` byte to out and
+    // consumes the stop byte. Fails when more than limit bytes come first.
+    // Returns false, with out holding the first limit + 1 bytes, in that case.
+    bool ReadUntil(char stop, std::string& out, std::size_t limit);
+
+    // Ends the load with a message about the item at hand.
+    [[noreturn]] void Fail(const std::string& what) const;
+
+    // Writes out the rest of the buffer and commits the file (storing).
+    void Close();
+
+private:
+    template <typename T> CArchive& PutLittleEndian(T value)
+    {
+        if (static_cast<std::size_t>(m_end - m_cur) < sizeof(T))
+            Flush();
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            *m_cur++ = static_cast<char>((value >> (8 * i)) & 0xFF);
+        return *this;
+    }
+    template <typename T> CArchive& GetLittleEndian(T& value)
+    {
+        if (static_cast<std::size_t>(m_end - m_cur) < sizeof(T))
+            FillBuffer(sizeof(T));
+        T result = 0;
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            result = static_cast<T>(result | (static_cast<T>(static_cast<std::uint8_t>(*m_cur++)) << (8 * i)));
+        value = result;
+        return *this;
+    }
+    // Makes at least `needed` unread bytes available, or throws at the end of the file.
+    void FillBuffer(std::size_t needed);
+    // Reads more of the file behind what is left; false at the end of the file.
+    bool ReadMore();
+    [[noreturn]] void FailEndOfFile() const;
+
+    CFile& m_file;
+    Mode m_mode;
+    std::vector<char> m_buffer;
+    char* m_cur = nullptr;
+    char* m_end = nullptr; // loading: end of valid data; storing: end of the buffer
+    std::uint64_t m_base = 0; // file offset of m_buffer[0]
+    std::string m_itemKind;
+    std::uint64_t m_itemNumber = 0;
+};
+
+} // namespace kavrin

@@ -1,0 +1,135 @@
+#include "Document.h"
+
+#include "Archive.h"
+#include "File.h"
+
+#include <algorithm>
+#include <cassert>
+#include <new>
+
+namespace kavrin {
+
+CView::~CView()
+{
+    if (m_pDocument)
+        m_pDocument->RemoveView(this);
+}
+
+CDocument::~CDocument()
+{
+    for (CView* view : m_views)
+        view->m_pDocument = nullptr;
+}
+
+bool CDocument::OnNewDocument()
+{
+    DeleteContents();
+    m_strPathName.clear();
+    m_strTitle.clear();
+    SetModifiedFlag(false);
+    return true;
+}
+
+Result CDocument::ReadFrom(CFile& file)
+{
+    DeleteContents();
+    try {
+        CArchive ar(file, CArchive::Mode::load);
+        Serialize(ar);
+        ar.Close();
+        return Result::Ok();
+    } catch (const CArchiveException& e) {
+        DeleteContents();
+        return Result::Error(e.Message());
+    } catch (const CFileException& e) {
+        DeleteContents();
+        return Result::Error(e.Message());
+    } catch (const std::bad_alloc&) {
+        DeleteContents();
+        return Result::Error("Cannot read " + DisplayName(file.Path()) + ": there is not enough memory.");
+    }
+}
+
+Result CDocument::WriteTo(CFile& file)
+{
+    try {
+        CArchive ar(file, CArchive::Mode::store);
+        Serialize(ar);
+        ar.Close();
+        return Result::Ok();
+    } catch (const CFileException& e) {
+        return Result::Error(e.Message());
+    } catch (const std::bad_alloc&) {
+        return Result::Error("Cannot save " + DisplayName(file.Path()) + ": there is not enough memory.");
+    }
+}
+
+Result CDocument::OnOpenDocument(const std::filesystem::path& path)
+{
+    std::unique_ptr<CFile> file;
+    try {
+        file = OpenFileForReading(path);
+    } catch (const CFileException& e) {
+        DeleteContents();
+        return Result::Error(e.Message());
+    }
+    Result result = ReadFrom(*file);
+    if (result) {
+        SetPathName(path);
+        SetModifiedFlag(false);
+    }
+    return result;
+}
+
+Result CDocument::OnSaveDocument(const std::filesystem::path& path)
+{
+    std::unique_ptr<CFile> file;
+    try {
+        file = OpenFileForSafeWriting(path);
+    } catch (const CFileException& e) {
+        return Result::Error(e.Message());
+    }
+    Result result = WriteTo(*file);
+    if (result) {
+        SetPathName(path);
+        SetModifiedFlag(false);
+    }
+    return result;
+}
+
+void CDocument::AddView(CView* view)
+{
+    assert(view && !view->m_pDocument);
+    m_views.push_back(view);
+    view->m_pDocument = this;
+}
+
+void CDocument::RemoveView(CView* view)
+{
+    m_views.erase(std::remove(m_views.begin(), m_views.end(), view), m_views.end());
+    view->m_pDocument = nullptr;
+}
+
+void CDocument::UpdateAllViews(CView* sender, UpdateHint hint, void* hintObject)
+{
+    for (CView* view : m_views)
+        if (view != sender)
+            view->OnUpdate(sender, hint, hintObject);
+}
+
+void CDocument::SetModifiedFlag(bool modified)
+{
+    if (m_bModified == modified)
+        return;
+    m_bModified = modified;
+    if (m_modifiedObserver)
+        m_modifiedObserver(modified);
+}
+
+void CDocument::SetPathName(const std::filesystem::path& path)
+{
+    m_strPathName = path;
+    m_strTitle = path.filename().string();
+}
+
+} // namespace kavrin

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Result.h"
+#include "View.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace kavrin {
+
+class CArchive;
+class CFile;
+
+// The document base: its views, its file path and title, and the modified flag.
+// Open and save run the document's Serialize over an archive and report any
+// failure as a Result; a failed open leaves the document empty.
+class CDocument {
+public:
+    CDocument() = default;
+    virtual ~CDocument();
+    CDocument(const CDocument&) = delete;
+    CDocument& operator=(const CDocument&) = delete;
+
+    virtual void Serialize(CArchive& ar) = 0;
+    // Empties the document's data.
+    virtual void DeleteContents() {}
+    // Prepares a new, empty, untitled document.
+    virtual bool OnNewDocument();
+    // Empties the document, then reads path through Serialize. On failure the
+    // document is emptied again and the Result says which file and why.
+    virtual Result OnOpenDocument(const std::filesystem::path& path);
+    // Writes the document to path through Serialize, safely: the old file is
+    // replaced only when the new one is complete. On failure the old file is
+    // as it was and the document stays modified.
+    virtual Result OnSaveDocument(const std::filesystem::path& path);
+
+    // The same two operations over a given file, for callers that bring their own.
+    Result ReadFrom(CFile& file);
+    Result WriteTo(CFile& file);
+
+    void AddView(CView* view);
+    void RemoveView(CView* view);
+    [[nodiscard]] const std::vector<CView*>& GetViews() const { return m_views; }
+    void UpdateAllViews(CView* sender, UpdateHint hint = UpdateHint::everything, void* hintObject = nullptr);
+
+    [[nodiscard]] bool IsModified() const { return m_bModified; }
+    void SetModifiedFlag(bool modified = true);
+    // Called whenever the modified flag changes (the window's title marker).
+    void SetModifiedObserver(std::function<void(bool)> observer) { m_modifiedObserver = std::move(observer); }
+
+    [[nodiscard]] const std::filesystem::path& GetPathName() const { return m_strPathName; }
+    void SetPathName(const std::filesystem::path& path);
+    [[nodiscard]] const std::string& GetTitle() const { return m_strTitle; }
+    void SetTitle(std::string title) { m_strTitle = std::move(title); }
+
+private:
+    std::vector<CView*> m_views;
+    std::filesystem::path m_strPathName;
+    std::string m_strTitle;
+    bool m_bModified = false;
+    std::function<void(bool)> m_modifiedObserver;
+};
+
+} // namespace kavrin

@@ -1,0 +1,34 @@
+#include "KavrinStrEditDoc.h"
+
+#include "Archive.h"
+#include "StrFile.h"
+
+namespace kavrin {
+
+CKavrinStrEditDoc::CKavrinStrEditDoc() { m_pScratch.reserve(MAX_TEXT_LEN); }
+
+void CKavrinStrEditDoc::DeleteContents()
+{
+    // Give the memory back as well: a table of a million strings should not
+    // stay resident after File New.
+    std::vector<StringRecord>().swap(m_records);
+    m_nStringCount = 0;
+    m_bLoaded = false;
+    CDocument::DeleteContents();
+}
+
+bool CKavrinStrEditDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
+
+void CKavrinStrEditDoc::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        WriteStringTable(ar, m_records);
+    } else {
+        ReadStringTable(ar, m_records, m_pScratch);
+        m_nStringCount = static_cast<std::uint32_t>(m_records.size());
+        m_bLoaded = true;
+    }
+    UpdateAllViews(nullptr);
+}
+
+} // namespace kavrin

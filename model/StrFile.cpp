@@ -1,0 +1,100 @@
+#include "StrFile.h"
+
+#include "Archive.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace kavrin {
+
+namespace {
+constexpr std::string_view itemName = "string at position";
+// The smallest record in a file: two keys and the NUL.
+constexpr std::uint64_t minRecordBytes = 5;
+} // namespace
+
+void UnescapeLineBreaks(std::string& text)
+{
+    // Only a backslash directly before 'n' is an escape; of a run of
+    // backslashes before 'n' the last one pairs with it. The pair becomes CR LF
+    // in place: both forms are two bytes.
+    char* p = text.data();
+    char* const end = p + text.size();
+    while (p < end) {
+        p = static_cast<char*>(std::memchr(p, '\\', static_cast<std::size_t>(end - p)));
+        if (!p || p + 1 >= end)
+            break;
+        if (p[1] == 'n') {
+            p[0] = '\r';
+            p[1] = '\n';
+            p += 2;
+        } else {
+            ++p;
+        }
+    }
+}
+
+void EscapeLineBreaks(std::string_view text, std::string& out)
+{
+    out.clear();
+    std::size_t from = 0;
+    for (;;) {
+        const std::size_t cr = text.find('\r', from);
+        if (cr == std::string_view::npos || cr + 1 >= text.size()) {
+            out.append(text.substr(from));
+            return;
+        }
+        out.append(text.substr(from, cr - from));
+        if (text[cr + 1] == '\n') {
+            out.append("\\n");
+            from = cr + 2;
+        } else {
+            out.push_back('\r');
+            from = cr + 1;
+        }
+    }
+}
+
+void ReadStringTable(CArchive& ar, std::vector<StringRecord>& records, std::string& scratch)
+{
+    ar.ClearItem();
+    std::uint32_t count = 0;
+    ar >> count;
+    // Reserve no more than the file can hold: a damaged count must not make us
+    // ask for gigabytes before the data runs out.
+    const std::uint64_t fits = ar.Remaining() / minRecordBytes;
+    records.reserve(records.size() + static_cast<std::size_t>(std::min<std::uint64_t>(count, fits)));
+    for (std::uint32_t i = 0; i < count; ++i) {
+        ar.SetItem(itemName, i);
+        StringRecord record;
+        ar >> record.nStringIndex >> record.nArrayId;
+        scratch.clear();
+        if (!ar.ReadUntil('\0', scratch, MAX_RECORD_TEXT))
+            ar.Fail("has a text longer than " + std::to_string(MAX_RECORD_TEXT) + " characters, which is more than a string can hold");
+        UnescapeLineBreaks(scratch);
+        record.pszText = scratch;
+        record.nLength = static_cast<std::uint16_t>(scratch.size() + 1);
+        records.push_back(std::move(record));
+    }
+    ar.ClearItem();
+}
+
+void WriteStringTable(CArchive& ar, const std::vector<StringRecord>& records)
+{
+    ar << static_cast<std::uint32_t>(records.size());
+    std::string fileForm;
+    for (const StringRecord& record : records) {
+        ar << record.nStringIndex << record.nArrayId;
+        const std::string_view text = record.pszText;
+        if (text.find('\r') == std::string_view::npos) {
+            ar.WriteBytes(text.data(), text.size());
+        } else {
+            EscapeLineBreaks(text, fileForm);
+            ar.WriteBytes(fileForm.data(), fileForm.size());
+        }
+        ar << '\0';
+    }
+}
+
+} // namespace kavrin

@@ -1,0 +1,121 @@
+#include "Archive.h"
+#include "Document.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace kavrin;
+using namespace kavrin::test;
+
+namespace {
+
+// A document of one 32-bit number, enough to drive the base's open and save.
+class NumberDoc : public CDocument {
+public:
+    void Serialize(CArchive& ar) override
+    {
+        if (ar.IsStoring()) {
+            for (std::uint32_t i = 0; i < repeat; ++i)
+                ar << value;
+        } else {
+            ar >> value;
+        }
+        UpdateAllViews(nullptr);
+    }
+    void DeleteContents() override
+    {
+        value = 0;
+        ++emptied;
+    }
+    std::uint32_t value = 0;
+    std::uint32_t repeat = 1;
+    int emptied = 0;
+};
+
+class CountingView : public CView {
+public:
+    void OnUpdate(CView*, UpdateHint, void*) override { ++updates; }
+    int updates = 0;
+};
+
+} // namespace
+
+TEST(Document, OpenEmptiesFirstReadsAndUpdatesViews)
+{
+    TempDir dir;
+    WriteBytes(dir / "n.bin", Bytes("\x2A\x00\x00\x00", 4));
+    NumberDoc doc;
+    CountingView view;
+    doc.AddView(&view);
+    doc.SetModifiedFlag();
+    ASSERT_TRUE(doc.OnOpenDocument(dir / "n.bin").ok());
+    EXPECT_EQ(doc.value, 42u);
+    EXPECT_EQ(doc.emptied, 1);
+    EXPECT_EQ(view.updates, 1);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetTitle(), "n.bin");
+}
+
+TEST(Document, FailedOpenEmptiesAgainAndNamesTheFile)
+{
+    TempDir dir;
+    WriteBytes(dir / "short.bin", Bytes("\x2A\x00", 2));
+    NumberDoc doc;
+    const Result result = doc.OnOpenDocument(dir / "short.bin");
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.message().find("short.bin"), std::string::npos);
+    EXPECT_EQ(doc.emptied, 2);
+    EXPECT_TRUE(doc.GetPathName().empty());
+}
+
+TEST(Document, OpenOfAMissingFileOrAFolderSaysWhy)
+{
+    TempDir dir;
+    NumberDoc doc;
+    const Result missing = doc.OnOpenDocument(dir / "none.bin");
+    EXPECT_NE(missing.message().find("No such file"), std::string::npos) << missing.message();
+    const Result folder = doc.OnOpenDocument(dir.path());
+    EXPECT_NE(folder.message().find("Is a directory"), std::string::npos) << folder.message();
+}
+
+TEST(Document, SaveReplacesTheTargetAndKeepsItsPermissions)
+{
+    TempDir dir;
+    const auto target = dir / "n.bin";
+    WriteBytes(target, "old");
+    ::chmod(target.c_str(), 0640);
+    NumberDoc doc;
+    doc.value = 7;
+    doc.SetModifiedFlag();
+    ASSERT_TRUE(doc.OnSaveDocument(target).ok());
+    EXPECT_EQ(ReadBytes(target), Bytes("\x07\x00\x00\x00", 4));
+    EXPECT_FALSE(doc.IsModified());
+    struct stat st {};
+    ::stat(target.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "temporary file left behind";
+}
+
+TEST(Document, SaveThatCannotCompleteLeavesTheOldFileAndStaysModified)
+{
+    NumberDoc doc;
+    doc.repeat = 100000;
+    doc.SetModifiedFlag();
+    MemoryFile full({}, 1000);
+    const Result result = doc.WriteTo(full);
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.message().find("No space left"), std::string::npos);
+    EXPECT_FALSE(full.committed());
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST(Document, SaveIntoAMissingFolderFailsWithoutTouchingAnything)
+{
+    TempDir dir;
+    NumberDoc doc;
+    const Result result = doc.OnSaveDocument(dir / "no-such-folder" / "n.bin");
+    ASSERT_FALSE(result.ok());
+    EXPECT_NE(result.message().find("Cannot save"), std::string::npos);
+}

@@ -1,0 +1,58 @@
+#include "TestFiles.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+namespace kavrin::test {
+
+TempDir::TempDir()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "kavrin-test-XXXXXX").string();
+    if (!::mkdtemp(pattern.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    m_path = pattern;
+}
+
+TempDir::~TempDir()
+{
+    std::error_code ignored;
+    std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, ignored);
+    std::filesystem::remove_all(m_path, ignored);
+}
+
+void WriteBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out)
+        throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string ReadBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error("cannot read " + path.string());
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::size_t MemoryFile::Read(void* data, std::size_t size)
+{
+    const std::size_t n = std::min(size, m_bytes.size() - m_readPos);
+    std::memcpy(data, m_bytes.data() + m_readPos, n);
+    m_readPos += n;
+    return n;
+}
+
+void MemoryFile::Write(const void* data, std::size_t size)
+{
+    if (m_failAfter != std::string::npos && m_bytes.size() + size > m_failAfter)
+        throw CFileException("Cannot save \"memory.str\": No space left on device.");
+    m_bytes.append(static_cast<const char*>(data), size);
+}
+
+} // namespace kavrin::test
