@@ -30,28 +30,36 @@ std::string DescribeChar(char32_t ch)
     return "the character " + shown + "(" + code + ")";
 }
 
-template <typename NextChar> EncodeResult Encode(NextChar next)
+// What a decoder gives for the next character of its input.
+struct Decoded {
+    char32_t ch = 0;
+    bool valid = true; // false for malformed input
+};
+
+constexpr char32_t invalidChar = 0xFFFFFFFF;
+
+// Encodes the characters that decodeNext gives until the input ends.
+template <typename DecodeNext> EncodeResult Encode(std::size_t inputSize, DecodeNext decodeNext)
 {
     EncodeResult result;
-    std::size_t position = 0;
-    for (;;) {
-        const std::optional<std::optional<char32_t>> ch = next();
-        if (!ch)
-            return result;
-        if (!*ch) {
-            result.error = "The text is not valid Unicode at character " + std::to_string(position + 1) + ".";
+    result.bytes.reserve(inputSize);
+    std::size_t consumed = 0;
+    for (std::size_t position = 1; consumed < inputSize; ++position) {
+        const Decoded next = decodeNext(consumed);
+        if (!next.valid) {
+            result.error = "The text is not valid Unicode at character " + std::to_string(position) + ".";
             return result;
         }
-        const std::optional<unsigned char> byte = **ch == 0 ? std::nullopt : EncodeCodePageChar(**ch);
+        const std::optional<unsigned char> byte = next.ch == 0 ? std::nullopt : EncodeCodePageChar(next.ch);
         if (!byte) {
-            result.error = "The text cannot be stored: " + DescribeChar(**ch) + " at character "
-                           + std::to_string(position + 1)
+            result.error = "The text cannot be stored: " + DescribeChar(next.ch) + " at character "
+                           + std::to_string(position)
                            + " is not in the string file's code page (Windows-1252).";
             return result;
         }
         result.bytes.push_back(static_cast<char>(*byte));
-        ++position;
     }
+    return result;
 }
 
 } // namespace
@@ -110,51 +118,46 @@ std::string DecodeCodePageToUtf8(std::string_view bytes)
 
 EncodeResult EncodeUtf16ToCodePage(std::u16string_view text)
 {
-    std::size_t i = 0;
-    return Encode([&]() -> std::optional<std::optional<char32_t>> {
-        if (i >= text.size())
-            return std::nullopt;
+    return Encode(text.size(), [&](std::size_t& i) -> Decoded {
         const char32_t unit = text[i++];
-        if (unit >= 0xD800 && unit <= 0xDBFF && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF)
-            return std::optional<char32_t>(0x10000 + ((unit - 0xD800) << 10) + (text[i++] - 0xDC00));
+        const bool high = unit >= 0xD800 && unit <= 0xDBFF;
+        if (high && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF)
+            return {0x10000 + ((unit - 0xD800) << 10) + (text[i++] - 0xDC00U)};
         if (unit >= 0xD800 && unit <= 0xDFFF)
-            return std::optional<char32_t>(std::nullopt);
-        return std::optional<char32_t>(unit);
+            return {invalidChar, false};
+        return {unit};
     });
 }
 
 EncodeResult EncodeUtf8ToCodePage(std::string_view text)
 {
-    std::size_t i = 0;
-    return Encode([&]() -> std::optional<std::optional<char32_t>> {
-        if (i >= text.size())
-            return std::nullopt;
+    return Encode(text.size(), [&](std::size_t& i) -> Decoded {
         const auto lead = static_cast<unsigned char>(text[i++]);
         if (lead < 0x80)
-            return std::optional<char32_t>(lead);
+            return {lead};
         int extra = 0;
         char32_t ch = 0;
         if ((lead & 0xE0) == 0xC0) {
             extra = 1;
-            ch = lead & 0x1F;
+            ch = lead & 0x1FU;
         } else if ((lead & 0xF0) == 0xE0) {
             extra = 2;
-            ch = lead & 0x0F;
+            ch = lead & 0x0FU;
         } else if ((lead & 0xF8) == 0xF0) {
             extra = 3;
-            ch = lead & 0x07;
+            ch = lead & 0x07U;
         } else {
-            return std::optional<char32_t>(std::nullopt);
+            return {invalidChar, false};
         }
         for (int k = 0; k < extra; ++k) {
             if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
-                return std::optional<char32_t>(std::nullopt);
-            ch = (ch << 6) | (static_cast<unsigned char>(text[i++]) & 0x3F);
+                return {invalidChar, false};
+            ch = (ch << 6) | (static_cast<unsigned char>(text[i++]) & 0x3FU);
         }
         static constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
         if (ch < smallest[extra] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF))
-            return std::optional<char32_t>(std::nullopt);
-        return std::optional<char32_t>(ch);
+            return {invalidChar, false};
+        return {ch};
     });
 }
 
