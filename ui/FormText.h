@@ -1,0 +1,20 @@
+#pragma once
+
+#include "CodePage.h"
+
+#include <QString>
+
+#include <string_view>
+
+namespace kavrin {
+
+// The one place where a text crosses between the table and the form. In the
+// table a text is code-page bytes with CR LF line breaks; in the text box it
+// is Unicode with '\n' line breaks.
+
+QString TextForForm(std::string_view bytes);
+// The bytes to store, or the message that names the first character the code
+// page cannot hold.
+EncodeResult TextFromForm(const QString& text);
+
+} // namespace kavrin

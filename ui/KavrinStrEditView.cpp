@@ -1,0 +1,329 @@
+#include "KavrinStrEditView.h"
+
+#include "FormText.h"
+#include "HelpText.h"
+#include "KavrinStrEditDoc.h"
+#include "MessageBox.h"
+#include "StringTextEdit.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <climits>
+
+namespace kavrin {
+
+namespace {
+
+// The form's size in dialog units, and the text box's limit and margins.
+constexpr int FORM_WIDTH_DLU = 361;
+constexpr int FORM_HEIGHT_DLU = 224;
+constexpr int TEXT_LEFT_MARGIN = 0;
+constexpr int TEXT_RIGHT_MARGIN = 20;
+
+QPushButton* MakeButton(QWidget* parent, const char* id, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(id));
+    button->setAccessibleName(caption);
+    // Enter belongs to the text box; no button is pressed by it.
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* MakeIdentifierBox(QWidget* parent, const char* id, const QString& name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(id));
+    box->setAccessibleName(name);
+    box->setReadOnly(true);
+    return box;
+}
+
+QLabel* MakeLabel(QWidget* parent, const QString& caption, QWidget* buddy)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setBuddy(buddy);
+    return label;
+}
+
+int ToSpinValue(std::uint32_t index) { return static_cast<int>(std::min<std::uint32_t>(index, INT_MAX)); }
+
+} // namespace
+
+CKavrinStrEditView::CKavrinStrEditView(QWidget* parent) : QWidget(parent) { CreateControls(); }
+
+CKavrinStrEditView::~CKavrinStrEditView() = default;
+
+void CKavrinStrEditView::CreateControls()
+{
+    setObjectName(QStringLiteral("IDD_STRING_FORM"));
+
+    m_editText = new CStringTextEdit(this);
+    m_editText->setObjectName(QStringLiteral("IDC_STRING_TEXT"));
+    m_editText->setAccessibleName(tr("String text"));
+
+    auto* btnGoTo = MakeButton(this, "IDC_GOTO", tr("GoTo"));
+
+    m_spinIndex = new QSpinBox(this);
+    m_spinIndex->setObjectName(QStringLiteral("IDC_INDEX_SPIN"));
+    m_spinIndex->setAccessibleName(tr("Position"));
+    m_spinIndex->setRange(0, 0);
+    m_spinIndex->setWrapping(false);
+    m_spinIndex->setGroupSeparatorShown(true);
+    m_spinIndex->setAccelerated(true);
+    // The spin's own line edit is the index box: it shows the position and
+    // takes a typed one.
+    if (auto* indexBox = m_spinIndex->findChild<QLineEdit*>()) {
+        indexBox->setObjectName(QStringLiteral("IDC_INDEX_BOX"));
+        indexBox->setAccessibleName(tr("Position"));
+    }
+
+    auto* btnBack = MakeButton(this, "IDC_BACK", tr("Back"));
+    auto* btnNext = MakeButton(this, "IDC_NEXT", tr("Next"));
+    m_editArrayId = MakeIdentifierBox(this, "IDC_ARRAY_ID", tr("Array ID"));
+    m_editStringIndex = MakeIdentifierBox(this, "IDC_STRING_INDEX", tr("String Index"));
+    auto* labelArrayId = MakeLabel(this, tr("Array ID"), m_editArrayId);
+    auto* labelStringIndex = MakeLabel(this, tr("String Index"), m_editStringIndex);
+    auto* btnApply = MakeButton(this, "IDC_APPLY", tr("Apply Changes"));
+    m_btnRemove = MakeButton(this, "IDC_REMOVE", tr("Remove"));
+    m_btnInsert = MakeButton(this, "IDC_INSERT", tr("Insert"));
+    auto* btnAppend = MakeButton(this, "IDC_APPEND", tr("Append"));
+
+    // The text box on top; under it four columns in three rows.
+    auto* grid = new QGridLayout;
+    grid->addWidget(btnGoTo, 0, 0);
+    grid->addWidget(m_spinIndex, 0, 1);
+    grid->addWidget(labelArrayId, 0, 2, Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(labelStringIndex, 0, 3, Qt::AlignLeft | Qt::AlignBottom);
+    grid->addWidget(btnBack, 1, 0);
+    grid->addWidget(btnNext, 1, 1);
+    grid->addWidget(m_editArrayId, 1, 2);
+    grid->addWidget(m_editStringIndex, 1, 3);
+    grid->addWidget(btnApply, 2, 0);
+    grid->addWidget(btnAppend, 2, 1);
+    grid->addWidget(m_btnInsert, 2, 2);
+    grid->addWidget(m_btnRemove, 2, 3);
+    for (int column = 0; column < 4; ++column)
+        grid->setColumnStretch(column, 1);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_editText, 1);
+    layout->addLayout(grid);
+
+    // The template's order.
+    QWidget* order[] = {m_editText, btnGoTo, m_spinIndex, btnBack, btnNext, m_editArrayId,
+                        m_editStringIndex, btnApply, m_btnRemove, m_btnInsert, btnAppend};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
+    connect(btnNext, &QPushButton::clicked, this, &CKavrinStrEditView::OnNext);
+    connect(btnBack, &QPushButton::clicked, this, &CKavrinStrEditView::OnBack);
+    connect(btnGoTo, &QPushButton::clicked, this, &CKavrinStrEditView::OnGoTo);
+    connect(btnApply, &QPushButton::clicked, this, &CKavrinStrEditView::OnApply);
+    connect(m_btnInsert, &QPushButton::clicked, this, &CKavrinStrEditView::OnInsert);
+    connect(btnAppend, &QPushButton::clicked, this, &CKavrinStrEditView::OnAppend);
+    connect(m_btnRemove, &QPushButton::clicked, this, &CKavrinStrEditView::OnRemove);
+}
+
+CKavrinStrEditDoc* CKavrinStrEditView::GetDocument() const
+{
+    return static_cast<CKavrinStrEditDoc*>(CView::GetDocument());
+}
+
+QSize CKavrinStrEditView::sizeHint() const
+{
+    // Dialog units: a quarter of the average character width, an eighth of
+    // the font's height.
+    const QFontMetrics metrics(font());
+    const QSize form(FORM_WIDTH_DLU * metrics.averageCharWidth() / 4, FORM_HEIGHT_DLU * metrics.height() / 8);
+    return form.expandedTo(QWidget::sizeHint());
+}
+
+bool CKavrinStrEditView::IsLoaded() const
+{
+    const CKavrinStrEditDoc* doc = GetDocument();
+    return doc && doc->m_bLoaded;
+}
+
+bool CKavrinStrEditView::HasRecords() const { return IsLoaded() && !GetDocument()->m_records.empty(); }
+
+void CKavrinStrEditView::OnInitialUpdate()
+{
+    OnUpdate(nullptr, UpdateHint::everything, nullptr);
+    m_editText->SetLimitText(static_cast<int>(MAX_TEXT_LEN));
+    m_editText->SetMargins(TEXT_LEFT_MARGIN, TEXT_RIGHT_MARGIN);
+    m_btnInsert->setEnabled(false);
+    m_btnRemove->setEnabled(false);
+    m_szHelpText = ReadHelpText();
+}
+
+void CKavrinStrEditView::OnActivateView(bool /*activate*/)
+{
+    if (!IsLoaded())
+        m_editText->setPlainText(m_szHelpText);
+}
+
+void CKavrinStrEditView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ActivationChange)
+        OnActivateView(isActiveWindow());
+    QWidget::changeEvent(event);
+}
+
+void CKavrinStrEditView::OnUpdate(CView* /*sender*/, UpdateHint /*hint*/, void* /*hintObject*/)
+{
+    if (!IsLoaded())
+        return;
+    m_nCurrent = 0;
+    if (!HasRecords()) {
+        ShowEmptyTable();
+        return;
+    }
+    ShowRecord(0);
+    SetSpinRange();
+    SetSpinPos(0);
+    UpdateButtons();
+    // TODO group search through the model
+}
+
+void CKavrinStrEditView::ShowRecord(std::uint32_t index)
+{
+    const StringRecord& record = GetDocument()->m_records.at(index);
+    m_strArrayId = QString::number(record.nArrayId);
+    m_strStringIndex = QString::number(record.nStringIndex);
+    m_editArrayId->setText(m_strArrayId);
+    m_editStringIndex->setText(m_strStringIndex);
+    m_editText->setPlainText(TextForForm(record.pszText));
+}
+
+void CKavrinStrEditView::ShowEmptyTable()
+{
+    // A table without strings: nothing to show, nothing to choose.
+    m_strArrayId.clear();
+    m_strStringIndex.clear();
+    m_editArrayId->clear();
+    m_editStringIndex->clear();
+    m_editText->clear();
+    m_spinIndex->setRange(0, 0);
+    m_spinIndex->setValue(0);
+    m_spinIndex->setEnabled(false);
+    m_btnInsert->setEnabled(false);
+    m_btnRemove->setEnabled(false);
+}
+
+void CKavrinStrEditView::SetSpinRange()
+{
+    const std::uint32_t count = GetDocument()->m_nStringCount;
+    m_spinIndex->setRange(0, count ? ToSpinValue(count - 1) : 0);
+    m_spinIndex->setEnabled(count != 0);
+}
+
+void CKavrinStrEditView::SetSpinPos(std::uint32_t index) { m_spinIndex->setValue(ToSpinValue(index)); }
+
+void CKavrinStrEditView::UpdateButtons()
+{
+    const bool added = GetDocument()->m_records.at(m_nCurrent).nArrayId >= 0xE901;
+    m_btnInsert->setEnabled(added);
+    m_btnRemove->setEnabled(added);
+}
+
+void CKavrinStrEditView::OnNext()
+{
+    if (!HasRecords())
+        return;
+    m_nCurrent = m_nCurrent < GetDocument()->m_nStringCount - 1 ? m_nCurrent + 1 : 0;
+    ShowRecord(m_nCurrent);
+    SetSpinPos(m_nCurrent);
+    UpdateButtons();
+}
+
+void CKavrinStrEditView::OnBack()
+{
+    if (!HasRecords())
+        return;
+    m_nCurrent = m_nCurrent == 0 ? GetDocument()->m_nStringCount - 1 : m_nCurrent - 1;
+    ShowRecord(m_nCurrent);
+    SetSpinPos(m_nCurrent);
+    UpdateButtons();
+}
+
+void CKavrinStrEditView::OnGoTo()
+{
+    if (!HasRecords())
+        return;
+    // A position typed into the index box counts even before it was confirmed.
+    m_spinIndex->interpretText();
+    const std::uint32_t last = GetDocument()->m_nStringCount - 1;
+    m_nCurrent = std::min(static_cast<std::uint32_t>(std::max(m_spinIndex->value(), 0)), last);
+    ShowRecord(m_nCurrent);
+    SetSpinPos(m_nCurrent);
+    UpdateButtons();
+}
+
+std::optional<std::string> CKavrinStrEditView::TakeText()
+{
+    EncodeResult encoded = TextFromForm(m_editText->Text());
+    if (!encoded.ok()) {
+        AfxMessageBox(QString::fromStdString(encoded.error), MB_OK, 0);
+        return std::nullopt;
+    }
+    QTextCursor cursor = m_editText->textCursor();
+    cursor.clearSelection();
+    m_editText->setTextCursor(cursor);
+    m_editText->ensureCursorVisible();
+    return std::move(encoded.bytes);
+}
+
+void CKavrinStrEditView::OnApply()
+{
+    if (!HasRecords())
+        return;
+    // TODO table edit
+}
+
+void CKavrinStrEditView::OnInsert()
+{
+    if (!HasRecords())
+        return;
+    // TODO table edit
+}
+
+void CKavrinStrEditView::OnAppend()
+{
+    if (!IsLoaded())
+        return;
+    // TODO table edit
+}
+
+void CKavrinStrEditView::OnRemove()
+{
+    if (!HasRecords())
+        return;
+    // TODO table edit
+}
+
+void CKavrinStrEditView::ShowNewRecord(std::optional<std::uint32_t> spinPos)
+{
+    SetSpinRange();
+    if (spinPos)
+        SetSpinPos(*spinPos);
+    if (HasRecords())
+        OnGoTo();
+    else
+        ShowEmptyTable();
+}
+
+void CKavrinStrEditView::OnEditUndo() { m_editText->undo(); }
+void CKavrinStrEditView::OnEditCut() { m_editText->cut(); }
+void CKavrinStrEditView::OnEditCopy() { m_editText->copy(); }
+void CKavrinStrEditView::OnEditPaste() { m_editText->paste(); }
+
+} // namespace kavrin

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "View.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+class QLineEdit;
+class QPushButton;
+class QSpinBox;
+
+namespace kavrin {
+
+class CKavrinStrEditDoc;
+class CStringTextEdit;
+
+// The editor form: one string of the table at a time, its Array ID and String
+// Index, the position chooser and the edit buttons. Every control's object
+// name is its template id (IDC_STRING_TEXT, IDC_GOTO, ...).
+class CKavrinStrEditView : public QWidget, public CView {
+    Q_OBJECT
+public:
+    explicit CKavrinStrEditView(QWidget* parent = nullptr);
+    ~CKavrinStrEditView() override;
+
+    // The attached document; the shell attaches it with AddView before first use.
+    CKavrinStrEditDoc* GetDocument() const;
+    // Called after every New and every successful Open.
+    void OnInitialUpdate();
+    // Called when the main window is activated or deactivated.
+    void OnActivateView(bool activate);
+    void OnUpdate(CView* sender, UpdateHint hint, void* hintObject) override;
+    QSize sizeHint() const override;
+
+public slots:
+    void OnNext();
+    void OnBack();
+    void OnGoTo();
+    void OnApply();
+    void OnInsert();
+    void OnAppend();
+    void OnRemove();
+    void OnEditUndo();
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void CreateControls();
+    [[nodiscard]] bool IsLoaded() const;
+    [[nodiscard]] bool HasRecords() const;
+    void ShowRecord(std::uint32_t index);
+    void ShowEmptyTable();
+    void SetSpinRange();
+    void SetSpinPos(std::uint32_t index);
+    void UpdateButtons();
+    // The text box's text as code-page bytes, or none after telling the user
+    // which character cannot be stored.
+    [[nodiscard]] std::optional<std::string> TakeText();
+    void ShowNewRecord(std::optional<std::uint32_t> spinPos);
+
+    QPushButton* m_btnRemove = nullptr;
+    QPushButton* m_btnInsert = nullptr;
+    QLineEdit* m_editStringIndex = nullptr;
+    QLineEdit* m_editArrayId = nullptr;
+    CStringTextEdit* m_editText = nullptr;
+    QSpinBox* m_spinIndex = nullptr;
+    QString m_szHelpText;
+    std::uint32_t m_nCurrent = 0;
+    std::optional<std::uint32_t> m_nGroupFirst;
+    std::optional<std::uint32_t> m_nGroupLast;
+    QString m_strArrayId;
+    QString m_strStringIndex;
+};
+
+} // namespace kavrin
