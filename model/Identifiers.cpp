@@ -1,0 +1,120 @@
+#include "Identifiers.h"
+
+#include "KavrinStrEditDoc.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace kavrin {
+
+namespace {
+
+// String Indexes 36, 68, ... 65508 after a wrap: 2047 of them per Array ID.
+constexpr std::size_t pairsPerWrappedArrayId = (STRING_INDEX_WRAP - 1 - FIRST_STRING_INDEX) / STRING_INDEX_STEP + 2;
+
+// How many pairs the run from `from` holds before its Array ID grows.
+std::size_t PairsBeforeWrap(std::uint16_t stringIndex)
+{
+    if (stringIndex >= STRING_INDEX_WRAP)
+        return 1;
+    return (STRING_INDEX_WRAP - 1 - stringIndex) / STRING_INDEX_STEP + 2;
+}
+
+std::uint32_t Key(Identifier id) { return (std::uint32_t{id.nArrayId} << 16) | id.nStringIndex; }
+
+} // namespace
+
+std::optional<Identifier> NextIdentifier(std::uint16_t arrayId, std::uint16_t stringIndex)
+{
+    if (stringIndex < STRING_INDEX_WRAP)
+        return Identifier{arrayId, static_cast<std::uint16_t>(stringIndex + STRING_INDEX_STEP)};
+    if (arrayId > 0xFFFF - ARRAY_ID_STEP)
+        return std::nullopt;
+    return Identifier{static_cast<std::uint16_t>(arrayId + ARRAY_ID_STEP), FIRST_STRING_INDEX};
+}
+
+std::optional<std::size_t> StepsBetween(Identifier from, Identifier to)
+{
+    if (to.nArrayId == from.nArrayId) {
+        if (to.nStringIndex < from.nStringIndex || (to.nStringIndex - from.nStringIndex) % STRING_INDEX_STEP != 0)
+            return std::nullopt;
+        const std::size_t steps = (to.nStringIndex - from.nStringIndex) / STRING_INDEX_STEP;
+        if (steps >= PairsBeforeWrap(from.nStringIndex))
+            return std::nullopt;
+        return steps;
+    }
+    if (to.nArrayId < from.nArrayId || (to.nArrayId - from.nArrayId) % ARRAY_ID_STEP != 0)
+        return std::nullopt;
+    if (to.nStringIndex < FIRST_STRING_INDEX || (to.nStringIndex - FIRST_STRING_INDEX) % STRING_INDEX_STEP != 0)
+        return std::nullopt;
+    const std::size_t within = (to.nStringIndex - FIRST_STRING_INDEX) / STRING_INDEX_STEP;
+    if (within >= pairsPerWrappedArrayId)
+        return std::nullopt;
+    const std::size_t wraps = (to.nArrayId - from.nArrayId) / ARRAY_ID_STEP;
+    return PairsBeforeWrap(from.nStringIndex) + (wraps - 1) * pairsPerWrappedArrayId + within;
+}
+
+std::size_t PairsFrom(Identifier from)
+{
+    const std::size_t wraps = (0xFFFF - from.nArrayId) / ARRAY_ID_STEP;
+    return PairsBeforeWrap(from.nStringIndex) + wraps * pairsPerWrappedArrayId;
+}
+
+std::optional<std::size_t> FindGroupStart(const CKavrinStrEditDoc& doc)
+{
+    for (std::size_t i = 0; i < doc.m_nStringCount; ++i)
+        if (doc.m_records[i].nArrayId == GROUP_ARRAY_ID)
+            return i;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> FindGroupEnd(const CKavrinStrEditDoc& doc, std::size_t start)
+{
+    if (start >= doc.m_nStringCount || doc.m_records[start].nArrayId != GROUP_ARRAY_ID)
+        return std::nullopt;
+    std::size_t end = start;
+    while (end + 1 < doc.m_nStringCount && doc.m_records[end + 1].nArrayId == GROUP_ARRAY_ID)
+        ++end;
+    return end;
+}
+
+std::vector<std::size_t> FindAddedOutOfSequence(const CKavrinStrEditDoc& doc)
+{
+    std::vector<std::size_t> positions;
+    std::optional<Identifier> expected = FIRST_ADDED_IDENTIFIER;
+    for (std::size_t i = 0; i < doc.m_nStringCount; ++i) {
+        const StringRecord& record = doc.m_records[i];
+        if (IsGameString(record))
+            continue;
+        if (IdentifierOf(record) != expected)
+            positions.push_back(i);
+        expected = NextIdentifier(IdentifierOf(record));
+    }
+    return positions;
+}
+
+std::vector<DuplicatePair> FindDuplicatePairs(const CKavrinStrEditDoc& doc)
+{
+    const std::vector<StringRecord>& records = doc.m_records;
+    std::vector<std::size_t> order(doc.m_nStringCount);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return Key(IdentifierOf(records[a])) < Key(IdentifierOf(records[b]));
+    });
+    std::vector<DuplicatePair> duplicates;
+    for (std::size_t i = 0; i < order.size();) {
+        std::size_t j = i + 1;
+        const Identifier id = IdentifierOf(records[order[i]]);
+        while (j < order.size() && IdentifierOf(records[order[j]]) == id)
+            ++j;
+        if (j - i > 1)
+            duplicates.push_back({id, std::vector<std::size_t>(order.begin() + static_cast<std::ptrdiff_t>(i),
+                                                               order.begin() + static_cast<std::ptrdiff_t>(j))});
+        i = j;
+    }
+    std::sort(duplicates.begin(), duplicates.end(),
+              [](const DuplicatePair& a, const DuplicatePair& b) { return a.positions.front() < b.positions.front(); });
+    return duplicates;
+}
+
+} // namespace kavrin

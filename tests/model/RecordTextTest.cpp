@@ -1,0 +1,70 @@
+#include "RecordText.h"
+#include "StringRecord.h"
+
+#include <gtest/gtest.h>
+
+namespace kavrin {
+namespace {
+
+struct FromUserCase {
+    const char* name;
+    std::string utf8;
+    std::string bytes; // empty with an error expected
+    std::string errorPart;
+};
+
+class RecordTextFromUser : public testing::TestWithParam<FromUserCase> {};
+
+TEST_P(RecordTextFromUser, GivesRecordBytesOrNamesTheProblem)
+{
+    const FromUserCase& c = GetParam();
+    const EncodeResult result = RecordTextFromUtf8(c.utf8);
+    if (c.errorPart.empty()) {
+        ASSERT_TRUE(result.ok()) << result.error;
+        EXPECT_EQ(result.bytes, c.bytes);
+    } else {
+        ASSERT_FALSE(result.ok());
+        EXPECT_NE(result.error.find(c.errorPart), std::string::npos) << result.error;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordText, RecordTextFromUser,
+    testing::Values(FromUserCase{"Empty", "", "", ""},
+                    FromUserCase{"LfBecomesLineBreak", "a\nb\n", "a\r\nb\r\n", ""},
+                    FromUserCase{"CrLfStays", "a\r\nb", "a\r\nb", ""},
+                    FromUserCase{"LoneCrStays", "a\rb", "a\rb", ""},
+                    FromUserCase{"CodePageLetters", "\xC3\xA9\xC3\x9F\xE2\x82\xAC\\", "\xE9\xDF\x80\\", ""},
+                    FromUserCase{"UndefinedBytesOfCodePage", "\xC2\x81\xC2\x9D", "\x81\x9D", ""},
+                    FromUserCase{"Nul", std::string("a\0b", 3), "", "NUL"},
+                    FromUserCase{"OutsideCodePage", "ab\xE4\xB8\xAD", "", "U+4E2D"},
+                    FromUserCase{"NotUtf8", "a\xFF", "", "not valid"},
+                    FromUserCase{"LongestText", std::string(MAX_RECORD_TEXT, 'x'), std::string(MAX_RECORD_TEXT, 'x'), ""},
+                    FromUserCase{"OneTooLong", std::string(MAX_RECORD_TEXT + 1, 'x'), "", "at most 65534"},
+                    FromUserCase{"LineBreaksCountTwice", std::string(MAX_RECORD_TEXT / 2 + 1, '\n'), "", "65536"}),
+    [](const testing::TestParamInfo<FromUserCase>& row) { return row.param.name; });
+
+TEST(RecordText, Utf16TakesTheSameRules)
+{
+    EncodeResult ok = RecordTextFromUtf16(u"\u00E9\n\u20AC");
+    ASSERT_TRUE(ok.ok()) << ok.error;
+    EXPECT_EQ(ok.bytes, "\xE9\r\n\x80");
+    EXPECT_FALSE(RecordTextFromUtf16(u"a\u4E2D").ok());
+    EXPECT_FALSE(RecordTextFromUtf16(std::u16string(1, u'\0')).ok());
+}
+
+TEST(RecordText, ShowsLineBreaksAsNewlinesAndKeepsLoneOnes)
+{
+    EXPECT_EQ(RecordTextToUtf8("Hi\r\nj\rk\nl\x80"), "Hi\nj\rk\nl\xE2\x82\xAC");
+    EXPECT_EQ(RecordTextToUtf16("Hi\r\nj\r\xE9"), u"Hi\nj\r\u00E9");
+}
+
+TEST(RecordText, CheckRefusesNulAndOverlongBytes)
+{
+    EXPECT_EQ(CheckRecordText(std::string(MAX_RECORD_TEXT, '\x80')), "");
+    EXPECT_NE(CheckRecordText(std::string(MAX_RECORD_TEXT + 1, 'a')), "");
+    EXPECT_NE(CheckRecordText(std::string("ab\0", 3)).find("character 3"), std::string::npos);
+}
+
+} // namespace
+} // namespace kavrin
