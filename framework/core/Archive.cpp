@@ -6,12 +6,24 @@ namespace kavrin {
 
 namespace {
 constexpr std::size_t bufferSize = 256 * 1024;
-}
+constexpr std::size_t smallestBuffer = 64;
 
-CArchive::CArchive(CFile& file, Mode mode) : m_file(file), m_mode(mode), m_buffer(bufferSize)
+// A small file needs no more buffer than its own size: many small reads stay cheap.
+std::size_t BufferSizeFor(const CFile& file, CArchive::Mode mode)
 {
-    m_cur = m_buffer.data();
-    m_end = m_mode == Mode::store ? m_buffer.data() + m_buffer.size() : m_buffer.data();
+    const std::uintmax_t size = file.Size();
+    if (mode == CArchive::Mode::store || size == 0 || size >= bufferSize)
+        return bufferSize;
+    return std::max(static_cast<std::size_t>(size) + 1, smallestBuffer);
+}
+} // namespace
+
+CArchive::CArchive(CFile& file, Mode mode)
+    : m_file(file), m_mode(mode), m_capacity(BufferSizeFor(file, mode))
+{
+    m_buffer = std::make_unique_for_overwrite<char[]>(m_capacity);
+    m_cur = m_buffer.get();
+    m_end = m_mode == Mode::store ? m_buffer.get() + m_capacity : m_buffer.get();
 }
 
 std::uint64_t CArchive::Remaining() const
@@ -43,11 +55,11 @@ void CArchive::WriteBytes(const char* data, std::size_t size)
 
 void CArchive::Flush()
 {
-    const auto used = static_cast<std::size_t>(m_cur - m_buffer.data());
+    const auto used = static_cast<std::size_t>(m_cur - m_buffer.get());
     if (used > 0)
-        m_file.Write(m_buffer.data(), used);
+        m_file.Write(m_buffer.get(), used);
     m_base += used;
-    m_cur = m_buffer.data();
+    m_cur = m_buffer.get();
 }
 
 CArchive& CArchive::operator>>(char& value)
@@ -62,12 +74,12 @@ bool CArchive::ReadMore()
 {
     // Keep the unread tail at the front of the buffer and read behind it.
     const auto left = static_cast<std::size_t>(m_end - m_cur);
-    const auto consumed = static_cast<std::size_t>(m_cur - m_buffer.data());
-    std::memmove(m_buffer.data(), m_cur, left);
+    const auto consumed = static_cast<std::size_t>(m_cur - m_buffer.get());
+    std::memmove(m_buffer.get(), m_cur, left);
     m_base += consumed;
-    m_cur = m_buffer.data();
+    m_cur = m_buffer.get();
     m_end = m_cur + left;
-    const std::size_t n = m_file.Read(m_end, m_buffer.size() - left);
+    const std::size_t n = m_file.Read(m_end, m_capacity - left);
     m_end += n;
     return n > 0;
 }
@@ -116,7 +128,7 @@ void CArchive::FailEndOfFile() const
     std::string message = "Cannot read " + DisplayName(m_file.Path()) + ": the file ends";
     if (!m_itemKind.empty())
         message += " inside " + m_itemKind + " " + std::to_string(m_itemNumber);
-    message += " at byte offset " + std::to_string(m_base + static_cast<std::uint64_t>(m_end - m_buffer.data()))
+    message += " at byte offset " + std::to_string(m_base + static_cast<std::uint64_t>(m_end - m_buffer.get()))
                + ". It is damaged or not a string file.";
     throw CArchiveException(message);
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -39,7 +40,7 @@ public:
     [[nodiscard]] CFile& GetFile() const { return m_file; }
 
     // Number of bytes read or written so far: the offset of the next byte.
-    [[nodiscard]] std::uint64_t Position() const { return m_base + static_cast<std::uint64_t>(m_cur - m_buffer.data()); }
+    [[nodiscard]] std::uint64_t Position() const { return m_base + static_cast<std::uint64_t>(m_cur - m_buffer.get()); }
     // Bytes of the file that have not been read yet, when the file's size is known.
     [[nodiscard]] std::uint64_t Remaining() const;
 
@@ -97,7 +98,9 @@ private:
 
     CFile& m_file;
     Mode m_mode;
-    std::vector<char> m_buffer;
+    // Not zeroed: every byte is written before it is read.
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_capacity = 0;
     char* m_cur = nullptr;
     char* m_end = nullptr; // loading: end of valid data; storing: end of the buffer
     std::uint64_t m_base = 0; // file offset of m_buffer[0]

@@ -1,0 +1,85 @@
+// Feeds arbitrary bytes to the string file reader. Bytes that do not read must
+// leave an empty, not-loaded document and a message; bytes that read must be
+// written, read again and written again with nothing lost or changed.
+#include "FuzzInputFile.h"
+#include "KavrinStrEditDoc.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using namespace kavrin;
+
+void Check(bool condition, const char* what)
+{
+    if (!condition) {
+        std::fprintf(stderr, "fuzz_str_file: %s\n", what);
+        std::abort();
+    }
+}
+
+std::string Write(CKavrinStrEditDoc& doc)
+{
+    FuzzInputFile out;
+    const Result written = doc.WriteTo(out);
+    Check(written.ok(), "writing a table that was read failed");
+    return out.Bytes();
+}
+
+bool SameRecords(const CKavrinStrEditDoc& a, const CKavrinStrEditDoc& b)
+{
+    if (a.m_records.size() != b.m_records.size())
+        return false;
+    for (std::size_t i = 0; i < a.m_records.size(); ++i) {
+        const StringRecord& x = a.m_records[i];
+        const StringRecord& y = b.m_records[i];
+        if (x.nArrayId != y.nArrayId || x.nStringIndex != y.nStringIndex || x.pszText != y.pszText
+            || x.nLength != y.nLength)
+            return false;
+    }
+    return true;
+}
+
+void CheckRecords(const CKavrinStrEditDoc& doc)
+{
+    Check(doc.m_nStringCount == doc.m_records.size(), "the count differs from the number of records");
+    for (const StringRecord& r : doc.m_records)
+        Check(r.nLength == r.pszText.size() + 1 && r.pszText.find('\0') == std::string::npos,
+              "a record's length does not match its text");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string input(reinterpret_cast<const char*>(data), size);
+    CKavrinStrEditDoc first;
+    FuzzInputFile in(input);
+    const Result read = first.ReadFrom(in);
+    if (!read) {
+        Check(!read.message().empty(), "a failed load gave no message");
+        Check(!first.m_bLoaded && first.m_records.empty() && first.m_nStringCount == 0,
+              "a failed load left something in the document");
+        return 0;
+    }
+    Check(first.m_bLoaded, "a complete load did not mark the document loaded");
+    CheckRecords(first);
+
+    const std::string written = Write(first);
+    // Without a raw CR LF in the input every text is written back as it stood,
+    // so the output is the part of the input that was read. (A raw CR LF reads
+    // as a line break and is written as backslash-n, like every line break.)
+    if (input.find("\r\n") == std::string::npos)
+        Check(input.compare(0, written.size(), written) == 0, "writing what was read changed the bytes");
+
+    CKavrinStrEditDoc second;
+    FuzzInputFile again(written);
+    const Result reread = second.ReadFrom(again);
+    Check(reread.ok(), "what the writer wrote does not read");
+    Check(SameRecords(first, second), "the records changed through a write and a read");
+    Check(Write(second) == written, "the second write differs from the first");
+    return 0;
+}
