@@ -1,0 +1,63 @@
+#pragma once
+
+#include "KavrinStrEditDoc.h"
+#include "KavrinStrEditView.h"
+#include "StringTextEdit.h"
+#include "TestFiles.h"
+#include "StringRecord.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QAbstractButton;
+class QLineEdit;
+class QSpinBox;
+
+namespace kavrin::test {
+
+// A shown form on its document, as the shell sets them up, with every message
+// box captured instead of opened.
+class Form {
+public:
+    Form();
+    ~Form();
+    Form(const Form&) = delete;
+    Form& operator=(const Form&) = delete;
+
+    // What the shell does for File Open: the records go through the real
+    // writer and reader, then the form's initial update follows.
+    void Open(const std::vector<StringRecord>& records);
+    // What the shell does for File New.
+    void New();
+
+    void Click(const char* id);
+    void ClickSpinArrow(bool up, int times = 1);
+    // Types a position into the index box, replacing what it shows.
+    void TypePosition(const QString& digits);
+
+    [[nodiscard]] QWidget* Control(const char* id) const;
+    [[nodiscard]] bool Enabled(const char* id) const;
+    [[nodiscard]] QString Text() const;
+    [[nodiscard]] QString ArrayId() const;
+    [[nodiscard]] QString StringIndex() const;
+    [[nodiscard]] int SpinPos() const;
+    [[nodiscard]] int SpinMax() const;
+    // The shown record as "ArrayId/StringIndex:text".
+    [[nodiscard]] QString Shown() const;
+
+    CKavrinStrEditDoc doc;
+    CKavrinStrEditView view;
+    QStringList messages;
+    CStringTextEdit* textBox = nullptr;
+    QSpinBox* spin = nullptr;
+    QLineEdit* indexBox = nullptr;
+};
+
+StringRecord Rec(std::uint16_t arrayId, std::uint16_t stringIndex, const char* text = "");
+// count records: game strings first, then added strings numbered from the
+// start of the sequence; the text of each is its position.
+std::vector<StringRecord> Table(std::size_t gameStrings, std::size_t addedStrings);
+
+} // namespace kavrin::test
