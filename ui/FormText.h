@@ -8,13 +8,14 @@
 
 namespace kavrin {
 
-// The one place where a text crosses between the table and the form. In the
-// table a text is code-page bytes with CR LF line breaks; in the text box it
-// is Unicode with '\n' line breaks.
+// Where a text crosses between the table and the form. In the table a text is
+// code-page bytes with CR LF line breaks; in the text box it is Unicode with
+// '\n' line breaks. The model's record-text rules make the conversion, so the
+// form accepts and refuses exactly what the command-line tool does.
 
 QString TextForForm(std::string_view bytes);
 // The bytes to store, or the message that names the first character the code
-// page cannot hold.
+// page cannot hold (or says that the text is too long).
 EncodeResult TextFromForm(const QString& text);
 
 } // namespace kavrin

@@ -2,9 +2,11 @@
 
 #include "FormText.h"
 #include "HelpText.h"
+#include "Identifiers.h"
 #include "KavrinStrEditDoc.h"
 #include "MessageBox.h"
 #include "StringTextEdit.h"
+#include "TableEdits.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -13,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTextCursor>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -191,7 +194,8 @@ void CKavrinStrEditView::OnUpdate(CView* /*sender*/, UpdateHint /*hint*/, void* 
     SetSpinRange();
     SetSpinPos(0);
     UpdateButtons();
-    // TODO group search through the model
+    if (const std::optional<std::size_t> groupFirst = FindGroupStart(*GetDocument()))
+        m_nGroupFirst = static_cast<std::uint32_t>(*groupFirst);
 }
 
 void CKavrinStrEditView::ShowRecord(std::uint32_t index)
@@ -230,7 +234,7 @@ void CKavrinStrEditView::SetSpinPos(std::uint32_t index) { m_spinIndex->setValue
 
 void CKavrinStrEditView::UpdateButtons()
 {
-    const bool added = GetDocument()->m_records.at(m_nCurrent).nArrayId >= 0xE901;
+    const bool added = !IsGameString(GetDocument()->m_records.at(m_nCurrent));
     m_btnInsert->setEnabled(added);
     m_btnRemove->setEnabled(added);
 }
@@ -282,35 +286,15 @@ std::optional<std::string> CKavrinStrEditView::TakeText()
     return std::move(encoded.bytes);
 }
 
-void CKavrinStrEditView::OnApply()
+bool CKavrinStrEditView::Refused(const EditResult& result)
 {
-    if (!HasRecords())
-        return;
-    // TODO table edit
+    if (result)
+        return false;
+    AfxMessageBox(QString::fromStdString(result.message()), MB_OK, 0);
+    return true;
 }
 
-void CKavrinStrEditView::OnInsert()
-{
-    if (!HasRecords())
-        return;
-    // TODO table edit
-}
-
-void CKavrinStrEditView::OnAppend()
-{
-    if (!IsLoaded())
-        return;
-    // TODO table edit
-}
-
-void CKavrinStrEditView::OnRemove()
-{
-    if (!HasRecords())
-        return;
-    // TODO table edit
-}
-
-void CKavrinStrEditView::ShowNewRecord(std::optional<std::uint32_t> spinPos)
+void CKavrinStrEditView::ShowAfterEdit(std::optional<std::uint32_t> spinPos)
 {
     SetSpinRange();
     if (spinPos)
@@ -319,6 +303,77 @@ void CKavrinStrEditView::ShowNewRecord(std::optional<std::uint32_t> spinPos)
         OnGoTo();
     else
         ShowEmptyTable();
+}
+
+// Each edit below makes the edit's refusal tests before it takes the text, so
+// that a refused edit leaves the text box as it was. The edits themselves mark
+// the document modified.
+
+void CKavrinStrEditView::OnApply()
+{
+    if (!HasRecords())
+        return;
+    CKavrinStrEditDoc& doc = *GetDocument();
+    if (Refused(CheckReplaceText(doc, m_nCurrent)))
+        return;
+    const std::optional<std::string> text = TakeText();
+    if (!text)
+        return;
+    // The same text again changes nothing, so nothing needs saving.
+    if (doc.m_records[m_nCurrent].pszText == *text)
+        return;
+    static_cast<void>(Refused(ReplaceText(doc, m_nCurrent, *text)));
+}
+
+void CKavrinStrEditView::OnInsert()
+{
+    if (!HasRecords())
+        return;
+    CKavrinStrEditDoc& doc = *GetDocument();
+    if (Refused(CheckInsertString(doc, m_nCurrent)))
+        return;
+    const std::optional<std::string> text = TakeText();
+    if (!text || Refused(InsertString(doc, m_nCurrent, *text)))
+        return;
+    // The spin is left where it is: normally on the new record.
+    ShowAfterEdit(std::nullopt);
+}
+
+void CKavrinStrEditView::OnAppend()
+{
+    if (!IsLoaded())
+        return;
+    CKavrinStrEditDoc& doc = *GetDocument();
+    // In a table without strings there is no current record: the new string
+    // simply goes to the end.
+    const std::size_t cur = HasRecords() ? m_nCurrent : doc.m_records.size();
+    const bool toGroup = HasRecords() && doc.m_records[cur].nArrayId == GROUP_ARRAY_ID;
+    if (Refused(CheckAppendString(doc, cur)))
+        return;
+    const std::optional<std::string> text = TakeText();
+    if (!text)
+        return;
+    const EditResult result = AppendString(doc, cur, *text);
+    if (Refused(result))
+        return;
+    const auto shown = static_cast<std::uint32_t>(result.index());
+    if (toGroup) {
+        m_nGroupFirst = FindGroupStart(doc);
+        m_nGroupLast = shown - 1;
+    }
+    ShowAfterEdit(shown);
+}
+
+void CKavrinStrEditView::OnRemove()
+{
+    if (!HasRecords())
+        return;
+    CKavrinStrEditDoc& doc = *GetDocument();
+    if (Refused(RemoveString(doc, m_nCurrent)))
+        return;
+    // The spin is left where it is: the record that followed the removed one,
+    // or the new last record when the last one went.
+    ShowAfterEdit(std::nullopt);
 }
 
 void CKavrinStrEditView::OnEditUndo() { m_editText->undo(); }

@@ -16,6 +16,7 @@ class QSpinBox;
 namespace kavrin {
 
 class CKavrinStrEditDoc;
+class EditResult;
 class CStringTextEdit;
 
 // The editor form: one string of the table at a time, its Array ID and String
@@ -64,7 +65,11 @@ private:
     // The text box's text as code-page bytes, or none after telling the user
     // which character cannot be stored.
     [[nodiscard]] std::optional<std::string> TakeText();
-    void ShowNewRecord(std::optional<std::uint32_t> spinPos);
+    // Shows a refused edit's message; true when it was refused.
+    bool Refused(const EditResult& result);
+    // After an edit that changed the number of strings: the spin's new range,
+    // its position when given, and the record at the spin's position.
+    void ShowAfterEdit(std::optional<std::uint32_t> spinPos);
 
     QPushButton* m_btnRemove = nullptr;
     QPushButton* m_btnInsert = nullptr;
