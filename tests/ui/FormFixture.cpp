@@ -1,6 +1,7 @@
 #include "FormFixture.h"
 
 #include "Archive.h"
+#include "Identifiers.h"
 #include "MessageBox.h"
 #include "StrFile.h"
 #include "StringTextEdit.h"
@@ -102,6 +103,21 @@ int Form::SpinPos() const { return spin->value(); }
 int Form::SpinMax() const { return spin->maximum(); }
 QString Form::Shown() const { return ArrayId() + u'/' + StringIndex() + u':' + Text(); }
 
+QStringList Form::Records() const
+{
+    QStringList records;
+    for (const StringRecord& record : doc.m_records)
+        records << QString::number(record.nArrayId) + u'/' + QString::number(record.nStringIndex) + u':'
+                + QString::fromLatin1(record.pszText.data(), static_cast<qsizetype>(record.pszText.size()));
+    return records;
+}
+
+void Form::Navigate(const QString& clicks)
+{
+    for (QChar click : clicks)
+        Click(click == u'N' ? "IDC_NEXT" : click == u'B' ? "IDC_BACK" : "IDC_GOTO");
+}
+
 StringRecord Rec(std::uint16_t arrayId, std::uint16_t stringIndex, const char* text)
 {
     return MakeRecord(arrayId, stringIndex, text);
@@ -114,17 +130,9 @@ std::vector<StringRecord> Table(std::size_t gameStrings, std::size_t addedString
     for (std::size_t i = 0; i < gameStrings; ++i)
         records.push_back(MakeRecord(static_cast<std::uint16_t>(i / 2000), static_cast<std::uint16_t>(i % 2000 * 32),
                                      std::to_string(i)));
-    std::uint16_t arrayId = 0xE901;
-    std::uint16_t stringIndex = 36;
-    for (std::size_t i = 0; i < addedStrings; ++i) {
-        records.push_back(MakeRecord(arrayId, stringIndex, std::to_string(gameStrings + i)));
-        if (stringIndex < 65500) {
-            stringIndex = static_cast<std::uint16_t>(stringIndex + 32);
-        } else {
-            stringIndex = 36;
-            arrayId = static_cast<std::uint16_t>(arrayId + 512);
-        }
-    }
+    std::optional<Identifier> id = FIRST_ADDED_IDENTIFIER;
+    for (std::size_t i = 0; i < addedStrings && id; ++i, id = NextIdentifier(*id))
+        records.push_back(MakeRecord(id->nArrayId, id->nStringIndex, std::to_string(gameStrings + i)));
     return records;
 }
 

@@ -46,6 +46,10 @@ public:
     [[nodiscard]] int SpinMax() const;
     // The shown record as "ArrayId/StringIndex:text".
     [[nodiscard]] QString Shown() const;
+    // Every record of the table, each as Shown gives one.
+    [[nodiscard]] QStringList Records() const;
+    // Clicks Next (N), Back (B) and GoTo (G) in turn.
+    void Navigate(const QString& clicks);
 
     CKavrinStrEditDoc doc;
     CKavrinStrEditView view;
@@ -56,8 +60,8 @@ public:
 };
 
 StringRecord Rec(std::uint16_t arrayId, std::uint16_t stringIndex, const char* text = "");
-// count records: game strings first, then added strings numbered from the
-// start of the sequence; the text of each is its position.
+// Game strings first, then added strings numbered along the sequence from its
+// start; the text of each is its position.
 std::vector<StringRecord> Table(std::size_t gameStrings, std::size_t addedStrings);
 
 } // namespace kavrin::test

@@ -1,0 +1,340 @@
+// The edit commands: Apply Changes, Insert, Append and Remove on the real form.
+#include "FormFixture.h"
+
+#include "Identifiers.h"
+
+#include <QSpinBox>
+#include <QTextCursor>
+#include <QtTest>
+
+using namespace kavrin;
+using namespace kavrin::test;
+
+class EditTest : public QObject {
+    Q_OBJECT
+private slots:
+    void applyReplacesTextAndKeepsIdentifiers_data();
+    void applyReplacesTextAndKeepsIdentifiers();
+    void applyOfUnchangedTextMarksNothing();
+    void fullTextBoxIsStoredWhole();
+    void everyCodePageByteSurvivesTheTextBox();
+    void insertShowsNewRecordWithFormerIdentifiers();
+    void appendAtTheEndShowsNewRecord();
+    void appendIntoTheGroupGoesBehindItsFirstRun();
+    void removeShowsTheFollowingOrTheNewLastRecord_data();
+    void removeShowsTheFollowingOrTheNewLastRecord();
+    void insertAndRemoveShowTheSpinsPosition();
+    void refusalChangesNothing_data();
+    void refusalChangesNothing();
+    void emptyTableTakesAnAppend();
+    void removingTheLastStringLeavesAnEmptyTable();
+    void commandsDoNothingBeforeAFileIsRead();
+};
+
+namespace {
+
+void TypeText(Form& form, const QString& text)
+{
+    form.textBox->selectAll();
+    form.textBox->setFocus();
+    QTest::keyClicks(form.textBox, text);
+}
+
+// A table laid out as the game's file is: game strings with the group's first
+// run among them, a later short stretch of group strings, then added strings.
+std::vector<StringRecord> GameLikeTable()
+{
+    return {Rec(0x0100, 36, "g0"),      Rec(0x2400, 36, "run1"), Rec(0x2400, 68, "run2"),
+            Rec(0x2500, 36, "g3"),      Rec(0x2400, 900, "later"), Rec(0xE901, 36, "a5"),
+            Rec(0xE901, 68, "a6"),      Rec(0xE901, 100, "a7")};
+}
+
+} // namespace
+
+void EditTest::applyReplacesTextAndKeepsIdentifiers_data()
+{
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("game string") << "" << "new text" << "256/36:new text";
+    QTest::newRow("added string") << "B" << "changed" << "59649/100:changed";
+    QTest::newRow("empty text") << "N" << "" << "9216/36:";
+}
+
+void EditTest::applyReplacesTextAndKeepsIdentifiers()
+{
+    QFETCH(QString, clicks);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Form form;
+    form.Open(GameLikeTable());
+    form.Navigate(clicks);
+    const int position = form.SpinPos();
+    TypeText(form, typed);
+    if (typed.isEmpty())
+        QTest::keyClick(form.textBox, Qt::Key_Delete);
+    form.Click("IDC_APPLY");
+    QVERIFY(form.messages.isEmpty());
+    QCOMPARE(form.Shown(), shown);
+    QCOMPARE(form.Records().at(position), shown);
+    QCOMPARE(form.doc.m_records[static_cast<std::size_t>(position)].nLength, typed.size() + 1);
+    QCOMPARE(form.SpinPos(), position);
+    QVERIFY(form.doc.IsModified());
+}
+
+void EditTest::applyOfUnchangedTextMarksNothing()
+{
+    Form form;
+    form.Open(GameLikeTable());
+    form.Click("IDC_APPLY");
+    QVERIFY(!form.doc.IsModified());
+    QVERIFY(form.messages.isEmpty());
+}
+
+void EditTest::fullTextBoxIsStoredWhole()
+{
+    Form form;
+    form.Open({Rec(0xE901, 36, "")});
+    form.textBox->setPlainText(QString(2996, u'x'));
+    form.textBox->moveCursor(QTextCursor::End);
+    QTest::keyClick(form.textBox, Qt::Key_Return);
+    QTest::keyClicks(form.textBox, "yzw"); // the last one does not fit
+    form.Click("IDC_APPLY");
+    const std::string& stored = form.doc.m_records[0].pszText;
+    QCOMPARE(stored.size(), std::size_t{3000});
+    QCOMPARE(stored.substr(2994), std::string("xx\r\nyz"));
+    form.Click("IDC_GOTO");
+    QCOMPARE(form.Text(), QString(2996, u'x') + QStringLiteral("\nyz"));
+}
+
+void EditTest::everyCodePageByteSurvivesTheTextBox()
+{
+    std::string every;
+    for (int byte = 1; byte < 256; ++byte)
+        if (byte != '\r' && byte != '\n')
+            every.push_back(static_cast<char>(byte));
+    Form form;
+    form.Open({MakeRecord(0xE901, 36, every)});
+    form.textBox->moveCursor(QTextCursor::End);
+    QTest::keyClicks(form.textBox, "!");
+    form.Click("IDC_APPLY");
+    QVERIFY(form.messages.isEmpty());
+    QCOMPARE(form.doc.m_records[0].pszText, every + "!");
+}
+
+void EditTest::insertShowsNewRecordWithFormerIdentifiers()
+{
+    Form form;
+    form.Open(GameLikeTable());
+    form.Navigate(QStringLiteral("BB")); // a6
+    TypeText(form, QStringLiteral("new"));
+    form.Click("IDC_INSERT");
+    QVERIFY(form.messages.isEmpty());
+    QCOMPARE(form.Shown(), QStringLiteral("59649/68:new"));
+    QCOMPARE(form.SpinPos(), 6);
+    QCOMPARE(form.SpinMax(), 8);
+    QVERIFY(form.Enabled("IDC_INSERT"));
+    QVERIFY(form.Enabled("IDC_REMOVE"));
+    form.Click("IDC_NEXT");
+    QCOMPARE(form.Shown(), QStringLiteral("59649/100:a6"));
+    QCOMPARE(form.Records().mid(5), QStringList({"59649/36:a5", "59649/68:new", "59649/100:a6", "59649/132:a7"}));
+    QVERIFY(form.doc.IsModified());
+}
+
+void EditTest::appendAtTheEndShowsNewRecord()
+{
+    Form form;
+    form.Open(GameLikeTable());
+    TypeText(form, QStringLiteral("line one"));
+    QTest::keyClick(form.textBox, Qt::Key_Return);
+    QTest::keyClicks(form.textBox, "line two");
+    form.Click("IDC_APPEND"); // from a game string: to the end all the same
+    QCOMPARE(form.Shown(), QStringLiteral("59649/132:line one\nline two"));
+    QCOMPARE(form.Records().last(), QStringLiteral("59649/132:line one\r\nline two"));
+    QCOMPARE(form.SpinPos(), 8);
+    QCOMPARE(form.SpinMax(), 8);
+    QVERIFY(form.Enabled("IDC_REMOVE"));
+    QVERIFY(form.doc.IsModified());
+}
+
+void EditTest::appendIntoTheGroupGoesBehindItsFirstRun()
+{
+    Form form;
+    form.Open(GameLikeTable());
+    form.Navigate(QStringLiteral("NNNN")); // the later stretch of group strings
+    QCOMPARE(form.ArrayId(), QStringLiteral("9216"));
+    TypeText(form, QStringLiteral("grouped"));
+    form.Click("IDC_APPEND");
+    QVERIFY(form.messages.isEmpty());
+    QCOMPARE(form.Shown(), QStringLiteral("9216/100:grouped"));
+    QCOMPARE(form.SpinPos(), 3);
+    QCOMPARE(form.SpinMax(), 8);
+    QVERIFY(!form.Enabled("IDC_INSERT"));
+    QVERIFY(!form.Enabled("IDC_REMOVE"));
+    QCOMPARE(form.Records().mid(3, 3), QStringList({"9216/100:grouped", "9472/36:g3", "9216/900:later"}));
+}
+
+void EditTest::removeShowsTheFollowingOrTheNewLastRecord_data()
+{
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("position");
+    QTest::newRow("in the middle") << "BB" << "59649/68:a7" << 6;
+    QTest::newRow("the last") << "B" << "59649/68:a6" << 6;
+}
+
+void EditTest::removeShowsTheFollowingOrTheNewLastRecord()
+{
+    QFETCH(QString, clicks);
+    QFETCH(QString, shown);
+    QFETCH(int, position);
+    Form form;
+    form.Open(GameLikeTable());
+    form.Navigate(clicks);
+    form.textBox->setPlainText(QStringLiteral("not read"));
+    form.Click("IDC_REMOVE");
+    QVERIFY(form.messages.isEmpty());
+    QCOMPARE(form.Shown(), shown);
+    QCOMPARE(form.SpinPos(), position);
+    QCOMPARE(form.SpinMax(), 6);
+    QCOMPARE(form.Records().size(), 7);
+    QVERIFY(form.doc.IsModified());
+}
+
+void EditTest::insertAndRemoveShowTheSpinsPosition()
+{
+    Form form;
+    form.Open(GameLikeTable());
+    form.Navigate(QStringLiteral("BBB")); // a5
+    form.ClickSpinArrow(false, 2);        // chooses g3 without showing it
+    form.Click("IDC_INSERT");
+    QCOMPARE(form.Shown(), QStringLiteral("9472/36:g3"));
+    QCOMPARE(form.SpinPos(), 3);
+    form.TypePosition(QStringLiteral("8"));
+    form.Click("IDC_GOTO");
+    QCOMPARE(form.Text(), QStringLiteral("a7"));
+    form.ClickSpinArrow(false, 4);
+    form.Click("IDC_REMOVE");
+    QCOMPARE(form.Shown(), QStringLiteral("9216/900:later"));
+    QCOMPARE(form.Records().size(), 8);
+}
+
+void EditTest::refusalChangesNothing_data()
+{
+    QTest::addColumn<int>("gameStrings");
+    QTest::addColumn<int>("addedStrings");
+    QTest::addColumn<bool>("lastInGroup"); // the last game string made a group string
+    QTest::addColumn<QString>("clicks");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("message");
+    const QString grow = QStringLiteral("Error: This program will not grow original portions of Kavrin.str");
+    const QString remove = QStringLiteral("Error: This program will not delete original portions of Kavrin.str");
+    const QString insertFull = QStringLiteral("Maximum total string has been reached");
+    const QString appendFull = QStringLiteral("Maximum total strings has been reached");
+    QTest::newRow("insert at a game string") << 3 << 1 << false << "" << "t" << "IDC_INSERT" << grow;
+    QTest::newRow("remove a game string") << 3 << 1 << false << "" << "t" << "IDC_REMOVE" << remove;
+    QTest::newRow("insert into a full table") << 29989 << 1 << false << "B" << "t" << "IDC_INSERT" << insertFull;
+    QTest::newRow("insert at a game string of a full table") << 29990 << 0 << false << "" << "t" << "IDC_INSERT"
+                                                              << grow;
+    QTest::newRow("append to a full table") << 29989 << 1 << false << "B" << "t" << "IDC_APPEND" << appendFull;
+    QTest::newRow("append to the group of a full table") << 29990 << 0 << true << "B" << "t" << "IDC_APPEND"
+                                                          << appendFull;
+    QTest::newRow("character outside the code page") << 3 << 1 << false << "B" << QStringLiteral("a\u0394b")
+                                                      << "IDC_APPLY" << "";
+    QTest::newRow("character outside the code page, append")
+        << 3 << 1 << false << "B" << QStringLiteral("\U0001F600") << "IDC_APPEND" << "";
+}
+
+void EditTest::refusalChangesNothing()
+{
+    QFETCH(int, gameStrings);
+    QFETCH(int, addedStrings);
+    QFETCH(bool, lastInGroup);
+    QFETCH(QString, clicks);
+    QFETCH(QString, typed);
+    QFETCH(QString, button);
+    QFETCH(QString, message);
+    std::vector<StringRecord> records = Table(static_cast<std::size_t>(gameStrings),
+                                              static_cast<std::size_t>(addedStrings));
+    if (lastInGroup)
+        records.back().nArrayId = GROUP_ARRAY_ID;
+    Form form;
+    form.Open(records);
+    form.Navigate(clicks);
+    form.Click("IDC_GOTO"); // Insert and Remove follow the shown record now
+    form.textBox->setPlainText(QStringLiteral("before ") + typed);
+    QTextCursor cursor = form.textBox->textCursor();
+    cursor.setPosition(1);
+    cursor.setPosition(4, QTextCursor::KeepAnchor);
+    form.textBox->setTextCursor(cursor);
+    const QStringList table = form.Records();
+    const QString shown = form.ArrayId() + u'/' + form.StringIndex();
+    const int spinPos = form.SpinPos();
+    const bool removeEnabled = form.Enabled("IDC_REMOVE");
+    form.Control(button.toLatin1().constData())->setEnabled(true); // refused even when clicked
+    form.Click(button.toLatin1().constData());
+
+    QCOMPARE(form.messages.size(), 1);
+    if (message.isEmpty())
+        QVERIFY2(form.messages[0].contains(u"U+"), qPrintable(form.messages[0]));
+    else
+        QCOMPARE(form.messages[0], message);
+    QCOMPARE(form.Text(), QStringLiteral("before ") + typed);
+    QCOMPARE(form.textBox->textCursor().selectionStart(), 1);
+    QCOMPARE(form.textBox->textCursor().selectionEnd(), 4);
+    QCOMPARE(form.Records(), table);
+    QCOMPARE(form.ArrayId() + u'/' + form.StringIndex(), shown);
+    QCOMPARE(form.SpinPos(), spinPos);
+    QCOMPARE(form.SpinMax(), static_cast<int>(records.size()) - 1);
+    form.Control("IDC_REMOVE")->setEnabled(removeEnabled);
+    QVERIFY(!form.doc.IsModified());
+}
+
+void EditTest::emptyTableTakesAnAppend()
+{
+    Form form;
+    form.Open({});
+    form.textBox->setPlainText(QStringLiteral("first"));
+    form.Click("IDC_APPEND");
+    QVERIFY(form.messages.isEmpty());
+    QCOMPARE(form.Shown(), QStringLiteral("59649/36:first"));
+    QVERIFY(form.spin->isEnabled());
+    QCOMPARE(form.SpinMax(), 0);
+    QVERIFY(form.Enabled("IDC_REMOVE"));
+    QVERIFY(form.doc.IsModified());
+}
+
+void EditTest::removingTheLastStringLeavesAnEmptyTable()
+{
+    Form form;
+    form.Open({Rec(0xE901, 36, "only")});
+    form.Click("IDC_GOTO");
+    form.Click("IDC_REMOVE");
+    QVERIFY(form.messages.isEmpty());
+    QCOMPARE(form.Shown(), QStringLiteral("/:"));
+    QVERIFY(!form.spin->isEnabled());
+    QVERIFY(!form.Enabled("IDC_REMOVE"));
+    for (const char* id : {"IDC_NEXT", "IDC_BACK", "IDC_GOTO", "IDC_APPLY"})
+        form.Click(id);
+    QVERIFY(form.Records().isEmpty());
+    form.Click("IDC_APPEND");
+    QCOMPARE(form.Shown(), QStringLiteral("59649/36:"));
+}
+
+void EditTest::commandsDoNothingBeforeAFileIsRead()
+{
+    Form form;
+    form.textBox->setPlainText(QStringLiteral("help"));
+    for (const char* id : {"IDC_APPLY", "IDC_APPEND", "IDC_INSERT", "IDC_REMOVE"}) {
+        form.Control(id)->setEnabled(true);
+        form.Click(id);
+    }
+    QVERIFY(form.messages.isEmpty());
+    QVERIFY(form.Records().isEmpty());
+    QCOMPARE(form.Shown(), QStringLiteral("/:help"));
+    QVERIFY(!form.doc.IsModified());
+}
+
+QTEST_MAIN(EditTest)
+#include "EditTest.moc"
