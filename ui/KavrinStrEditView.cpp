@@ -166,6 +166,10 @@ void CKavrinStrEditView::OnInitialUpdate()
     m_btnInsert->setEnabled(false);
     m_btnRemove->setEnabled(false);
     m_szHelpText = ReadHelpText();
+    // After File New the box would otherwise go on showing the string of the
+    // table that was just closed until the window is next activated.
+    if (!IsLoaded())
+        m_editText->setPlainText(m_szHelpText);
 }
 
 void CKavrinStrEditView::OnActivateView(bool /*activate*/)
@@ -183,9 +187,11 @@ void CKavrinStrEditView::changeEvent(QEvent* event)
 
 void CKavrinStrEditView::OnUpdate(CView* /*sender*/, UpdateHint /*hint*/, void* /*hintObject*/)
 {
-    if (!IsLoaded())
-        return;
     m_nCurrent = 0;
+    if (!IsLoaded()) {
+        ShowNoTable();
+        return;
+    }
     if (!HasRecords()) {
         ShowEmptyTable();
         return;
@@ -208,19 +214,26 @@ void CKavrinStrEditView::ShowRecord(std::uint32_t index)
     m_editText->setPlainText(TextForForm(record.pszText));
 }
 
-void CKavrinStrEditView::ShowEmptyTable()
+void CKavrinStrEditView::ShowNoTable()
 {
-    // A table without strings: nothing to show, nothing to choose.
+    // Nothing of a closed table stays on the form.
     m_strArrayId.clear();
     m_strStringIndex.clear();
     m_editArrayId->clear();
     m_editStringIndex->clear();
-    m_editText->clear();
     m_spinIndex->setRange(0, 0);
     m_spinIndex->setValue(0);
-    m_spinIndex->setEnabled(false);
+    m_spinIndex->setEnabled(true);
     m_btnInsert->setEnabled(false);
     m_btnRemove->setEnabled(false);
+}
+
+void CKavrinStrEditView::ShowEmptyTable()
+{
+    // A table without strings: nothing to show, nothing to choose.
+    ShowNoTable();
+    m_editText->clear();
+    m_spinIndex->setEnabled(false);
 }
 
 void CKavrinStrEditView::SetSpinRange()

@@ -58,6 +58,7 @@ private:
     [[nodiscard]] bool IsLoaded() const;
     [[nodiscard]] bool HasRecords() const;
     void ShowRecord(std::uint32_t index);
+    void ShowNoTable();
     void ShowEmptyTable();
     void SetSpinRange();
     void SetSpinPos(std::uint32_t index);

@@ -43,6 +43,9 @@ CStringTextEdit::CStringTextEdit(QWidget* parent) : QPlainTextEdit(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Tab moves on to the next control, as everywhere else on the form.
     setTabChangesFocus(true);
+    // The margins lie outside the viewport: paint them as the box itself.
+    setBackgroundRole(QPalette::Base);
+    setAutoFillBackground(true);
 }
 
 void CStringTextEdit::SetMargins(int left, int right) { setViewportMargins(left, 0, right, 0); }

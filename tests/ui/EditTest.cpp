@@ -2,7 +2,10 @@
 #include "FormFixture.h"
 
 #include "Identifiers.h"
+#include "SampleTable.h"
 
+#include <QLineEdit>
+#include <QLocale>
 #include <QSpinBox>
 #include <QTextCursor>
 #include <QtTest>
@@ -26,6 +29,7 @@ private slots:
     void insertAndRemoveShowTheSpinsPosition();
     void refusalChangesNothing_data();
     void refusalChangesNothing();
+    void largeTableIsEditedAboveThe16BitPositions();
     void emptyTableTakesAnAppend();
     void removingTheLastStringLeavesAnEmptyTable();
     void commandsDoNothingBeforeAFileIsRead();
@@ -289,6 +293,30 @@ void EditTest::refusalChangesNothing()
     QCOMPARE(form.SpinMax(), static_cast<int>(records.size()) - 1);
     form.Control("IDC_REMOVE")->setEnabled(removeEnabled);
     QVERIFY(!form.doc.IsModified());
+}
+
+void EditTest::largeTableIsEditedAboveThe16BitPositions()
+{
+    Form form;
+    form.Open(MakeSampleRecords({.count = 40000, .seed = 7, .added = 8000}));
+    form.TypePosition(QStringLiteral("39000"));
+    form.Click("IDC_GOTO");
+    QCOMPARE(form.indexBox->text(), QLocale().toString(39000));
+    const QString removedIds = form.ArrayId() + u'/' + form.StringIndex();
+    const StringRecord following = form.doc.m_records[39001];
+    form.Click("IDC_REMOVE");
+    QVERIFY(form.messages.isEmpty());
+    QCOMPARE(form.SpinPos(), 39000);
+    QCOMPARE(form.SpinMax(), 39998);
+    QCOMPARE(form.ArrayId() + u'/' + form.StringIndex(), removedIds); // the follower took its pair
+    QCOMPARE(form.doc.m_records[39000].pszText, following.pszText);
+
+    TypeText(form, QStringLiteral("replaced"));
+    form.Click("IDC_APPLY");
+    QCOMPARE(form.doc.m_records[39000].pszText, std::string("replaced"));
+    form.Click("IDC_APPEND"); // a table past the limit takes no more strings
+    QCOMPARE(form.messages, QStringList{QStringLiteral("Maximum total strings has been reached")});
+    QCOMPARE(form.Text(), QStringLiteral("replaced"));
 }
 
 void EditTest::emptyTableTakesAnAppend()

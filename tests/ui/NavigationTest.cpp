@@ -1,6 +1,9 @@
 // The form's controls, and moving between the strings of the table.
 #include "FormFixture.h"
 
+#include "FormText.h"
+#include "Identifiers.h"
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QLocale>
@@ -27,9 +30,11 @@ private slots:
     void goToWithoutSpinShowsCurrentAgain();
     void typedPositionIsKeptWithinTable();
     void everyPositionOfALargeTableIsReachable();
+    void sampleFileShowsEveryStringAsStored();
     void saveShowsFirstRecordAgain();
     void emptyTableShowsNothingAndIgnoresNavigation();
     void navigationWithoutFileChangesNothing();
+    void newDocumentLeavesNothingOfTheClosedTable();
 };
 
 void NavigationTest::initTestCase()
@@ -226,6 +231,28 @@ void NavigationTest::everyPositionOfALargeTableIsReachable()
     QCOMPARE(form.ArrayId(), QStringLiteral("60161"));
 }
 
+void NavigationTest::sampleFileShowsEveryStringAsStored()
+{
+    Form form;
+    QVERIFY(form.doc.OnOpenDocument(KAVRIN_SOURCE_DIR "/examples/sample.str"));
+    form.view.OnInitialUpdate();
+    const std::vector<StringRecord>& records = form.doc.m_records;
+    QVERIFY(records.size() > 100);
+    QCOMPARE(form.SpinMax(), static_cast<int>(records.size()) - 1);
+    // Walk the whole table with Next: what the box shows reads back as the
+    // very bytes of the string.
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        QCOMPARE(form.SpinPos(), static_cast<int>(i));
+        QCOMPARE(form.ArrayId(), QString::number(records[i].nArrayId));
+        QCOMPARE(form.StringIndex(), QString::number(records[i].nStringIndex));
+        const EncodeResult back = TextFromForm(form.Text());
+        QVERIFY2(back.ok() && back.bytes == records[i].pszText, qPrintable(QString::number(i)));
+        QCOMPARE(form.Enabled("IDC_REMOVE"), i > 0 && !IsGameString(records[i]));
+        form.Click("IDC_NEXT");
+    }
+    QCOMPARE(form.SpinPos(), 0);
+}
+
 void NavigationTest::saveShowsFirstRecordAgain()
 {
     Form form;
@@ -263,6 +290,21 @@ void NavigationTest::navigationWithoutFileChangesNothing()
     QVERIFY(!form.Enabled("IDC_INSERT"));
     QVERIFY(form.Enabled("IDC_NEXT"));
     QVERIFY(form.messages.isEmpty());
+}
+
+void NavigationTest::newDocumentLeavesNothingOfTheClosedTable()
+{
+    Form form;
+    form.Open(Table(2, 3));
+    form.Navigate(QStringLiteral("BG"));
+    QVERIFY(form.Enabled("IDC_REMOVE"));
+    form.New();
+    QCOMPARE(form.Shown(), QStringLiteral("/:")); // the help text, here none
+    QCOMPARE(form.SpinMax(), 0);
+    QVERIFY(!form.Enabled("IDC_INSERT"));
+    QVERIFY(!form.Enabled("IDC_REMOVE"));
+    form.Open(Table(3, 0));
+    QCOMPARE(form.Shown(), QStringLiteral("0/0:0"));
 }
 
 QTEST_MAIN(NavigationTest)
