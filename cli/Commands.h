@@ -1,0 +1,30 @@
+#pragma once
+
+#include "EditResult.h"
+
+#include <optional>
+#include <string>
+
+namespace kavrin::cli {
+
+// Each command prints its output on stdout and returns the exit status, or
+// throws CommandError.
+
+int ListCommand(const std::string& file, bool json);
+int ShowCommand(const std::string& file, const std::string& position);
+int CheckCommand(const std::string& file);
+int NewCommand(const std::string& out);
+int CopyCommand(const std::string& in, const std::string& out);
+
+struct EditArguments {
+    std::string file;
+    std::string position;
+    std::optional<std::string> text;     // UTF-8, from the command line
+    std::optional<std::string> textFile; // or read from this file ("-": standard input)
+    std::optional<std::string> output;   // the file to write instead of replacing `file`
+};
+
+// set, insert, append and remove: the table edit of that kind at POSITION.
+int EditCommand(EditKind kind, const EditArguments& arguments);
+
+} // namespace kavrin::cli

@@ -1,0 +1,98 @@
+#include "Listing.h"
+
+#include "CodePage.h"
+#include "KavrinStrEditDoc.h"
+#include "RecordText.h"
+
+#include <cstdio>
+
+namespace kavrin::cli {
+
+namespace {
+
+void AppendHexEscape(std::string& out, const char* prefix, unsigned value, int digits)
+{
+    char code[16];
+    std::snprintf(code, sizeof code, "%s%0*X", prefix, digits, value);
+    out += code;
+}
+
+} // namespace
+
+std::string EscapeForListing(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            out += "\\n";
+            ++i;
+        } else if (byte == '\\') {
+            out += "\\\\";
+        } else if (byte == '\t') {
+            out += "\\t";
+        } else if (byte < 0x20) {
+            AppendHexEscape(out, "\\x", byte, 2);
+        } else {
+            AppendUtf8(out, DecodeCodePageByte(byte));
+        }
+    }
+    return out;
+}
+
+std::string PositionLine(std::size_t position, const StringRecord& record)
+{
+    return std::to_string(position) + "\t" + std::to_string(record.nArrayId) + "\t"
+           + std::to_string(record.nStringIndex);
+}
+
+std::string ListTable(const CKavrinStrEditDoc& doc)
+{
+    std::string out;
+    for (std::size_t i = 0; i < doc.m_nStringCount; ++i) {
+        const StringRecord& record = doc.m_records[i];
+        out += PositionLine(i, record);
+        out += '\t';
+        out += EscapeForListing(record.pszText);
+        out += '\n';
+    }
+    return out;
+}
+
+std::string JsonString(std::string_view utf8)
+{
+    std::string out = "\"";
+    for (const char c : utf8) {
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20)
+                AppendHexEscape(out, "\\u", static_cast<unsigned char>(c), 4);
+            else
+                out += c;
+        }
+    }
+    return out + "\"";
+}
+
+std::string ListTableAsJson(const CKavrinStrEditDoc& doc)
+{
+    if (doc.m_nStringCount == 0)
+        return "[]\n";
+    std::string out = "[\n";
+    for (std::size_t i = 0; i < doc.m_nStringCount; ++i) {
+        const StringRecord& record = doc.m_records[i];
+        out += "  {\"position\": " + std::to_string(i) + ", \"array_id\": " + std::to_string(record.nArrayId)
+               + ", \"string_index\": " + std::to_string(record.nStringIndex)
+               + ", \"text\": " + JsonString(RecordTextToUtf8(record.pszText)) + "}";
+        out += i + 1 < doc.m_nStringCount ? ",\n" : "\n";
+    }
+    return out + "]\n";
+}
+
+} // namespace kavrin::cli

@@ -1,0 +1,107 @@
+#include "TableReport.h"
+
+#include "FileBytes.h"
+#include "Identifiers.h"
+#include "KavrinStrEditDoc.h"
+
+#include <algorithm>
+
+namespace kavrin::cli {
+
+namespace {
+
+// Items listed under a heading before the rest are only counted.
+constexpr std::size_t shownItems = 20;
+
+std::string Describe(Identifier id)
+{
+    return "Array ID " + std::to_string(id.nArrayId) + ", String Index " + std::to_string(id.nStringIndex);
+}
+
+std::string Plural(std::size_t n, const std::string& one, const std::string& many)
+{
+    return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+template <typename Item, typename Describer>
+void AppendSection(std::string& out, const std::string& heading, const std::vector<Item>& items, Describer describe)
+{
+    out += heading + ": " + (items.empty() ? "none" : std::to_string(items.size())) + "\n";
+    for (std::size_t i = 0; i < std::min(items.size(), shownItems); ++i)
+        out += "  " + describe(items[i]) + "\n";
+    if (items.size() > shownItems)
+        out += "  ... and " + std::to_string(items.size() - shownItems) + " more\n";
+}
+
+std::string JoinPositions(const std::vector<std::size_t>& positions)
+{
+    std::string out;
+    for (const std::size_t p : positions)
+        out += (out.empty() ? "" : ", ") + std::to_string(p);
+    return out;
+}
+
+// The pair the added string at position should carry: the successor of the
+// added string before it, or the start of the sequence.
+std::optional<Identifier> ExpectedPair(const CKavrinStrEditDoc& doc, std::size_t position)
+{
+    for (std::size_t i = position; i-- > 0;)
+        if (!IsGameString(doc.m_records[i]))
+            return NextIdentifier(IdentifierOf(doc.m_records[i]));
+    return FIRST_ADDED_IDENTIFIER;
+}
+
+std::string RoundTrip(CKavrinStrEditDoc& doc, std::string_view fileBytes, std::vector<std::string>& problems)
+{
+    CByteSink sink;
+    // Written through the document as a save writes it, into memory.
+    const Result written = doc.WriteTo(sink);
+    if (!written) {
+        problems.push_back("it cannot be written again");
+        return "round trip: the table cannot be written again: " + written.message() + "\n";
+    }
+    const std::string& again = sink.Bytes();
+    if (again == fileBytes)
+        return "round trip: writing the table again gives the same " + std::to_string(again.size()) + " bytes\n";
+    problems.push_back("writing it again gives other bytes");
+    if (fileBytes.size() > again.size() && fileBytes.substr(0, again.size()) == again)
+        return "round trip: differs: the file has " + std::to_string(fileBytes.size() - again.size())
+               + " bytes after its last string, which are not part of the table and are not written again\n";
+    const auto differs = std::mismatch(again.begin(), again.end(), fileBytes.begin(), fileBytes.end()).first;
+    return "round trip: differs from byte offset " + std::to_string(differs - again.begin())
+           + ": a text there holds a raw CR LF, which reads as a line break and is written back as backslash n\n";
+}
+
+} // namespace
+
+TableReport CheckTable(CKavrinStrEditDoc& doc, std::string_view fileBytes)
+{
+    TableReport report;
+    const auto added = static_cast<std::size_t>(
+        std::count_if(doc.m_records.begin(), doc.m_records.end(), [](const StringRecord& r) { return !IsGameString(r); }));
+    report.text += Plural(doc.m_nStringCount, "string", "strings") + ": " + Plural(doc.m_nStringCount - added, "game string", "game strings")
+                   + ", " + Plural(added, "added string", "added strings") + "\n";
+    if (doc.m_nStringCount >= MAX_STRINGS)
+        report.text += "full: a table of " + std::to_string(MAX_STRINGS) + " strings or more takes no further string\n";
+
+    const std::vector<DuplicatePair> duplicates = FindDuplicatePairs(doc);
+    AppendSection(report.text, "duplicate identifier pairs", duplicates, [](const DuplicatePair& d) {
+        return Describe(d.id) + ": positions " + JoinPositions(d.positions);
+    });
+    if (!duplicates.empty())
+        report.problems.push_back(Plural(duplicates.size(), "duplicate identifier pair", "duplicate identifier pairs"));
+
+    const std::vector<std::size_t> outOfSequence = FindAddedOutOfSequence(doc);
+    AppendSection(report.text, "added strings out of sequence", outOfSequence, [&](std::size_t position) {
+        const std::optional<Identifier> expected = ExpectedPair(doc, position);
+        return "position " + std::to_string(position) + ": " + Describe(IdentifierOf(doc.m_records[position]))
+               + (expected ? " where " + Describe(*expected) + " follows" : " after the end of the sequence");
+    });
+    if (!outOfSequence.empty())
+        report.problems.push_back(Plural(outOfSequence.size(), "added string", "added strings") + " out of sequence");
+
+    report.text += RoundTrip(doc, fileBytes, report.problems);
+    return report;
+}
+
+} // namespace kavrin::cli

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kavrin {
+class CKavrinStrEditDoc;
+}
+
+namespace kavrin::cli {
+
+// What `check` finds in a table that was read from fileBytes.
+struct TableReport {
+    std::string text;                  // the report, line by line
+    std::vector<std::string> problems; // one short phrase per kind of problem found
+};
+
+TableReport CheckTable(CKavrinStrEditDoc& doc, std::string_view fileBytes);
+
+} // namespace kavrin::cli

@@ -1,0 +1,106 @@
+// kavrinstr: lists, checks and edits string files from the command line,
+// with the editor's own table code.
+
+#include "CommandError.h"
+#include "Commands.h"
+
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <functional>
+
+using namespace kavrin;
+using namespace kavrin::cli;
+
+namespace {
+
+// Adds the editing command `name`: FILE POSITION [TEXT] [--text-file F] [-o OUT].
+void AddEditCommand(CLI::App& app, const std::string& name, const std::string& description, EditKind kind,
+                    EditArguments& arguments, std::function<int()>& command)
+{
+    CLI::App* sub = app.add_subcommand(name, description);
+    sub->add_option("FILE", arguments.file, "the string file")->required();
+    sub->add_option("POSITION", arguments.position,
+                    kind == EditKind::append ? "the current string: a 0-based index, @ARRAYID:STRINGINDEX or end"
+                                             : "a 0-based index or @ARRAYID:STRINGINDEX")
+        ->required();
+    if (kind != EditKind::remove) {
+        CLI::Option* text = sub->add_option("TEXT", arguments.text, "the text, UTF-8; a LF or CR LF is a line break");
+        sub->add_option("--text-file", arguments.textFile, "read the text from this file (- for standard input)")
+            ->excludes(text);
+    }
+    sub->add_option("-o,--output", arguments.output, "write the result to this file instead of replacing FILE");
+    sub->callback([&command, kind, &arguments] { command = [kind, &arguments] { return EditCommand(kind, arguments); }; });
+}
+
+bool IsCommand(CLI::App& app, const std::string& name)
+{
+    for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
+        if (sub->get_name() == name)
+            return true;
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app{"Lists, checks and edits the game's string files (.str)", "kavrinstr"};
+    app.require_subcommand(1);
+    app.footer("POSITION is a 0-based index or @ARRAYID:STRINGINDEX (decimal or 0x-hex), the first string with "
+               "that pair.\nExit status: 0 success, 1 a check found problems or an edit was refused, 2 bad usage, "
+               "a bad argument or a file that cannot be read or written.\n");
+
+    std::function<int()> command;
+    std::string file, position, out;
+    bool json = false;
+
+    CLI::App* list = app.add_subcommand("list", "one line per string: POSITION, ARRAYID, STRINGINDEX, TEXT");
+    list->add_option("FILE", file, "the string file")->required();
+    list->add_flag("--json", json, "print one JSON array of objects");
+    list->callback([&] { command = [&] { return ListCommand(file, json); }; });
+
+    CLI::App* show = app.add_subcommand("show", "the text of one string");
+    show->add_option("FILE", file, "the string file")->required();
+    show->add_option("POSITION", position, "a 0-based index or @ARRAYID:STRINGINDEX")->required();
+    show->callback([&] { command = [&] { return ShowCommand(file, position); }; });
+
+    CLI::App* check = app.add_subcommand("check", "counts, duplicate and out-of-sequence identifiers, round trip");
+    check->add_option("FILE", file, "the string file")->required();
+    check->callback([&] { command = [&] { return CheckCommand(file); }; });
+
+    CLI::App* make = app.add_subcommand("new", "write a file that holds no strings");
+    make->add_option("OUT", out, "the file to write")->required();
+    make->callback([&] { command = [&] { return NewCommand(out); }; });
+
+    CLI::App* copy = app.add_subcommand("copy", "read IN and write its table to OUT");
+    copy->add_option("IN", file, "the string file to read")->required();
+    copy->add_option("OUT", out, "the file to write")->required();
+    copy->callback([&] { command = [&] { return CopyCommand(file, out); }; });
+
+    EditArguments edit;
+    AddEditCommand(app, "set", "replace the text of the string at POSITION", EditKind::replaceText, edit, command);
+    AddEditCommand(app, "insert", "insert a string before the added string at POSITION", EditKind::insert, edit, command);
+    AddEditCommand(app, "append", "append a string at the end, or to the group when POSITION is in it",
+                   EditKind::append, edit, command);
+    AddEditCommand(app, "remove", "remove the added string at POSITION", EditKind::remove, edit, command);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0)
+            return app.exit(e); // --help
+        if (argc > 1 && argv[1][0] != '-' && !IsCommand(app, argv[1])) {
+            std::fprintf(stderr, "kavrinstr: there is no command \"%s\" (kavrinstr --help lists them)\n", argv[1]);
+            return EXIT_USAGE;
+        }
+        std::fprintf(stderr, "kavrinstr: %s (kavrinstr --help tells more)\n", e.what());
+        return EXIT_USAGE;
+    }
+    try {
+        return command();
+    } catch (const CommandError& e) {
+        std::fprintf(stderr, "%s%s\n", e.Prefixed() ? "kavrinstr: " : "", e.Message().c_str());
+        return e.ExitCode();
+    }
+}
