@@ -1,6 +1,7 @@
 #include "Identifiers.h"
 #include "KavrinStrEditDoc.h"
 #include "TableEdits.h"
+#include "SampleTable.h"
 #include "Tables.h"
 
 #include <gtest/gtest.h>
@@ -354,18 +355,21 @@ TEST_F(TableEdits, AcceptedChangeDescribesTheRenumberedRange)
     EXPECT_EQ(result.index(), 11u);
 }
 
-// Whatever accepted edits are made on a table laid out as the game's file
-// is, the added strings keep consecutive pairs of the sequence and no pair is
-// held twice.
+// Whatever accepted edits are made on a generated table laid out as the
+// game's file is, the added strings keep consecutive pairs of the sequence and
+// no pair is held twice.
 TEST_F(TableEdits, AcceptedEditsKeepTheSequenceSound)
 {
     std::mt19937 random(20261218);
-    for (int round = 0; round < 20; ++round) {
-        Fill(Joined({GameStrings(40), {{0x2400, 36}, {0x2400, 68}}, GameStrings(5, 0x0900), {{0x2400, 900}},
-                     GameStrings(3, 0x0A00), AddedStrings(random() % 8)}));
+    for (std::uint64_t round = 0; round < 20; ++round) {
+        FillSampleTable(doc, {.count = 200, .seed = round, .added = random() % 8});
+        ASSERT_TRUE(FindAddedOutOfSequence(doc).empty());
+        ASSERT_TRUE(FindDuplicatePairs(doc).empty());
         for (int step = 0; step < 60; ++step) {
             const std::size_t count = doc.m_nStringCount;
-            const std::size_t cur = count == 0 ? 0 : random() % count;
+            // Half the time among the last strings, where the added strings stand.
+            const std::size_t span = random() % 2 ? count : std::min<std::size_t>(count, 12);
+            const std::size_t cur = count == 0 ? 0 : count - 1 - random() % span;
             const std::string text = "edit " + std::to_string(step);
             EditResult result = EditResult::Refused("none");
             switch (random() % 5) {

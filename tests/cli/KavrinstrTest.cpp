@@ -1,0 +1,453 @@
+#include "Identifiers.h"
+#include "KavrinStrEditDoc.h"
+#include "RecordText.h"
+#include "RunProgram.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace kavrin {
+namespace {
+
+using test::ProgramRun;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+constexpr const char* grow = "Error: This program will not grow original portions of Kavrin.str";
+constexpr const char* notDelete = "Error: This program will not delete original portions of Kavrin.str";
+constexpr const char* insertLimit = "Maximum total string has been reached";
+constexpr const char* appendLimit = "Maximum total strings has been reached";
+
+StringRecord Rec(std::uint16_t arrayId, std::uint16_t stringIndex, std::string text)
+{
+    return MakeRecord(arrayId, stringIndex, text);
+}
+
+// Game strings, the group's run, a game string, two added strings.
+std::vector<StringRecord> SmallTable()
+{
+    return {Rec(0x0010, 1, "Hi\r\nj"), Rec(0x2400, 36, "g1"), Rec(0x2400, 68, "g2"),
+            Rec(0x0020, 5, "tab\there"), Rec(0xE901, 36, "a1"), Rec(0xE901, 68, "a2")};
+}
+
+std::vector<StringRecord> FullTable()
+{
+    std::vector<StringRecord> records;
+    for (std::size_t i = 0; i + 1 < MAX_STRINGS; ++i)
+        records.push_back(Rec(static_cast<std::uint16_t>(0x100 + i / 1000), static_cast<std::uint16_t>(i % 1000), "g"));
+    records.push_back(Rec(0xE901, 36, "a"));
+    return records;
+}
+
+std::vector<Identifier> PairsOf(const std::vector<StringRecord>& records)
+{
+    std::vector<Identifier> pairs;
+    for (const StringRecord& r : records)
+        pairs.push_back(IdentifierOf(r));
+    return pairs;
+}
+
+class Kavrinstr : public testing::Test {
+protected:
+    static ProgramRun Run(const std::vector<std::string>& args, const std::string& input = {})
+    {
+        return test::RunProgram(KAVRINSTR_PATH, args, input);
+    }
+
+    // A file written by the real writer.
+    std::string Write(const std::string& name, std::vector<StringRecord> records) const
+    {
+        CKavrinStrEditDoc doc;
+        doc.m_records = std::move(records);
+        doc.m_nStringCount = static_cast<std::uint32_t>(doc.m_records.size());
+        const std::string path = (dir / name).string();
+        EXPECT_TRUE(doc.OnSaveDocument(path));
+        return path;
+    }
+
+    // The records of a file, read back by the real reader.
+    static std::vector<StringRecord> Read(const std::string& path)
+    {
+        CKavrinStrEditDoc doc;
+        const Result result = doc.OnOpenDocument(path);
+        EXPECT_TRUE(result) << result.message();
+        return doc.m_records;
+    }
+
+    std::string Sample() const
+    {
+        const std::string path = (dir / "sample.str").string();
+        WriteBytes(path, ReadBytes(std::string(KAVRIN_SOURCE_DIR) + "/examples/sample.str"));
+        return path;
+    }
+
+    TempDir dir;
+};
+
+// One clear line on stderr, nothing on stdout.
+void ExpectError(const ProgramRun& run, int exitCode, const std::string& part)
+{
+    EXPECT_EQ(run.exitCode, exitCode) << run.err;
+    EXPECT_EQ(run.out, "");
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_NE(run.err.find(part), std::string::npos) << run.err;
+}
+
+TEST_F(Kavrinstr, MissingFileIsReportedWithItsName)
+{
+    const std::string missing = (dir / "missing.str").string();
+    const std::string out = (dir / "out.str").string();
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"list", missing}, {"show", missing, "0"}, {"check", missing}, {"copy", missing, out},
+          {"set", missing, "0", "x"}, {"remove", missing, "0"}}) {
+        SCOPED_TRACE(args[0]);
+        ExpectError(Run(args), 2, "Cannot open \"" + missing + "\": No such file or directory.");
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+TEST_F(Kavrinstr, TruncatedFileFailsAndNothingIsWritten)
+{
+    const std::string path = Write("cut.str", SmallTable());
+    std::string bytes = ReadBytes(path);
+    bytes.resize(bytes.size() - 3);
+    WriteBytes(path, bytes);
+    const std::string out = (dir / "out.str").string();
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"list", path}, {"check", path},
+                                                 {"copy", path, out}, {"append", path, "0", "x", "-o", out}}) {
+        SCOPED_TRACE(args[0]);
+        ExpectError(Run(args), 2, "\"" + path + "\"");
+        EXPECT_NE(Run(args).err.find("string at position 5"), std::string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_EQ(ReadBytes(path), bytes);
+}
+
+struct BadPositionCase {
+    const char* name;
+    const char* position;
+    const char* message;
+};
+
+class BadPosition : public Kavrinstr, public testing::WithParamInterface<BadPositionCase> {};
+
+TEST_P(BadPosition, IsABadArgument)
+{
+    const std::string path = Write("small.str", SmallTable());
+    const std::string before = ReadBytes(path);
+    ExpectError(Run({"show", path, GetParam().position}), 2, GetParam().message);
+    ExpectError(Run({"remove", path, GetParam().position}), 2, GetParam().message);
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+constexpr const char* malformed = "bad POSITION";
+INSTANTIATE_TEST_SUITE_P(
+    Kavrinstr, BadPosition,
+    testing::Values(BadPositionCase{"Word", "x", malformed}, BadPositionCase{"Negative", "-1", malformed},
+                    BadPositionCase{"Fraction", "1.5", malformed}, BadPositionCase{"HexWithoutDigits", "0x", malformed},
+                    BadPositionCase{"PairWithoutColon", "@59649", malformed},
+                    BadPositionCase{"PairBeyond16Bits", "@0x10000:36", malformed},
+                    BadPositionCase{"PairWithoutPrefix", "@E901:36", malformed},
+                    BadPositionCase{"PastTheEnd", "6", "no string at position 6: "},
+                    BadPositionCase{"Huge", "99999999999999999999999", malformed},
+                    BadPositionCase{"NoSuchPair", "@0xE901:37", "has Array ID 59649 and String Index 37"}),
+    [](const testing::TestParamInfo<BadPositionCase>& row) { return row.param.name; });
+
+TEST_F(Kavrinstr, PositionNamesTheFirstStringWithThePair)
+{
+    const std::string path = Write("dup.str", {Rec(1, 2, "first"), Rec(0xE901, 36, "added"), Rec(1, 2, "second")});
+    for (const char* position : {"@1:2", "@0x1:0x2", "0", "0x0"})
+        EXPECT_EQ(Run({"show", path, position}).out, "first\n") << position;
+    EXPECT_EQ(Run({"show", path, "@0xE901:36"}).out, "added\n");
+}
+
+TEST_F(Kavrinstr, ListEscapesEveryControlByte)
+{
+    const std::string path =
+        Write("texts.str", {Rec(16, 1, "a\r\nb\\c\td\re\nf\x01\xE9\x80"), Rec(0xE901, 36, ""), Rec(0x2400, 36, "\"q\"")});
+    const ProgramRun list = Run({"list", path});
+    EXPECT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_EQ(list.out, "0\t16\t1\ta\\nb\\\\c\\td\\x0De\\x0Af\\x01\xC3\xA9\xE2\x82\xAC\n"
+                        "1\t59649\t36\t\n"
+                        "2\t9216\t36\t\"q\"\n");
+    const ProgramRun json = Run({"list", path, "--json"});
+    EXPECT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_EQ(json.out, "[\n"
+                        "  {\"position\": 0, \"array_id\": 16, \"string_index\": 1, "
+                        "\"text\": \"a\\nb\\\\c\\td\\re\\nf\\u0001\xC3\xA9\xE2\x82\xAC\"},\n"
+                        "  {\"position\": 1, \"array_id\": 59649, \"string_index\": 36, \"text\": \"\"},\n"
+                        "  {\"position\": 2, \"array_id\": 9216, \"string_index\": 36, \"text\": \"\\\"q\\\"\"}\n"
+                        "]\n");
+    const std::string empty = Write("empty.str", {});
+    EXPECT_EQ(Run({"list", empty}).out, "");
+    EXPECT_EQ(Run({"list", empty, "--json"}).out, "[]\n");
+}
+
+TEST_F(Kavrinstr, ShowPrintsLineBreaksAsNewlines)
+{
+    const std::string path = Write("small.str", {Rec(16, 1, "Gr\xF6\xDF" "e\r\nzwei\rdrei")});
+    const ProgramRun run = Run({"show", path, "0"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Gr\xC3\xB6\xC3\x9F" "e\nzwei\rdrei\n");
+}
+
+TEST_F(Kavrinstr, CheckReportsCountsAndProblems)
+{
+    const ProgramRun clean = Run({"check", Write("small.str", SmallTable())});
+    EXPECT_EQ(clean.exitCode, 0) << clean.err;
+    EXPECT_EQ(clean.err, "");
+    EXPECT_NE(clean.out.find("6 strings: 4 game strings, 2 added strings"), std::string::npos) << clean.out;
+    EXPECT_NE(clean.out.find("duplicate identifier pairs: none"), std::string::npos);
+    EXPECT_NE(clean.out.find("added strings out of sequence: none"), std::string::npos);
+    EXPECT_NE(clean.out.find("round trip: writing the table again gives the same"), std::string::npos);
+
+    std::string path = Write("bad.str", {Rec(1, 2, "x"), Rec(0xE901, 68, "a"), Rec(1, 2, "y"), Rec(0xE901, 68, "b")});
+    WriteBytes(path, ReadBytes(path) + "junk");
+    const ProgramRun bad = Run({"check", path});
+    EXPECT_EQ(bad.exitCode, 1);
+    EXPECT_NE(bad.out.find("Array ID 1, String Index 2: positions 0, 2"), std::string::npos) << bad.out;
+    EXPECT_NE(bad.out.find("Array ID 59649, String Index 68: positions 1, 3"), std::string::npos);
+    EXPECT_NE(bad.out.find("added strings out of sequence: 2"), std::string::npos);
+    EXPECT_NE(bad.out.find("position 1: Array ID 59649, String Index 68 where Array ID 59649, String Index 36 follows"),
+              std::string::npos);
+    EXPECT_NE(bad.out.find("4 bytes after its last string"), std::string::npos);
+    EXPECT_EQ(bad.err, "kavrinstr: \"" + path
+                           + "\" has problems: 2 duplicate identifier pairs, 2 added strings out of sequence, "
+                             "writing it again gives other bytes.\n");
+}
+
+TEST_F(Kavrinstr, NewAndCopyWriteWholeFiles)
+{
+    const std::string empty = (dir / "new.str").string();
+    EXPECT_EQ(Run({"new", empty}).exitCode, 0);
+    EXPECT_EQ(ReadBytes(empty), std::string(4, '\0'));
+
+    const std::string sample = Sample();
+    const std::string copy = (dir / "copy.str").string();
+    const ProgramRun run = Run({"copy", sample, copy});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(sample));
+    ExpectError(Run({"new", (dir / "no such folder" / "x.str").string()}), 2, "Cannot save");
+}
+
+struct EditCase {
+    const char* name;
+    std::vector<std::string> args; // after the command: POSITION [TEXT]
+    std::string printed;
+    std::vector<Identifier> pairs; // of the file afterwards
+    std::size_t changed;           // the record whose text is checked
+    std::string text;
+};
+
+class Edit : public Kavrinstr, public testing::WithParamInterface<EditCase> {};
+
+TEST_P(Edit, ChangesTheFileInPlace)
+{
+    const EditCase& c = GetParam();
+    const std::string path = Write("small.str", SmallTable());
+    std::vector<std::string> args{c.args[0], path};
+    args.insert(args.end(), c.args.begin() + 1, c.args.end());
+    const ProgramRun run = Run(args);
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out, c.printed);
+    const std::vector<StringRecord> records = Read(path);
+    EXPECT_EQ(PairsOf(records), c.pairs);
+    ASSERT_LT(c.changed, records.size());
+    EXPECT_EQ(records[c.changed].pszText, c.text);
+}
+
+const std::vector<Identifier> smallPairs{{0x10, 1}, {0x2400, 36}, {0x2400, 68}, {0x20, 5}, {0xE901, 36}, {0xE901, 68}};
+INSTANTIATE_TEST_SUITE_P(
+    Kavrinstr, Edit,
+    testing::Values(
+        EditCase{"SetGameString", {"set", "0", "Neu\nZeile \xE2\x82\xAC"}, "0\t16\t1\n", smallPairs, 0, "Neu\r\nZeile \x80"},
+        EditCase{"SetKeepsCrLf", {"set", "@0xE901:68", "a\r\nb"}, "5\t59649\t68\n", smallPairs, 5, "a\r\nb"},
+        EditCase{"InsertAtAddedString",
+                 {"insert", "4", "new"},
+                 "4\t59649\t36\n",
+                 {{0x10, 1}, {0x2400, 36}, {0x2400, 68}, {0x20, 5}, {0xE901, 36}, {0xE901, 68}, {0xE901, 100}},
+                 5,
+                 "a1"},
+        EditCase{"AppendAtTheEnd",
+                 {"append", "0", "z"},
+                 "6\t59649\t100\n",
+                 {{0x10, 1}, {0x2400, 36}, {0x2400, 68}, {0x20, 5}, {0xE901, 36}, {0xE901, 68}, {0xE901, 100}},
+                 6,
+                 "z"},
+        EditCase{"AppendAtEnd",
+                 {"append", "end", "z"},
+                 "6\t59649\t100\n",
+                 {{0x10, 1}, {0x2400, 36}, {0x2400, 68}, {0x20, 5}, {0xE901, 36}, {0xE901, 68}, {0xE901, 100}},
+                 6,
+                 "z"},
+        EditCase{"AppendToGroup",
+                 {"append", "1", "g3"},
+                 "3\t9216\t100\n",
+                 {{0x10, 1}, {0x2400, 36}, {0x2400, 68}, {0x2400, 100}, {0x20, 5}, {0xE901, 36}, {0xE901, 68}},
+                 3,
+                 "g3"},
+        EditCase{"RemoveRenumbers",
+                 {"remove", "@0xE901:36"},
+                 "4\t59649\t36\n",
+                 {{0x10, 1}, {0x2400, 36}, {0x2400, 68}, {0x20, 5}, {0xE901, 36}},
+                 4,
+                 "a2"},
+        EditCase{"RemoveLastShowsNewLast",
+                 {"remove", "5"},
+                 "4\t59649\t36\n",
+                 {{0x10, 1}, {0x2400, 36}, {0x2400, 68}, {0x20, 5}, {0xE901, 36}},
+                 4,
+                 "a1"}),
+    [](const testing::TestParamInfo<EditCase>& row) { return row.param.name; });
+
+struct RefusalCase {
+    const char* name;
+    std::vector<StringRecord> (*table)();
+    std::vector<std::string> args;
+    std::string message;
+};
+
+class Refusal : public Kavrinstr, public testing::WithParamInterface<RefusalCase> {};
+
+TEST_P(Refusal, PrintsTheMessageAloneAndWritesNothing)
+{
+    const RefusalCase& c = GetParam();
+    const std::string path = Write("table.str", c.table());
+    const std::string before = ReadBytes(path);
+    const std::string out = (dir / "out.str").string();
+    for (const bool toOutput : {false, true}) {
+        std::vector<std::string> args{c.args[0], path};
+        args.insert(args.end(), c.args.begin() + 1, c.args.end());
+        if (toOutput)
+            args.insert(args.end(), {"-o", out});
+        const ProgramRun run = Run(args);
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, c.message + "\n");
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_FALSE(std::filesystem::exists(out));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "no temporary file is left";
+}
+
+std::vector<StringRecord> EndOfSequence() { return {Rec(1, 1, "g"), Rec(0xFF01, 65508, "last")}; }
+
+INSTANTIATE_TEST_SUITE_P(
+    Kavrinstr, Refusal,
+    testing::Values(RefusalCase{"InsertAtGameString", SmallTable, {"insert", "0", "x"}, grow},
+                    RefusalCase{"InsertAtGroupString", SmallTable, {"insert", "2", "x"}, grow},
+                    RefusalCase{"RemoveGameString", SmallTable, {"remove", "3"}, notDelete},
+                    RefusalCase{"InsertIntoFullTable", FullTable, {"insert", "29989", "x"}, insertLimit},
+                    RefusalCase{"AppendToFullTable", FullTable, {"append", "end", "x"}, appendLimit},
+                    RefusalCase{"AppendAfterEndOfSequence", EndOfSequence, {"append", "0", "x"},
+                                "No identifiers are left for added strings: this edit would need an Array ID above "
+                                "65535."}),
+    [](const testing::TestParamInfo<RefusalCase>& row) { return row.param.name; });
+
+TEST_F(Kavrinstr, OutputOptionLeavesTheFileAlone)
+{
+    const std::string path = Write("small.str", SmallTable());
+    const std::string before = ReadBytes(path);
+    const std::string out = (dir / "out.str").string();
+    const ProgramRun run = Run({"append", path, "end", "new", "-o", out});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(Read(out).size(), 7u);
+}
+
+TEST_F(Kavrinstr, TextComesFromAFileOrStandardInput)
+{
+    const std::string path = Write("small.str", SmallTable());
+    const std::string textFile = (dir / "text.txt").string();
+    WriteBytes(textFile, "one\ntwo\r\n\xC3\xA9");
+    EXPECT_EQ(Run({"set", path, "0", "--text-file", textFile}).exitCode, 0);
+    EXPECT_EQ(Read(path)[0].pszText, "one\r\ntwo\r\n\xE9");
+    EXPECT_EQ(Run({"insert", path, "4", "--text-file", "-"}, "from stdin\n").exitCode, 0);
+    EXPECT_EQ(Read(path)[4].pszText, "from stdin\r\n");
+
+    const std::string before = ReadBytes(path);
+    ExpectError(Run({"set", path, "0", "x", "--text-file", textFile}), 2, "");
+    ExpectError(Run({"set", path, "0"}), 2, "TEXT");
+    ExpectError(Run({"set", path, "0", "--text-file", (dir / "none.txt").string()}), 2, "none.txt");
+    ExpectError(Run({"set", path, "0", "\xE4\xB8\xAD"}), 2, "U+4E2D");
+    ExpectError(Run({"append", path, "0", std::string(MAX_RECORD_TEXT + 1, 'x')}), 2, "too long");
+    EXPECT_EQ(ReadBytes(path), before);
+}
+
+TEST_F(Kavrinstr, UsageErrorsAndHelp)
+{
+    const ProgramRun help = Run({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("append"), std::string::npos);
+    ExpectError(Run({}), 2, "kavrinstr: ");
+    ExpectError(Run({"frobnicate"}), 2, "\"frobnicate\"");
+    ExpectError(Run({"list"}), 2, "FILE");
+    ExpectError(Run({"list", "a", "b"}), 2, "b");
+}
+
+// Every command once on the bundled sample, each result read back.
+TEST_F(Kavrinstr, EveryCommandOnTheSample)
+{
+    const std::string sample = Sample();
+    std::vector<StringRecord> records = Read(sample);
+    ASSERT_GT(records.size(), 100u);
+
+    const ProgramRun list = Run({"list", sample});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    std::istringstream lines(list.out);
+    std::string line;
+    std::size_t n = 0;
+    for (; std::getline(lines, line); ++n) {
+        ASSERT_LT(n, records.size());
+        EXPECT_EQ(line.substr(0, line.find('\t', line.find('\t', line.find('\t') + 1) + 1)),
+                  std::to_string(n) + "\t" + std::to_string(records[n].nArrayId) + "\t"
+                      + std::to_string(records[n].nStringIndex));
+    }
+    EXPECT_EQ(n, records.size());
+    EXPECT_EQ(Run({"list", sample, "--json"}).out.front(), '[');
+    EXPECT_EQ(Run({"check", sample}).exitCode, 0);
+
+    std::size_t firstAdded = 0, group = 0;
+    while (IsGameString(records[firstAdded]))
+        ++firstAdded;
+    while (records[group].nArrayId != GROUP_ARRAY_ID)
+        ++group;
+    const std::size_t groupEnd = group + 1;
+    const std::string firstAddedText = records[firstAdded].pszText;
+
+    EXPECT_EQ(Run({"show", sample, "@0xE901:36"}).out, RecordTextToUtf8(records[firstAdded].pszText) + "\n");
+    ASSERT_EQ(Run({"set", sample, "0", "Neu"}).exitCode, 0);
+    EXPECT_EQ(Read(sample)[0].pszText, "Neu");
+    ASSERT_EQ(Run({"insert", sample, std::to_string(firstAdded), "eingefügt"}).exitCode, 0);
+    EXPECT_EQ(Read(sample)[firstAdded].pszText, "eingef\xFCgt");
+    const ProgramRun grouped = Run({"append", sample, std::to_string(group), "Gruppe"});
+    ASSERT_EQ(grouped.exitCode, 0) << grouped.err;
+    records = Read(sample);
+    const std::size_t at = std::stoul(grouped.out);
+    EXPECT_GE(at, groupEnd);
+    EXPECT_LT(at, firstAdded);
+    EXPECT_EQ(records[at].nArrayId, GROUP_ARRAY_ID);
+    EXPECT_EQ(records[at].nStringIndex, records[at - 1].nStringIndex + STRING_INDEX_STEP);
+    EXPECT_EQ(records[at].pszText, "Gruppe");
+    ASSERT_EQ(Run({"append", sample, "end", "Ende"}).exitCode, 0);
+    ASSERT_EQ(Run({"remove", sample, "@0xE901:36"}).exitCode, 0);
+
+    // The inserted string went; the first added string is back at the start of the sequence.
+    records = Read(sample);
+    EXPECT_EQ(records.back().pszText, "Ende");
+    EXPECT_EQ(records[firstAdded + 1].pszText, firstAddedText);
+    EXPECT_EQ(IdentifierOf(records[firstAdded + 1]), FIRST_ADDED_IDENTIFIER);
+    const ProgramRun check = Run({"check", sample});
+    EXPECT_EQ(check.exitCode, 0) << check.out << check.err;
+    const std::string copy = (dir / "copy.str").string();
+    EXPECT_EQ(Run({"copy", sample, copy}).exitCode, 0);
+    EXPECT_EQ(ReadBytes(copy), ReadBytes(sample));
+}
+
+} // namespace
+} // namespace kavrin
