@@ -1,0 +1,43 @@
+#include "AboutDialog.h"
+
+#include "AppIcons.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kavrin {
+
+CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("IDD_ABOUT"));
+    setWindowTitle(QStringLiteral("About KavrinStrEdit"));
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("IDR_MAIN"));
+    icon->setPixmap(ProgramIcon().pixmap(32, 32));
+    icon->setAccessibleName(QStringLiteral("KavrinStrEdit"));
+
+    auto* text = new QLabel(QStringLiteral("KavrinStrEdit Version 1.0"), this);
+    text->setTextFormat(Qt::PlainText);
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("IDOK"));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* okColumn = new QVBoxLayout;
+    okColumn->addWidget(ok);
+    okColumn->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(icon, 0, Qt::AlignTop);
+    layout->addSpacing(8);
+    layout->addWidget(text, 1, Qt::AlignTop);
+    layout->addSpacing(16);
+    layout->addLayout(okColumn);
+    setSizeGripEnabled(false);
+    ok->setFocus();
+}
+
+} // namespace kavrin

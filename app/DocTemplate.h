@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace kavrin {
+
+// The fields of the document type: the window title, the type's name, the
+// file dialogs' filter and extension, and the names the desktop knows it by.
+struct DocTemplateStrings {
+    QString windowTitle = QStringLiteral("KavrinStrEdit");
+    QString fileNewName = QStringLiteral("KavrinStr");
+    QString filterName = QStringLiteral("Kavrin String File (*.str)");
+    QString filterExt = QStringLiteral(".str");
+    QString regFileTypeId = QStringLiteral("KavrinStrEdit.Document");
+    QString regFileTypeName = QStringLiteral("KavrinStr Document");
+};
+
+} // namespace kavrin

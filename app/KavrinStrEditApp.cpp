@@ -1,0 +1,141 @@
+#include "KavrinStrEditApp.h"
+
+#include "AboutDialog.h"
+#include "AppIcons.h"
+#include "CommandLineInfo.h"
+#include "DesktopRegistration.h"
+#include "DocManager.h"
+#include "KavrinStrEditDoc.h"
+#include "KavrinStrEditView.h"
+#include "MainFrame.h"
+#include "ModalDialog.h"
+#include "PrintCommands.h"
+#include "RecentFileList.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+#include <cstdio>
+
+namespace kavrin {
+
+namespace {
+QByteArray Resource(const QString& name)
+{
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void PrintLine(std::FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toLocal8Bit();
+    std::fputs(bytes.constData(), stream);
+    if (!bytes.endsWith('\n'))
+        std::fputc('\n', stream);
+}
+} // namespace
+
+const DocTemplateStrings& CKavrinStrEditApp::Strings()
+{
+    static const DocTemplateStrings strings;
+    return strings;
+}
+
+CKavrinStrEditApp::CKavrinStrEditApp()
+{
+    LoadBundledResources();
+    m_recentFiles = std::make_unique<CRecentFileList>(CRecentFileList::kDefaultSize);
+    m_document = std::make_unique<CKavrinStrEditDoc>();
+    m_printing = std::make_unique<CPrintCommands>();
+    m_docManager = std::make_unique<CDocManager>(
+        *m_document, *m_recentFiles, DocumentFileType{Strings().filterName, Strings().filterExt});
+}
+
+CKavrinStrEditApp::~CKavrinStrEditApp()
+{
+    // The frame holds the view, which the document knows; it goes first.
+    m_frame.reset();
+}
+
+void CKavrinStrEditApp::BuildCommandMap()
+{
+    m_commands.Add(ID_APP_ABOUT, [this] { OnAppAbout(); });
+    m_commands.Add(ID_FILE_NEW, [this] { m_docManager->OnFileNew(); });
+    m_commands.Add(ID_FILE_OPEN, [this] { m_docManager->OnFileOpen(); });
+    m_commands.Add(ID_FILE_PRINT_SETUP, [this] { m_printing->OnFilePrintSetup(m_frame.get()); });
+    const CommandId recent[] = {ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4};
+    for (int i = 0; i < 4; ++i)
+        m_commands.Add(recent[i], [this, i] { m_docManager->OnOpenRecentFile(i); });
+    m_commands.Add(ID_APP_EXIT, [this] { m_frame->close(); });
+}
+
+void CKavrinStrEditApp::OnAppAbout()
+{
+    CAboutDialog dialog(m_frame.get());
+    RunModalDialog(dialog);
+}
+
+QStringList CKavrinStrEditApp::RegisterShellFileTypes()
+{
+    QByteArray entry = Resource(QStringLiteral(":/desktop/kavrinstredit.desktop.in"));
+    entry.replace("@KAVRIN_EXEC@", QuoteDesktopExec(QCoreApplication::applicationFilePath()).toUtf8());
+    const std::vector<DesktopFile> files = {
+        {QStringLiteral("mime/packages/kavrinstredit.xml"), Resource(QStringLiteral(":/desktop/kavrinstredit-mime.xml.in"))},
+        {QStringLiteral("applications/kavrinstredit.desktop"), entry},
+        {QStringLiteral("icons/hicolor/scalable/apps/kavrinstredit.svg"), Resource(QStringLiteral(":/icons/kavrinstredit.svg"))},
+        {QStringLiteral("icons/hicolor/scalable/mimetypes/application-x-kavrinstr.svg"),
+         Resource(QStringLiteral(":/icons/kavrinstr-document.svg"))},
+    };
+    return RegisterWithDesktop(files);
+}
+
+bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
+{
+    m_recentFiles->ReadList();
+
+    m_frame = std::make_unique<CMainFrame>(*m_document, *m_docManager, *m_printing, *m_recentFiles);
+    BuildCommandMap();
+    m_frame->SetApplicationCommands(&m_commands);
+    m_docManager->SetParentWindow(m_frame.get());
+    m_docManager->SetTitleChangedHandler([this] { m_frame->OnUpdateFrameTitle(); });
+    m_docManager->SetDocumentReadyHandler([this] { m_frame->InitialUpdateFrame(); });
+
+    RegisterShellFileTypes();
+
+    const CCommandLineInfo info = ParseCommandLine(arguments);
+    using Shell = CCommandLineInfo::Shell;
+    switch (info.m_nShellCommand) {
+    case Shell::help:
+    case Shell::version:
+        PrintLine(stdout, info.m_strMessage);
+        m_exitCode = 0;
+        return false;
+    case Shell::error:
+        PrintLine(stderr, info.m_strMessage);
+        m_exitCode = 1;
+        return false;
+    case Shell::filePrint:
+    case Shell::filePrintTo: {
+        const bool printed = m_docManager->OpenDocumentFile(info.m_strFileName)
+                             && m_printing->PrintDirect(info.m_strPrinterName, *m_document,
+                                                        m_docManager->DocumentTitle());
+        m_exitCode = printed ? 0 : 1;
+        return false;
+    }
+    case Shell::fileOpen:
+        if (!m_docManager->OpenDocumentFile(info.m_strFileName)) {
+            m_exitCode = 1;
+            return false;
+        }
+        break;
+    case Shell::fileNew:
+        m_docManager->OnFileNew();
+        break;
+    }
+
+    m_frame->show();
+    m_frame->GetActiveView()->OnActivateView(true);
+    return true;
+}
+
+} // namespace kavrin

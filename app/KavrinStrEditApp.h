@@ -1,0 +1,59 @@
+#pragma once
+
+#include "CommandMap.h"
+#include "DocTemplate.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace kavrin {
+
+class CDocManager;
+class CKavrinStrEditDoc;
+class CMainFrame;
+class CPrintCommands;
+class CRecentFileList;
+
+// The application: the one document, its frame and view, the profile with
+// the recent files, the desktop registration and the command line.
+class CKavrinStrEditApp {
+public:
+    CKavrinStrEditApp();
+    ~CKavrinStrEditApp();
+    CKavrinStrEditApp(const CKavrinStrEditApp&) = delete;
+    CKavrinStrEditApp& operator=(const CKavrinStrEditApp&) = delete;
+
+    // Start-up with the program's arguments (the program's name first).
+    // True: the main window is shown and the event loop should run. False:
+    // the program ends now with ExitCode() (printing done, or a file that
+    // could not be read, or bad usage).
+    bool InitInstance(const QStringList& arguments);
+    [[nodiscard]] int ExitCode() const { return m_exitCode; }
+
+    void OnAppAbout();
+
+    [[nodiscard]] CMainFrame* GetMainWnd() const { return m_frame.get(); }
+    [[nodiscard]] CKavrinStrEditDoc& GetDocument() const { return *m_document; }
+    [[nodiscard]] CDocManager& GetDocManager() const { return *m_docManager; }
+    [[nodiscard]] CRecentFileList& GetRecentFiles() const { return *m_recentFiles; }
+    [[nodiscard]] CPrintCommands& GetPrintCommands() const { return *m_printing; }
+    [[nodiscard]] static const DocTemplateStrings& Strings();
+
+    // Tells the desktop that .str files are KavrinStr Documents opened by
+    // this program. Returns the files written (none when all were current).
+    static QStringList RegisterShellFileTypes();
+
+private:
+    void BuildCommandMap();
+
+    std::unique_ptr<CRecentFileList> m_recentFiles;
+    std::unique_ptr<CKavrinStrEditDoc> m_document;
+    std::unique_ptr<CPrintCommands> m_printing;
+    std::unique_ptr<CDocManager> m_docManager;
+    std::unique_ptr<CMainFrame> m_frame;
+    CCommandMap m_commands;
+    int m_exitCode = 0;
+};
+
+} // namespace kavrin

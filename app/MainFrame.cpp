@@ -1,0 +1,302 @@
+#include "MainFrame.h"
+
+#include "AppIcons.h"
+#include "DocManager.h"
+#include "KavrinStrEditDoc.h"
+#include "KavrinStrEditView.h"
+#include "PrintCommands.h"
+#include "RecentFileList.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QLayout>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace kavrin {
+
+namespace {
+constexpr CommandId kRecentFileIds[] = {ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE2, ID_FILE_MRU_FILE3, ID_FILE_MRU_FILE4};
+
+QKeySequence Keys(QKeyCombination combination) { return QKeySequence(combination); }
+
+// The first local file of a drop, or an empty string.
+QString DroppedFile(const QMimeData* data)
+{
+    if (!data || !data->hasUrls())
+        return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+} // namespace
+
+CMainFrame::CMainFrame(CKavrinStrEditDoc& document, CDocManager& docManager, CPrintCommands& printing,
+                       const CRecentFileList& recentFiles)
+    : m_document(document), m_docManager(docManager), m_printing(printing), m_recentFiles(recentFiles)
+{
+    setObjectName(QStringLiteral("CMainFrame"));
+    setWindowIcon(ProgramIcon());
+    resize(kInitialWidth, kInitialHeight);
+
+    m_view = new CKavrinStrEditView(this);
+    m_document.AddView(m_view);
+    setCentralWidget(m_view);
+
+    CreateActions();
+    CreateMenus();
+    CreateToolBar();
+    BuildCommandMaps();
+    setAcceptDrops(true);
+
+    m_document.SetModifiedObserver([this](bool modified) { setWindowModified(modified); });
+    OnUpdateFrameTitle();
+}
+
+CMainFrame::~CMainFrame()
+{
+    m_document.SetModifiedObserver({});
+    m_document.RemoveView(m_view);
+}
+
+QAction* CMainFrame::AddAction(CommandId id, const char* name, const QString& text)
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    action->setData(static_cast<unsigned>(id));
+    connect(action, &QAction::triggered, this, [this, id] { OnCommand(id); });
+    addAction(action); // the keys work wherever the focus is in the window
+    m_actions[id] = action;
+    return action;
+}
+
+QAction* CMainFrame::Action(CommandId id) const
+{
+    auto it = m_actions.find(id);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+void CMainFrame::CreateActions()
+{
+    struct Definition {
+        CommandId id;
+        const char* name;
+        const char* text;
+        QList<QKeySequence> keys;
+        const char* icon;     // theme name, bundled as a fallback
+        const char* toolTip;  // the toolbar's tooltip
+    };
+    const Definition definitions[] = {
+        {ID_FILE_NEW, "ID_FILE_NEW", "&New", {Keys(Qt::CTRL | Qt::Key_N)}, nullptr, nullptr},
+        {ID_FILE_OPEN, "ID_FILE_OPEN", "&Open...", {Keys(Qt::CTRL | Qt::Key_O)}, "document-open", "Open"},
+        {ID_FILE_SAVE, "ID_FILE_SAVE", "&Save", {Keys(Qt::CTRL | Qt::Key_S)}, "document-save", "Save"},
+        {ID_FILE_SAVE_AS, "ID_FILE_SAVE_AS", "Save &As...", {}, nullptr, nullptr},
+        {ID_FILE_PRINT, "ID_FILE_PRINT", "&Print...", {Keys(Qt::CTRL | Qt::Key_P)}, "document-print", "Print"},
+        {ID_FILE_PRINT_PREVIEW, "ID_FILE_PRINT_PREVIEW", "Print Pre&view", {}, nullptr, nullptr},
+        {ID_FILE_PRINT_SETUP, "ID_FILE_PRINT_SETUP", "P&rint Setup...", {}, nullptr, nullptr},
+        {ID_APP_EXIT, "ID_APP_EXIT", "E&xit", {}, nullptr, nullptr},
+        {ID_EDIT_UNDO, "ID_EDIT_UNDO", "&Undo",
+         {Keys(Qt::CTRL | Qt::Key_Z), Keys(Qt::ALT | Qt::Key_Backspace)}, nullptr, nullptr},
+        {ID_EDIT_CUT, "ID_EDIT_CUT", "Cu&t",
+         {Keys(Qt::CTRL | Qt::Key_X), Keys(Qt::SHIFT | Qt::Key_Delete)}, "edit-cut", "Cut"},
+        {ID_EDIT_COPY, "ID_EDIT_COPY", "&Copy",
+         {Keys(Qt::CTRL | Qt::Key_C), Keys(Qt::CTRL | Qt::Key_Insert)}, "edit-copy", "Copy"},
+        {ID_EDIT_PASTE, "ID_EDIT_PASTE", "&Paste",
+         {Keys(Qt::CTRL | Qt::Key_V), Keys(Qt::SHIFT | Qt::Key_Insert)}, "edit-paste", "Paste"},
+        {ID_VIEW_TOOLBAR, "ID_VIEW_TOOLBAR", "&Toolbar", {}, nullptr, nullptr},
+        {ID_APP_ABOUT, "ID_APP_ABOUT", "&About KavrinStrEdit...", {}, "help-about", "About"},
+        {ID_NEXT_PANE, "ID_NEXT_PANE", "Next Pane", {Keys(Qt::Key_F6)}, nullptr, nullptr},
+        {ID_PREV_PANE, "ID_PREV_PANE", "Previous Pane", {Keys(Qt::SHIFT | Qt::Key_F6)}, nullptr, nullptr},
+    };
+    for (const Definition& d : definitions) {
+        QAction* action = AddAction(d.id, d.name, QString::fromLatin1(d.text));
+        action->setShortcuts(d.keys);
+        if (d.icon)
+            action->setIcon(ThemeIcon(QString::fromLatin1(d.icon)));
+        if (d.toolTip)
+            action->setToolTip(QString::fromLatin1(d.toolTip));
+    }
+    Action(ID_VIEW_TOOLBAR)->setCheckable(true);
+    Action(ID_VIEW_TOOLBAR)->setChecked(true);
+
+    int number = 1;
+    for (CommandId id : kRecentFileIds) {
+        const QByteArray name = "ID_FILE_MRU_FILE" + QByteArray::number(number++);
+        AddAction(id, name.constData(), {})->setVisible(false);
+    }
+}
+
+void CMainFrame::CreateMenus()
+{
+    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    m_fileMenu->addAction(Action(ID_FILE_OPEN));
+    m_fileMenu->addAction(Action(ID_FILE_SAVE));
+    m_fileMenu->addAction(Action(ID_FILE_SAVE_AS));
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(Action(ID_FILE_PRINT));
+    m_fileMenu->addAction(Action(ID_FILE_PRINT_PREVIEW));
+    m_fileMenu->addAction(Action(ID_FILE_PRINT_SETUP));
+    m_fileMenu->addSeparator();
+    m_recentPlaceholder = m_fileMenu->addAction(QStringLiteral("Recent File"));
+    m_recentPlaceholder->setObjectName(QStringLiteral("RecentFilePlaceholder"));
+    m_recentPlaceholder->setEnabled(false);
+    for (CommandId id : kRecentFileIds)
+        m_fileMenu->addAction(Action(id));
+    m_recentEnd = m_fileMenu->addSeparator();
+    m_fileMenu->addAction(Action(ID_APP_EXIT));
+    connect(m_fileMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFileMenu);
+
+    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->addAction(Action(ID_EDIT_UNDO));
+    edit->addSeparator();
+    edit->addAction(Action(ID_EDIT_CUT));
+    edit->addAction(Action(ID_EDIT_COPY));
+    edit->addAction(Action(ID_EDIT_PASTE));
+
+    menuBar()->addMenu(QStringLiteral("&View"))->addAction(Action(ID_VIEW_TOOLBAR));
+    menuBar()->addMenu(QStringLiteral("&Help"))->addAction(Action(ID_APP_ABOUT));
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_toolbar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_toolbar->setObjectName(QStringLiteral("AFX_IDW_TOOLBAR"));
+    m_toolbar->setMovable(true);
+    m_toolbar->setFloatable(true);
+    m_toolbar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_toolbar->addAction(Action(ID_FILE_OPEN));
+    m_toolbar->addAction(Action(ID_FILE_SAVE));
+    m_toolbar->addSeparator();
+    m_toolbar->addAction(Action(ID_EDIT_CUT));
+    m_toolbar->addAction(Action(ID_EDIT_COPY));
+    m_toolbar->addAction(Action(ID_EDIT_PASTE));
+    m_toolbar->addSeparator();
+    m_toolbar->addAction(Action(ID_FILE_PRINT));
+    m_toolbar->addSeparator();
+    m_toolbar->addAction(Action(ID_APP_ABOUT));
+    addToolBar(Qt::TopToolBarArea, m_toolbar);
+    // The window's own toolbar menu toggles the bar too; keep the check mark true.
+    connect(m_toolbar->toggleViewAction(), &QAction::toggled, Action(ID_VIEW_TOOLBAR), &QAction::setChecked);
+}
+
+void CMainFrame::BuildCommandMaps()
+{
+    // The view: the text box's edit commands, printing, and pane switching,
+    // which has nothing to do in a window without panes.
+    m_viewCommands.Add(ID_EDIT_UNDO, [this] { m_view->OnEditUndo(); });
+    m_viewCommands.Add(ID_EDIT_CUT, [this] { m_view->OnEditCut(); });
+    m_viewCommands.Add(ID_EDIT_COPY, [this] { m_view->OnEditCopy(); });
+    m_viewCommands.Add(ID_EDIT_PASTE, [this] { m_view->OnEditPaste(); });
+    m_viewCommands.Add(ID_FILE_PRINT,
+                       [this] { m_printing.OnFilePrint(this, m_document, m_docManager.DocumentTitle()); });
+    m_viewCommands.Add(ID_FILE_PRINT_DIRECT,
+                       [this] { m_printing.PrintDirect({}, m_document, m_docManager.DocumentTitle()); });
+    m_viewCommands.Add(ID_FILE_PRINT_PREVIEW,
+                       [this] { m_printing.OnFilePrintPreview(this, m_document, m_docManager.DocumentTitle()); });
+    m_viewCommands.Add(ID_NEXT_PANE, [] {});
+    m_viewCommands.Add(ID_PREV_PANE, [] {});
+
+    m_documentCommands.Add(ID_FILE_SAVE, [this] { m_docManager.OnFileSave(); });
+    m_documentCommands.Add(ID_FILE_SAVE_AS, [this] { m_docManager.OnFileSaveAs(); });
+
+    m_frameCommands.Add(ID_VIEW_TOOLBAR, [this] { OnViewToolbar(); });
+}
+
+bool CMainFrame::OnCommand(CommandId id)
+{
+    const std::pair<const CCommandMap*, const char*> chain[] = {
+        {&m_viewCommands, "view"},
+        {&m_documentCommands, "document"},
+        {&m_frameCommands, "frame"},
+        {m_appCommands, "application"},
+    };
+    for (const auto& [map, target] : chain) {
+        if (map && map->Handles(id)) {
+            emit commandRouted(id, QString::fromLatin1(target));
+            map->Dispatch(id);
+            return true;
+        }
+    }
+    return false;
+}
+
+void CMainFrame::OnViewToolbar()
+{
+    m_toolbar->setVisible(m_toolbar->isHidden());
+    Action(ID_VIEW_TOOLBAR)->setChecked(!m_toolbar->isHidden());
+}
+
+void CMainFrame::InitialUpdateFrame()
+{
+    m_view->OnInitialUpdate();
+    RecalcLayoutToFit();
+    if (isVisible())
+        m_view->OnActivateView(true);
+}
+
+void CMainFrame::RecalcLayoutToFit()
+{
+    if (QLayout* frameLayout = layout())
+        frameLayout->activate();
+    const QSize needed = sizeHint();
+    resize(std::min(width(), needed.width()), std::min(height(), needed.height()));
+}
+
+void CMainFrame::OnUpdateFrameTitle()
+{
+    setWindowTitle(m_docManager.DocumentTitle() + QStringLiteral("[*] - KavrinStrEdit"));
+    setWindowFilePath(QString::fromStdU16String(m_document.GetPathName().u16string()));
+    setWindowModified(m_document.IsModified());
+    UpdateRecentFileMenu();
+}
+
+void CMainFrame::UpdateRecentFileMenu()
+{
+    const int count = m_recentFiles.Size();
+    m_recentPlaceholder->setVisible(count == 0);
+    for (int i = 0; i < static_cast<int>(std::size(kRecentFileIds)); ++i) {
+        QAction* action = Action(kRecentFileIds[i]);
+        action->setVisible(i < count);
+        if (i < count) {
+            action->setText(m_recentFiles.MenuText(i));
+            action->setToolTip(m_recentFiles.Files().at(i));
+        }
+    }
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_docManager.SaveModified())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    // Open once the drop is over, so that the question about unsaved changes
+    // does not hold up the program the file came from.
+    QTimer::singleShot(0, this, [this, path] { m_docManager.OpenDocumentFile(path); });
+}
+
+} // namespace kavrin

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "CommandIds.h"
+#include "CommandMap.h"
+
+#include <QMainWindow>
+
+#include <map>
+
+class QAction;
+class QMenu;
+class QToolBar;
+
+namespace kavrin {
+
+class CDocManager;
+class CKavrinStrEditDoc;
+class CKavrinStrEditView;
+class CPrintCommands;
+class CRecentFileList;
+
+// The main window: menus, the toolbar, the keys, and the editor form inside.
+// Every menu item, toolbar button and key sends its command number to
+// OnCommand, which offers it to the view, the document, the frame and the
+// application in this order; the first that answers it takes it.
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // The frame is made 600 wide and 800 high; the view's initial update
+    // shrinks it to the form.
+    static constexpr int kInitialWidth = 600;
+    static constexpr int kInitialHeight = 800;
+
+    CMainFrame(CKavrinStrEditDoc& document, CDocManager& docManager, CPrintCommands& printing,
+               const CRecentFileList& recentFiles);
+    ~CMainFrame() override;
+
+    // The application's own command map, last in the chain.
+    void SetApplicationCommands(const CCommandMap* commands) { m_appCommands = commands; }
+
+    [[nodiscard]] CKavrinStrEditView* GetActiveView() const { return m_view; }
+    [[nodiscard]] QToolBar* ToolBar() const { return m_toolbar; }
+    // The action of a command (the menu item, button and keys share it).
+    [[nodiscard]] QAction* Action(CommandId id) const;
+
+    // Runs the command through the chain; false when nobody answers it.
+    bool OnCommand(CommandId id);
+    // The view's initial update, then the frame shrinks to the form.
+    void InitialUpdateFrame();
+    // Shrinks the frame in each direction in which it is larger than the
+    // form with the menu and toolbar needs; never grows it.
+    void RecalcLayoutToFit();
+    // The title "NAME[*] - KavrinStrEdit" and the recent-file entries.
+    void OnUpdateFrameTitle();
+    void UpdateRecentFileMenu();
+
+signals:
+    // Which target took a command: "view", "document", "frame" or "application".
+    void commandRouted(kavrin::CommandId id, const QString& target);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBar();
+    void BuildCommandMaps();
+    QAction* AddAction(CommandId id, const char* name, const QString& text);
+    void OnViewToolbar();
+
+    CKavrinStrEditDoc& m_document;
+    CDocManager& m_docManager;
+    CPrintCommands& m_printing;
+    const CRecentFileList& m_recentFiles;
+    CKavrinStrEditView* m_view = nullptr;
+    QToolBar* m_toolbar = nullptr;
+    QMenu* m_fileMenu = nullptr;
+    QAction* m_recentPlaceholder = nullptr;
+    QAction* m_recentEnd = nullptr;
+    std::map<CommandId, QAction*> m_actions;
+
+    CCommandMap m_viewCommands;
+    CCommandMap m_documentCommands;
+    CCommandMap m_frameCommands;
+    const CCommandMap* m_appCommands = nullptr;
+};
+
+} // namespace kavrin

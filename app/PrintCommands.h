@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace kavrin {
+
+class CKavrinStrEditDoc;
+
+// Print, Print Preview, Print Setup and printing without a dialog, all on
+// the one printer that Print Setup chooses for the whole run.
+class CPrintCommands {
+public:
+    CPrintCommands();
+    ~CPrintCommands();
+    CPrintCommands(const CPrintCommands&) = delete;
+    CPrintCommands& operator=(const CPrintCommands&) = delete;
+
+    void OnFilePrint(QWidget* parent, const CKavrinStrEditDoc& document, const QString& title);
+    void OnFilePrintPreview(QWidget* parent, const CKavrinStrEditDoc& document, const QString& title);
+    void OnFilePrintSetup(QWidget* parent);
+    // Prints on printerName, or on the default printer when it is empty.
+    // A printer that is not there is reported; false then.
+    bool PrintDirect(const QString& printerName, const CKavrinStrEditDoc& document, const QString& title);
+
+    [[nodiscard]] QPrinter& Printer() { return *m_printer; }
+
+private:
+    bool PrintTo(QPrinter& printer, const CKavrinStrEditDoc& document, const QString& title);
+    std::unique_ptr<QPrinter> m_printer;
+};
+
+} // namespace kavrin

@@ -1,0 +1,30 @@
+#pragma once
+
+namespace kavrin {
+
+// The standard command numbers of the menu, the toolbar and the keys.
+enum CommandId : unsigned {
+    ID_FILE_NEW = 0xE100,
+    ID_FILE_OPEN = 0xE101,
+    ID_FILE_SAVE = 0xE103,
+    ID_FILE_SAVE_AS = 0xE104,
+    ID_FILE_PRINT_SETUP = 0xE106,
+    ID_FILE_PRINT = 0xE107,
+    ID_FILE_PRINT_DIRECT = 0xE108,
+    ID_FILE_PRINT_PREVIEW = 0xE109,
+    ID_FILE_MRU_FILE1 = 0xE110,
+    ID_FILE_MRU_FILE2 = 0xE111,
+    ID_FILE_MRU_FILE3 = 0xE112,
+    ID_FILE_MRU_FILE4 = 0xE113,
+    ID_EDIT_COPY = 0xE122,
+    ID_EDIT_CUT = 0xE123,
+    ID_EDIT_PASTE = 0xE125,
+    ID_EDIT_UNDO = 0xE12B,
+    ID_APP_ABOUT = 0xE140,
+    ID_APP_EXIT = 0xE141,
+    ID_NEXT_PANE = 0xE150,
+    ID_PREV_PANE = 0xE151,
+    ID_VIEW_TOOLBAR = 0xE800,
+};
+
+} // namespace kavrin

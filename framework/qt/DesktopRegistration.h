@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace kavrin {
+
+// One file of the program's registration with the desktop, by its path
+// under the user's data folder ("mime/packages/...", "applications/...").
+struct DesktopFile {
+    QString relativePath;
+    QByteArray content;
+};
+
+// Writes each file under dataHome (the user's XDG data folder when empty)
+// only when its content differs from what is there, then refreshes the
+// desktop's MIME and application caches when their tools are installed and
+// something changed. Nothing here is reported: a desktop that cannot be told
+// about the file type does not stop the program. Returns the files written.
+QStringList RegisterWithDesktop(const std::vector<DesktopFile>& files, QString dataHome = {});
+
+// program quoted for the Exec key of a desktop entry.
+QString QuoteDesktopExec(const QString& program);
+
+} // namespace kavrin

@@ -1,0 +1,146 @@
+#include "DocManager.h"
+
+#include "Document.h"
+#include "MessageBox.h"
+#include "RecentFileList.h"
+#include "SavePrompt.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <filesystem>
+
+namespace kavrin {
+
+namespace {
+std::filesystem::path ToPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+QString FromPath(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
+} // namespace
+
+CDocManager::CDocManager(CDocument& document, CRecentFileList& recentFiles, DocumentFileType type)
+    : m_document(document), m_recentFiles(recentFiles), m_type(std::move(type))
+{
+}
+
+QString CDocManager::UntitledName() { return QStringLiteral("Untitled"); }
+
+QString CDocManager::DocumentTitle() const
+{
+    const std::string& title = m_document.GetTitle();
+    return title.empty() ? UntitledName() : QString::fromStdString(title);
+}
+
+bool CDocManager::SaveModified()
+{
+    if (!m_document.IsModified())
+        return true;
+    switch (AskToSaveChanges(DocumentTitle(), m_window)) {
+    case SaveAnswer::save: return OnFileSave();
+    case SaveAnswer::discard: return true;
+    case SaveAnswer::cancel: break;
+    }
+    return false;
+}
+
+bool CDocManager::NewDocument()
+{
+    if (!m_document.OnNewDocument())
+        return false;
+    if (m_onTitleChanged)
+        m_onTitleChanged();
+    if (m_onReady)
+        m_onReady();
+    return true;
+}
+
+bool CDocManager::OnFileNew()
+{
+    if (!SaveModified())
+        return false;
+    return NewDocument();
+}
+
+bool CDocManager::OnFileOpen()
+{
+    if (!SaveModified())
+        return false;
+    const QString path = PromptForOpenFileName(m_window, m_type);
+    if (path.isEmpty())
+        return false;
+    return ReadDocument(path);
+}
+
+bool CDocManager::OpenDocumentFile(const QString& path)
+{
+    if (!SaveModified())
+        return false;
+    return ReadDocument(path);
+}
+
+bool CDocManager::OnOpenRecentFile(int index)
+{
+    if (index < 0 || index >= m_recentFiles.Size())
+        return false;
+    const QString path = m_recentFiles.Files().at(index);
+    if (!SaveModified())
+        return false;
+    if (ReadDocument(path))
+        return true;
+    // A recent file that can no longer be read leaves the list.
+    const auto stale = m_recentFiles.Files().indexOf(QFileInfo(path).absoluteFilePath());
+    m_recentFiles.Remove(static_cast<int>(stale));
+    return false;
+}
+
+bool CDocManager::ReadDocument(const QString& path)
+{
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const Result result = m_document.OnOpenDocument(ToPath(absolute));
+    if (!result) {
+        AfxMessageBox(QString::fromStdString(result.message()));
+        // The read emptied the document; it must not keep the old file's
+        // name, or a later Save would write the empty table over that file.
+        NewDocument();
+        return false;
+    }
+    m_recentFiles.Add(absolute);
+    if (m_onTitleChanged)
+        m_onTitleChanged();
+    if (m_onReady)
+        m_onReady();
+    return true;
+}
+
+bool CDocManager::OnFileSave()
+{
+    const std::filesystem::path& path = m_document.GetPathName();
+    if (path.empty())
+        return OnFileSaveAs();
+    return DoSave(FromPath(path));
+}
+
+bool CDocManager::OnFileSaveAs()
+{
+    QString suggested = FromPath(m_document.GetPathName());
+    if (suggested.isEmpty())
+        suggested = QDir::current().filePath(UntitledName() + m_type.extension);
+    const QString path = PromptForSaveFileName(m_window, suggested, m_type);
+    if (path.isEmpty())
+        return false;
+    return DoSave(QFileInfo(path).absoluteFilePath());
+}
+
+bool CDocManager::DoSave(const QString& path)
+{
+    const Result result = m_document.OnSaveDocument(ToPath(path));
+    if (!result) {
+        AfxMessageBox(QString::fromStdString(result.message()));
+        return false;
+    }
+    m_recentFiles.Add(path);
+    if (m_onTitleChanged)
+        m_onTitleChanged();
+    return true;
+}
+
+} // namespace kavrin

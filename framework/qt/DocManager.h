@@ -1,0 +1,64 @@
+#pragma once
+
+#include "FileDialogs.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace kavrin {
+
+class CDocument;
+class CRecentFileList;
+
+// The document commands of a program with one document: New, Open, Save,
+// Save As and the recent files. Nothing that closes the document drops an
+// unsaved edit without asking; a file that cannot be read or written is
+// reported by a message box that names it and says why.
+class CDocManager {
+public:
+    CDocManager(CDocument& document, CRecentFileList& recentFiles, DocumentFileType type);
+
+    // The window the dialogs belong to.
+    void SetParentWindow(QWidget* window) { m_window = window; }
+    // Called after every New and every successful Open (the view's initial update).
+    void SetDocumentReadyHandler(std::function<void()> handler) { m_onReady = std::move(handler); }
+    // Called whenever the document's path or title changed (the window title).
+    void SetTitleChangedHandler(std::function<void()> handler) { m_onTitleChanged = std::move(handler); }
+
+    // The name shown for a document that has no file yet.
+    static QString UntitledName();
+    // The document's title as shown: its file name, or the untitled name.
+    [[nodiscard]] QString DocumentTitle() const;
+
+    // Each returns true when the command was carried out, false when it was
+    // cancelled or failed (the failure has been reported).
+    bool OnFileNew();
+    bool OnFileOpen();
+    bool OnFileSave();
+    bool OnFileSaveAs();
+    bool OnOpenRecentFile(int index);
+    // Opens path as File Open does, after asking about unsaved changes.
+    bool OpenDocumentFile(const QString& path);
+
+    // Asks whether to save a modified document: true when the caller may go
+    // on (saved, discarded, or nothing to save), false on Cancel or when the
+    // save failed.
+    bool SaveModified();
+
+private:
+    bool NewDocument();
+    bool DoSave(const QString& path);
+    bool ReadDocument(const QString& path);
+
+    CDocument& m_document;
+    CRecentFileList& m_recentFiles;
+    DocumentFileType m_type;
+    QWidget* m_window = nullptr;
+    std::function<void()> m_onReady;
+    std::function<void()> m_onTitleChanged;
+};
+
+} // namespace kavrin
