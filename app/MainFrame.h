@@ -56,7 +56,7 @@ public:
 
 signals:
     // Which target took a command: "view", "document", "frame" or "application".
-    void commandRouted(kavrin::CommandId id, const QString& target);
+    void commandRouted(unsigned id, const QString& target);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

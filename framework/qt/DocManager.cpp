@@ -89,6 +89,8 @@ bool CDocManager::OnOpenRecentFile(int index)
     // A recent file that can no longer be read leaves the list.
     const auto stale = m_recentFiles.Files().indexOf(QFileInfo(path).absoluteFilePath());
     m_recentFiles.Remove(static_cast<int>(stale));
+    if (m_onTitleChanged)
+        m_onTitleChanged();
     return false;
 }
 

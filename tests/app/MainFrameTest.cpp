@@ -1,0 +1,529 @@
+// The real main window, driven through its menus, toolbar and keys.
+#include "AppHarness.h"
+
+#include "AboutDialog.h"
+#include "CommandIds.h"
+#include "DocManager.h"
+#include "KavrinStrEditApp.h"
+#include "KavrinStrEditDoc.h"
+#include "KavrinStrEditView.h"
+#include "MainFrame.h"
+#include "RecentFileList.h"
+#include "TestFiles.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QtTest>
+
+using namespace kavrin;
+using kavrin::test::AppHarness;
+using kavrin::test::ReadBytes;
+using kavrin::test::TempDir;
+using kavrin::test::WriteStringFile;
+
+namespace {
+QMenu* FindMenu(CMainFrame& frame, const QString& title)
+{
+    for (QAction* action : frame.menuBar()->actions())
+        if (action->menu() && action->text() == title)
+            return action->menu();
+    return nullptr;
+}
+
+QAction* FindMenuItem(CMainFrame& frame, const QString& path)
+{
+    const QStringList parts = path.split(u'|');
+    QMenu* menu = FindMenu(frame, parts.at(0));
+    if (!menu)
+        return nullptr;
+    for (QAction* action : menu->actions())
+        if (action->text() == parts.at(1))
+            return action;
+    return nullptr;
+}
+
+QString Path(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+// A document that was opened from file and then edited.
+void OpenAndEdit(AppHarness& harness, const std::filesystem::path& file)
+{
+    WriteStringFile(file, {QStringLiteral("old text")});
+    QVERIFY(harness.app().GetDocManager().OpenDocumentFile(Path(file)));
+    CKavrinStrEditDoc& doc = harness.app().GetDocument();
+    SetRecordText(doc.m_records.at(0), "new text");
+    doc.SetModifiedFlag(true);
+}
+} // namespace
+
+class MainFrameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { test::ClearProfile(); }
+
+    void commandsReachTheirTargets_data();
+    void commandsReachTheirTargets();
+    void menusFollowTheTemplate();
+    void frameIsMadeTallThenShrunkToTheForm();
+    void toolbarToggles_data();
+    void toolbarToggles();
+    void recentFilesKeepTheNewestFour();
+    void recentFileThatIsGoneLeavesTheList();
+    void askToSave_data();
+    void askToSave();
+    void failingSaveKeepsOldFileAndModifiedState_data();
+    void failingSaveKeepsOldFileAndModifiedState();
+    void failingLoadLeavesAnEmptyUntitledDocument();
+    void titleShowsNameAndModifiedMarker();
+    void aboutBoxShowsNameAndVersion();
+    void aboutBoxCloses_data();
+    void aboutBoxCloses();
+};
+
+void MainFrameTest::commandsReachTheirTargets_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<unsigned>("id");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("dialog"); // the modal dialog the command runs, if any
+
+    struct Row {
+        const char* how;
+        const char* where;
+        unsigned id;
+        const char* target;
+        const char* dialog;
+    };
+    const Row rows[] = {
+        {"menu", "&File|&Open...", ID_FILE_OPEN, "application", ""},
+        {"menu", "&File|&Save", ID_FILE_SAVE, "document", ""},
+        {"menu", "&File|Save &As...", ID_FILE_SAVE_AS, "document", ""},
+        {"menu", "&File|&Print...", ID_FILE_PRINT, "view", "QPrintDialog"},
+        {"menu", "&File|Print Pre&view", ID_FILE_PRINT_PREVIEW, "view", "QPrintPreviewDialog"},
+        {"menu", "&File|P&rint Setup...", ID_FILE_PRINT_SETUP, "application", "QPageSetupDialog"},
+        {"menu", "&File|E&xit", ID_APP_EXIT, "application", ""},
+        {"menu", "&Edit|&Undo", ID_EDIT_UNDO, "view", ""},
+        {"menu", "&Edit|Cu&t", ID_EDIT_CUT, "view", ""},
+        {"menu", "&Edit|&Copy", ID_EDIT_COPY, "view", ""},
+        {"menu", "&Edit|&Paste", ID_EDIT_PASTE, "view", ""},
+        {"menu", "&View|&Toolbar", ID_VIEW_TOOLBAR, "frame", ""},
+        {"menu", "&Help|&About KavrinStrEdit...", ID_APP_ABOUT, "application", "kavrin::CAboutDialog"},
+        {"toolbar", "Open", ID_FILE_OPEN, "application", ""},
+        {"toolbar", "Save", ID_FILE_SAVE, "document", ""},
+        {"toolbar", "Cut", ID_EDIT_CUT, "view", ""},
+        {"toolbar", "Copy", ID_EDIT_COPY, "view", ""},
+        {"toolbar", "Paste", ID_EDIT_PASTE, "view", ""},
+        {"toolbar", "Print", ID_FILE_PRINT, "view", "QPrintDialog"},
+        {"toolbar", "About", ID_APP_ABOUT, "application", "kavrin::CAboutDialog"},
+        {"key", "Ctrl+N", ID_FILE_NEW, "application", ""},
+        {"key", "Ctrl+O", ID_FILE_OPEN, "application", ""},
+        {"key", "Ctrl+S", ID_FILE_SAVE, "document", ""},
+        {"key", "Ctrl+P", ID_FILE_PRINT, "view", "QPrintDialog"},
+        {"key", "Ctrl+Z", ID_EDIT_UNDO, "view", ""},
+        {"key", "Ctrl+X", ID_EDIT_CUT, "view", ""},
+        {"key", "Ctrl+C", ID_EDIT_COPY, "view", ""},
+        {"key", "Ctrl+V", ID_EDIT_PASTE, "view", ""},
+        {"key", "Alt+Backspace", ID_EDIT_UNDO, "view", ""},
+        {"key", "Shift+Del", ID_EDIT_CUT, "view", ""},
+        {"key", "Ctrl+Ins", ID_EDIT_COPY, "view", ""},
+        {"key", "Shift+Ins", ID_EDIT_PASTE, "view", ""},
+        {"key", "F6", ID_NEXT_PANE, "view", ""},
+        {"key", "Shift+F6", ID_PREV_PANE, "view", ""},
+    };
+    for (const Row& row : rows)
+        QTest::addRow("%s %s", row.how, row.where)
+            << QString::fromLatin1(row.how) << QString::fromLatin1(row.where) << row.id
+            << QString::fromLatin1(row.target) << QString::fromLatin1(row.dialog);
+}
+
+void MainFrameTest::commandsReachTheirTargets()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, where);
+    QFETCH(unsigned, id);
+    QFETCH(QString, target);
+    QFETCH(QString, dialog);
+
+    AppHarness harness;
+    QVERIFY(harness.Start());
+    CMainFrame& frame = harness.frame();
+    QSignalSpy routed(&frame, &CMainFrame::commandRouted);
+
+    if (how == QLatin1String("menu")) {
+        QAction* item = FindMenuItem(frame, where);
+        QVERIFY2(item, qPrintable(where));
+        QVERIFY(item->isEnabled());
+        item->trigger();
+    } else if (how == QLatin1String("toolbar")) {
+        QAction* button = nullptr;
+        for (QAction* action : frame.ToolBar()->actions())
+            if (action->toolTip() == where)
+                button = action;
+        QVERIFY2(button, qPrintable(where));
+        auto* tool = qobject_cast<QToolButton*>(frame.ToolBar()->widgetForAction(button));
+        QVERIFY(tool && tool->isVisible() && tool->isEnabled());
+        QTest::mouseClick(tool, Qt::LeftButton);
+    } else {
+        QTest::keySequence(&frame, QKeySequence(where));
+    }
+
+    QCOMPARE(routed.count(), 1);
+    QCOMPARE(routed.at(0).at(0).toUInt(), id);
+    QCOMPARE(routed.at(0).at(1).toString(), target);
+    QCOMPARE(harness.dialogs, dialog.isEmpty() ? QStringList() : QStringList{dialog});
+}
+
+void MainFrameTest::menusFollowTheTemplate()
+{
+    AppHarness harness;
+    QVERIFY(harness.Start());
+    CMainFrame& frame = harness.frame();
+
+    QStringList titles;
+    for (QAction* action : frame.menuBar()->actions())
+        titles << action->text();
+    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
+
+    auto shown = [&frame](const QString& title) {
+        QStringList items;
+        for (QAction* action : FindMenu(frame, title)->actions()) {
+            if (!action->isVisible())
+                continue;
+            QString item = action->isSeparator() ? QStringLiteral("-") : action->text();
+            if (!action->shortcut().isEmpty())
+                item += u'\t' + action->shortcut().toString();
+            if (!action->isSeparator() && !action->isEnabled())
+                item += QStringLiteral(" (grayed)");
+            items << item;
+        }
+        return items;
+    };
+    QCOMPARE(shown("&File"), (QStringList{"&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-",
+                                          "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-",
+                                          "Recent File (grayed)", "-", "E&xit"}));
+    QCOMPARE(shown("&Edit"), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
+    QCOMPARE(shown("&View"), (QStringList{"&Toolbar"}));
+    QCOMPARE(shown("&Help"), (QStringList{"&About KavrinStrEdit..."}));
+    QVERIFY(frame.Action(ID_VIEW_TOOLBAR)->isChecked());
+
+    QStringList buttons;
+    for (QAction* action : frame.ToolBar()->actions())
+        buttons << (action->isSeparator() ? QStringLiteral("-") : action->toolTip());
+    QCOMPARE(buttons, (QStringList{"Open", "Save", "-", "Cut", "Copy", "Paste", "-", "Print", "-", "About"}));
+    for (QAction* action : frame.ToolBar()->actions())
+        QVERIFY(action->isSeparator() || !action->icon().isNull());
+    QVERIFY(frame.ToolBar()->isMovable() && frame.ToolBar()->isFloatable());
+    QCOMPARE(frame.ToolBar()->allowedAreas(), Qt::AllToolBarAreas);
+    QCOMPARE(frame.toolBarArea(frame.ToolBar()), Qt::TopToolBarArea);
+}
+
+void MainFrameTest::frameIsMadeTallThenShrunkToTheForm()
+{
+    AppHarness harness;
+    CKavrinStrEditApp& app = harness.app();
+    {
+        CMainFrame fresh(app.GetDocument(), app.GetDocManager(), app.GetPrintCommands(), app.GetRecentFiles());
+        QCOMPARE(fresh.size(), QSize(600, 800));
+    }
+    QVERIFY(harness.Start());
+    CMainFrame& frame = harness.frame();
+    const QSize needed = frame.sizeHint();
+    QCOMPARE(frame.size(), QSize(std::min(600, needed.width()), std::min(800, needed.height())));
+    QVERIFY(frame.width() <= 600 && frame.height() <= 800);
+
+    // Smaller than the form: the initial update of File New keeps that size.
+    const QSize small(needed.width() - 50, needed.height() - 60);
+    frame.resize(small);
+    frame.OnCommand(ID_FILE_NEW);
+    QCOMPARE(frame.size(), small);
+    // Larger: shrunk back to the form.
+    frame.resize(needed + QSize(100, 100));
+    frame.OnCommand(ID_FILE_NEW);
+    QCOMPARE(frame.size(), needed);
+}
+
+void MainFrameTest::toolbarToggles_data()
+{
+    QTest::addColumn<Qt::ToolBarArea>("area");
+    QTest::newRow("docked at the top") << Qt::TopToolBarArea;
+    QTest::newRow("docked at the left") << Qt::LeftToolBarArea;
+}
+
+void MainFrameTest::toolbarToggles()
+{
+    QFETCH(Qt::ToolBarArea, area);
+    AppHarness harness;
+    QVERIFY(harness.Start());
+    CMainFrame& frame = harness.frame();
+    QToolBar* bar = frame.ToolBar();
+    frame.addToolBar(area, bar);
+    QAction* item = FindMenuItem(frame, "&View|&Toolbar");
+
+    item->trigger();
+    QVERIFY(bar->isHidden());
+    QVERIFY(!item->isChecked());
+    item->trigger();
+    QVERIFY(bar->isVisible());
+    QVERIFY(item->isChecked());
+    QCOMPARE(frame.toolBarArea(bar), area);
+
+    // The window's own toolbar menu hides it too; the check mark follows.
+    bar->toggleViewAction()->trigger();
+    QVERIFY(bar->isHidden());
+    QVERIFY(!item->isChecked());
+}
+
+void MainFrameTest::recentFilesKeepTheNewestFour()
+{
+    TempDir dir;
+    QStringList paths;
+    for (int i = 1; i <= 5; ++i) {
+        paths << Path(dir / ("file" + std::to_string(i) + ".str"));
+        WriteStringFile(paths.last().toStdString(), {QStringLiteral("text %1").arg(i)});
+    }
+    {
+        AppHarness harness;
+        QVERIFY(harness.Start());
+        for (const QString& path : paths)
+            QVERIFY(harness.app().GetDocManager().OpenDocumentFile(path));
+        const QStringList newestFirst{paths[4], paths[3], paths[2], paths[1]};
+        QCOMPARE(harness.app().GetRecentFiles().Files(), newestFirst);
+
+        QStringList shown;
+        for (QAction* action : FindMenu(harness.frame(), "&File")->actions())
+            if (action->isVisible() && action->text().startsWith(u'&') && action->text().at(1).isDigit())
+                shown << action->text();
+        QCOMPARE(shown.size(), 4);
+        for (int i = 0; i < 4; ++i)
+            QVERIFY2(shown[i].startsWith(QStringLiteral("&%1 ").arg(i + 1)) && shown[i].endsWith(
+                         QStringLiteral("file%1.str").arg(5 - i)), qPrintable(shown[i]));
+        QVERIFY(!harness.frame().findChild<QAction*>("RecentFilePlaceholder")->isVisible());
+    }
+    // The next start reads the same list, and an entry opens its file.
+    AppHarness harness;
+    QVERIFY(harness.Start());
+    QCOMPARE(harness.app().GetRecentFiles().Size(), 4);
+    harness.frame().Action(ID_FILE_MRU_FILE3)->trigger();
+    QCOMPARE(Path(harness.app().GetDocument().GetPathName()), paths[2]);
+    QCOMPARE(harness.app().GetRecentFiles().Files().first(), paths[2]);
+    QCOMPARE(harness.frame().windowTitle(), QStringLiteral("file3.str[*] - KavrinStrEdit"));
+}
+
+void MainFrameTest::recentFileThatIsGoneLeavesTheList()
+{
+    TempDir dir;
+    const auto file = dir / "gone.str";
+    WriteStringFile(file, {QStringLiteral("x")});
+    AppHarness harness;
+    QVERIFY(harness.Start({Path(file)}));
+    std::filesystem::remove(file);
+    harness.frame().Action(ID_FILE_MRU_FILE1)->trigger();
+    QCOMPARE(harness.messages.size(), 1);
+    QVERIFY2(harness.messages[0].contains(QStringLiteral("gone.str")), qPrintable(harness.messages[0]));
+    QCOMPARE(harness.app().GetRecentFiles().Size(), 0);
+    QVERIFY(harness.frame().findChild<QAction*>("RecentFilePlaceholder")->isVisible());
+}
+
+void MainFrameTest::askToSave_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<SaveAnswer>("answer");
+    for (const char* trigger : {"New", "Open", "Recent file", "Dropped file", "Exit"}) {
+        QTest::addRow("%s, Save", trigger) << QString::fromLatin1(trigger) << SaveAnswer::save;
+        QTest::addRow("%s, Discard", trigger) << QString::fromLatin1(trigger) << SaveAnswer::discard;
+        QTest::addRow("%s, Cancel", trigger) << QString::fromLatin1(trigger) << SaveAnswer::cancel;
+    }
+}
+
+void MainFrameTest::askToSave()
+{
+    QFETCH(QString, trigger);
+    QFETCH(SaveAnswer, answer);
+    TempDir dir;
+    const auto edited = dir / "edited.str";
+    const auto other = dir / "other.str";
+    WriteStringFile(other, {QStringLiteral("other")});
+
+    AppHarness harness;
+    QVERIFY(harness.Start({Path(other)}));
+    OpenAndEdit(harness, edited);
+    const std::string before = ReadBytes(edited);
+    harness.answer = answer;
+    harness.chosenFile = Path(other);
+    CMainFrame& frame = harness.frame();
+    CKavrinStrEditDoc& doc = harness.app().GetDocument();
+
+    if (trigger == QLatin1String("New")) {
+        QTest::keySequence(&frame, QKeySequence(QStringLiteral("Ctrl+N")));
+    } else if (trigger == QLatin1String("Open")) {
+        frame.Action(ID_FILE_OPEN)->trigger();
+    } else if (trigger == QLatin1String("Recent file")) {
+        QCOMPARE(harness.app().GetRecentFiles().Files().at(1), Path(other));
+        frame.Action(ID_FILE_MRU_FILE2)->trigger();
+    } else if (trigger == QLatin1String("Dropped file")) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(Path(other))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&frame, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&frame, &drop);
+        QTRY_COMPARE(harness.questions.size(), 1);
+    } else {
+        frame.Action(ID_APP_EXIT)->trigger();
+    }
+
+    QCOMPARE(harness.questions, QStringList{QStringLiteral("Save changes to edited.str?")});
+    const bool wentOn = answer != SaveAnswer::cancel;
+    const bool saved = answer == SaveAnswer::save;
+    QCOMPARE(ReadBytes(edited) != before, saved);
+    if (saved)
+        QVERIFY(ReadBytes(edited).find("new text") != std::string::npos);
+    if (trigger == QLatin1String("Exit")) {
+        QCOMPARE(frame.isVisible(), !wentOn);
+    } else if (!wentOn) {
+        QCOMPARE(Path(doc.GetPathName()), Path(edited));
+        QVERIFY(doc.IsModified());
+        QCOMPARE(doc.m_records.at(0).pszText, std::string("new text"));
+    } else if (trigger == QLatin1String("New")) {
+        QVERIFY(doc.GetPathName().empty());
+        QVERIFY(!doc.IsModified());
+    } else {
+        QCOMPARE(Path(doc.GetPathName()), Path(other));
+        QVERIFY(!doc.IsModified());
+    }
+    QVERIFY(harness.messages.isEmpty());
+}
+
+void MainFrameTest::failingSaveKeepsOldFileAndModifiedState_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::newRow("folder that does not exist") << QStringLiteral("missing/new.str");
+    QTest::newRow("a folder of that name") << QStringLiteral("taken.str");
+}
+
+void MainFrameTest::failingSaveKeepsOldFileAndModifiedState()
+{
+    QFETCH(QString, target);
+    TempDir dir;
+    std::filesystem::create_directory(dir / "taken.str");
+    const auto file = dir / "edited.str";
+    AppHarness harness;
+    QVERIFY(harness.Start());
+    OpenAndEdit(harness, file);
+    const std::string before = ReadBytes(file);
+
+    harness.chosenFile = Path(dir.path() / target.toStdString());
+    harness.frame().Action(ID_FILE_SAVE_AS)->trigger();
+
+    QCOMPARE(harness.messages.size(), 1);
+    QVERIFY2(harness.messages[0].contains(QFileInfo(target).fileName()), qPrintable(harness.messages[0]));
+    CKavrinStrEditDoc& doc = harness.app().GetDocument();
+    QVERIFY(doc.IsModified());
+    QVERIFY(harness.frame().isWindowModified());
+    QCOMPARE(Path(doc.GetPathName()), Path(file));
+    QCOMPARE(ReadBytes(file), before);
+    QVERIFY(std::filesystem::is_directory(dir / "taken.str"));
+    QVERIFY(!std::filesystem::exists(dir / "missing"));
+    // Nothing of the failed save is left beside the target.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        ++entries;
+    QCOMPARE(entries, 2);
+}
+
+void MainFrameTest::failingLoadLeavesAnEmptyUntitledDocument()
+{
+    TempDir dir;
+    const auto good = dir / "good.str";
+    const auto broken = dir / "broken.str";
+    WriteStringFile(good, {QStringLiteral("kept")});
+    test::WriteBytes(broken, test::Bytes("\x02\x00\x00\x00\x00\x00\x00\x01hel", 11));
+    AppHarness harness;
+    QVERIFY(harness.Start({Path(good)}));
+
+    QVERIFY(!harness.app().GetDocManager().OpenDocumentFile(Path(broken)));
+    QCOMPARE(harness.messages.size(), 1);
+    QVERIFY2(harness.messages[0].contains(QStringLiteral("broken.str")), qPrintable(harness.messages[0]));
+    CKavrinStrEditDoc& doc = harness.app().GetDocument();
+    QVERIFY(!doc.m_bLoaded);
+    QVERIFY(doc.m_records.empty());
+    // Not named after either file: a Save now cannot write the empty table over one.
+    QVERIFY(doc.GetPathName().empty());
+    QCOMPARE(harness.frame().windowTitle(), QStringLiteral("Untitled[*] - KavrinStrEdit"));
+    QCOMPARE(harness.app().GetRecentFiles().Files(), QStringList{Path(good)});
+}
+
+void MainFrameTest::titleShowsNameAndModifiedMarker()
+{
+    TempDir dir;
+    const auto file = dir / "named.str";
+    AppHarness harness;
+    QVERIFY(harness.Start());
+    QCOMPARE(harness.frame().windowTitle(), QStringLiteral("Untitled[*] - KavrinStrEdit"));
+    OpenAndEdit(harness, file);
+    QCOMPARE(harness.frame().windowTitle(), QStringLiteral("named.str[*] - KavrinStrEdit"));
+    QVERIFY(harness.frame().isWindowModified());
+    QTest::keySequence(&harness.frame(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QVERIFY(!harness.frame().isWindowModified());
+    QVERIFY(ReadBytes(file).find("new text") != std::string::npos);
+}
+
+void MainFrameTest::aboutBoxShowsNameAndVersion()
+{
+    AppHarness harness;
+    QVERIFY(harness.Start());
+    QString title, text;
+    bool okIsDefault = false, hasIcon = false;
+    harness.onDialog = [&](QDialog& dialog) {
+        title = dialog.windowTitle();
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (!label->text().isEmpty())
+                text = label->text();
+            if (!label->pixmap().isNull())
+                hasIcon = true;
+        }
+        auto* ok = dialog.findChild<QPushButton*>(QStringLiteral("IDOK"));
+        okIsDefault = ok && ok->isDefault() && ok->text() == QLatin1String("OK");
+    };
+    harness.frame().OnCommand(ID_APP_ABOUT);
+    QCOMPARE(title, QStringLiteral("About KavrinStrEdit"));
+    QCOMPARE(text, QStringLiteral("KavrinStrEdit Version 1.0"));
+    QVERIFY(hasIcon);
+    QVERIFY(okIsDefault);
+}
+
+void MainFrameTest::aboutBoxCloses_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("OK") << QStringLiteral("OK");
+    QTest::newRow("Enter") << QStringLiteral("Enter");
+    QTest::newRow("Escape") << QStringLiteral("Escape");
+    QTest::newRow("close box") << QStringLiteral("close box");
+}
+
+void MainFrameTest::aboutBoxCloses()
+{
+    QFETCH(QString, how);
+    CAboutDialog dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    if (how == QLatin1String("OK"))
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("IDOK")), Qt::LeftButton);
+    else if (how == QLatin1String("Enter"))
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    else if (how == QLatin1String("Escape"))
+        QTest::keyClick(&dialog, Qt::Key_Escape);
+    else
+        dialog.close();
+    QVERIFY(dialog.isHidden());
+}
+
+QTEST_MAIN(MainFrameTest)
+#include "MainFrameTest.moc"
