@@ -1,0 +1,187 @@
+// Start-up: the command line, the first document, and the registration with the desktop.
+#include "AppHarness.h"
+
+#include "CommandLineInfo.h"
+#include "DesktopRegistration.h"
+#include "KavrinStrEditApp.h"
+#include "KavrinStrEditDoc.h"
+#include "MainFrame.h"
+#include "RecentFileList.h"
+#include "TestFiles.h"
+
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QtTest>
+
+using namespace kavrin;
+using kavrin::test::AppHarness;
+using kavrin::test::TempDir;
+using Shell = CCommandLineInfo::Shell;
+
+Q_DECLARE_METATYPE(CCommandLineInfo::Shell)
+
+namespace {
+QString Path(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+QByteArray Contents(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+} // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { test::ClearProfile(); }
+    void commandLine_data();
+    void commandLine();
+    void noFileGivesAnUntitledDocument();
+    void readableFileIsOpenAndFirstInTheRecentList();
+    void unreadableFileEndsStartUp();
+    void desktopRegistrationIsWrittenOnceAndKeptCurrent();
+    void desktopRegistrationFailsSilently();
+    void execIsQuoted_data();
+    void execIsQuoted();
+};
+
+void StartupTest::commandLine_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<Shell>("shell");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("printer");
+    QTest::newRow("nothing") << QStringList{} << Shell::fileNew << "" << "";
+    QTest::newRow("a file") << QStringList{"a.str"} << Shell::fileOpen << "a.str" << "";
+    QTest::newRow("print") << QStringList{"--print", "a.str"} << Shell::filePrint << "a.str" << "";
+    QTest::newRow("print to") << QStringList{"--print-to", "Office", "a.str"} << Shell::filePrintTo << "a.str"
+                              << "Office";
+    QTest::newRow("help") << QStringList{"--help"} << Shell::help << "" << "";
+    QTest::newRow("version") << QStringList{"--version"} << Shell::version << "" << "";
+    QTest::newRow("two files") << QStringList{"a.str", "b.str"} << Shell::error << "" << "";
+    QTest::newRow("print without a file") << QStringList{"--print"} << Shell::error << "" << "";
+    QTest::newRow("unknown switch") << QStringList{"--frobnicate"} << Shell::error << "" << "";
+    QTest::newRow("a file named like a switch") << QStringList{"--", "--print"} << Shell::fileOpen << "--print" << "";
+}
+
+void StartupTest::commandLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(Shell, shell);
+    QFETCH(QString, file);
+    QFETCH(QString, printer);
+    const CCommandLineInfo info = ParseCommandLine(QStringList{QStringLiteral("kavrinstredit")} + args);
+    QCOMPARE(info.m_nShellCommand, shell);
+    if (shell == Shell::error) {
+        QVERIFY(!info.m_strMessage.isEmpty());
+        return;
+    }
+    QCOMPARE(info.m_strFileName, file);
+    QCOMPARE(info.m_strPrinterName, printer);
+}
+
+void StartupTest::noFileGivesAnUntitledDocument()
+{
+    AppHarness harness;
+    QVERIFY(harness.Start());
+    QVERIFY(harness.frame().isVisible());
+    QCOMPARE(harness.frame().windowTitle(), QStringLiteral("Untitled[*] - KavrinStrEdit"));
+    QVERIFY(!harness.app().GetDocument().m_bLoaded);
+    QVERIFY(harness.messages.isEmpty());
+}
+
+void StartupTest::readableFileIsOpenAndFirstInTheRecentList()
+{
+    TempDir dir;
+    const auto file = dir / "game.str";
+    test::WriteStringFile(file, {QStringLiteral("first"), QStringLiteral("second")});
+    AppHarness harness;
+    QVERIFY(harness.Start({Path(file)}));
+    QVERIFY(harness.frame().isVisible());
+    QCOMPARE(harness.frame().windowTitle(), QStringLiteral("game.str[*] - KavrinStrEdit"));
+    QVERIFY(harness.app().GetDocument().m_bLoaded);
+    QCOMPARE(harness.app().GetDocument().m_nStringCount, 2u);
+    QCOMPARE(harness.app().GetRecentFiles().Files().value(0), Path(file));
+}
+
+void StartupTest::unreadableFileEndsStartUp()
+{
+    TempDir dir;
+    AppHarness harness;
+    QVERIFY(!harness.Start({Path(dir / "missing.str")}));
+    QCOMPARE(harness.app().ExitCode(), 1);
+    QCOMPARE(harness.messages.size(), 1);
+    QVERIFY2(harness.messages[0].contains(QStringLiteral("missing.str")), qPrintable(harness.messages[0]));
+    QVERIFY(!harness.frame().isVisible());
+    QCOMPARE(harness.app().GetRecentFiles().Size(), 0);
+}
+
+void StartupTest::desktopRegistrationIsWrittenOnceAndKeptCurrent()
+{
+    TempDir dir;
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.path().string().c_str());
+    const QString home = Path(dir.path());
+    const QString mime = home + "/mime/packages/kavrinstredit.xml";
+    const QString entry = home + "/applications/kavrinstredit.desktop";
+
+    const QStringList first = CKavrinStrEditApp::RegisterShellFileTypes();
+    QCOMPARE(first.size(), 4);
+    const QByteArray mimeText = Contents(mime);
+    QVERIFY(mimeText.contains("<glob pattern=\"*.str\"/>"));
+    QVERIFY(mimeText.contains("<comment>KavrinStr Document</comment>"));
+    QVERIFY(mimeText.contains("KavrinStrEdit.Document"));
+    const QByteArray entryText = Contents(entry);
+    QVERIFY(entryText.contains("MimeType=application/x-kavrinstr;"));
+    const QByteArray exec = "Exec=" + QuoteDesktopExec(QCoreApplication::applicationFilePath()).toUtf8() + " %f\n";
+    QVERIFY2(entryText.contains(exec), entryText.constData());
+    QVERIFY(QFileInfo::exists(home + "/icons/hicolor/scalable/apps/kavrinstredit.svg"));
+    QVERIFY(QFileInfo::exists(home + "/icons/hicolor/scalable/mimetypes/application-x-kavrinstr.svg"));
+    if (!QStandardPaths::findExecutable("update-mime-database").isEmpty())
+        QVERIFY(QFileInfo::exists(home + "/mime/application/x-kavrinstr.xml"));
+
+    // A second start finds everything current and writes nothing.
+    const QDateTime stamp = QFileInfo(entry).lastModified();
+    QCOMPARE(CKavrinStrEditApp::RegisterShellFileTypes(), QStringList());
+    QCOMPARE(QFileInfo(entry).lastModified(), stamp);
+
+    // A changed file is put right, and only that one.
+    QFile stale(entry);
+    QVERIFY(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    stale.write("[Desktop Entry]\nExec=elsewhere\n");
+    stale.close();
+    QCOMPARE(CKavrinStrEditApp::RegisterShellFileTypes(), QStringList{"applications/kavrinstredit.desktop"});
+    QCOMPARE(Contents(entry), entryText);
+
+    qputenv("XDG_DATA_HOME", saved);
+}
+
+void StartupTest::desktopRegistrationFailsSilently()
+{
+    TempDir dir;
+    test::WriteBytes(dir / "not-a-folder", "x");
+    const QStringList written =
+        RegisterWithDesktop({{QStringLiteral("applications/x.desktop"), "x"}}, Path(dir / "not-a-folder"));
+    QCOMPARE(written, QStringList());
+}
+
+void StartupTest::execIsQuoted_data()
+{
+    QTest::addColumn<QString>("program");
+    QTest::addColumn<QString>("exec");
+    QTest::newRow("plain") << "/usr/bin/kavrinstredit" << "\"/usr/bin/kavrinstredit\"";
+    QTest::newRow("space") << "/opt/my tools/k" << "\"/opt/my tools/k\"";
+    QTest::newRow("quote, dollar, backtick") << "/a\"b$c`d" << "\"/a\\\\\"b\\\\$c\\\\`d\"";
+    QTest::newRow("backslash") << "/a\\b" << "\"/a\\\\\\\\b\"";
+    QTest::newRow("percent") << "/100%/k" << "\"/100%%/k\"";
+}
+
+void StartupTest::execIsQuoted()
+{
+    QFETCH(QString, program);
+    QFETCH(QString, exec);
+    QCOMPARE(QuoteDesktopExec(program), exec);
+}
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"
