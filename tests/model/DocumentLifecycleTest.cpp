@@ -7,7 +7,7 @@ using namespace kavrin;
 using namespace kavrin::test;
 
 namespace {
-const std::string twoStrings = Bytes("\x02\x00\x00\x00" "\x01\x00\x02\x00" "a\x00" "\x24\x00\x01\xE9" "\x00", 17);
+const std::string twoStrings = Bytes("\x02\x00\x00\x00" "\x01\x00\x02\x00" "a\x00" "\x24\x00\x01\xE9" "\x00", 15);
 }
 
 TEST(DocumentLifecycle, ANewDocumentIsEmptyAndNotLoaded)
