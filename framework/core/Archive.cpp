@@ -127,7 +127,7 @@ void CArchive::FailEndOfFile() const
 {
     std::string message = "Cannot read " + DisplayName(m_file.Path()) + ": the file ends";
     if (!m_itemKind.empty())
-        message += " inside " + m_itemKind + " " + std::to_string(m_itemNumber);
+        message += " inside " + m_itemKind + " " + std::to_string(m_itemNumber) + ",";
     message += " at byte offset " + std::to_string(m_base + static_cast<std::uint64_t>(m_end - m_buffer.get()))
                + ". It is damaged or not a string file.";
     throw CArchiveException(message);

@@ -59,9 +59,9 @@ private:
 // new ones, never a mixture, whatever happens during the save.
 class SafeWriteFile final : public CFile {
 public:
-    explicit SafeWriteFile(std::filesystem::path path) : m_path(std::move(path))
+    explicit SafeWriteFile(std::filesystem::path path) : m_path(std::move(path)), m_target(FollowLinks(m_path))
     {
-        std::string pattern = m_path.string() + ".XXXXXX";
+        std::string pattern = m_target.string() + ".XXXXXX";
         m_fd = ::mkstemp(pattern.data());
         if (m_fd < 0)
             throw CFileException("Cannot save " + DisplayName(m_path) + ": " + Reason(errno) + ".");
@@ -71,7 +71,7 @@ public:
         // usual ones for a document (0666 less the umask).
         struct stat st {};
         mode_t mode = 0;
-        if (::stat(m_path.c_str(), &st) == 0) {
+        if (::stat(m_target.c_str(), &st) == 0) {
             mode = st.st_mode & 07777;
         } else {
             const mode_t mask = ::umask(0);
@@ -116,11 +116,11 @@ public:
             Fail(errno);
         }
         m_fd = -1;
-        if (::rename(m_temp.c_str(), m_path.c_str()) != 0)
+        if (::rename(m_temp.c_str(), m_target.c_str()) != 0)
             Fail(errno);
         m_committed = true;
         // Make the rename itself durable.
-        const auto folder = m_path.has_parent_path() ? m_path.parent_path() : std::filesystem::path(".");
+        const auto folder = m_target.has_parent_path() ? m_target.parent_path() : std::filesystem::path(".");
         const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         if (dir >= 0) {
             ::fsync(dir);
@@ -130,6 +130,21 @@ public:
     [[nodiscard]] const std::filesystem::path& Path() const override { return m_path; }
 
 private:
+    // A document opened through a symbolic link is saved into the file the
+    // link points to; the link itself stays a link.
+    static std::filesystem::path FollowLinks(const std::filesystem::path& path)
+    {
+        std::error_code error;
+        std::filesystem::path target = path;
+        for (int hops = 0; hops < 40 && std::filesystem::is_symlink(target, error); ++hops) {
+            const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+            if (error)
+                break;
+            target = next.is_absolute() ? next : target.parent_path() / next;
+        }
+        return target;
+    }
+
     [[noreturn]] void Fail(int error) const
     {
         throw CFileException("Cannot save " + DisplayName(m_path) + ": " + Reason(error)
@@ -137,6 +152,7 @@ private:
     }
 
     std::filesystem::path m_path;
+    std::filesystem::path m_target; // m_path with symbolic links followed
     std::string m_temp;
     int m_fd = -1;
     bool m_committed = false;

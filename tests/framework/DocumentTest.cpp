@@ -119,3 +119,16 @@ TEST(Document, SaveIntoAMissingFolderFailsWithoutTouchingAnything)
     ASSERT_FALSE(result.ok());
     EXPECT_NE(result.message().find("Cannot save"), std::string::npos);
 }
+
+TEST(Document, SavingThroughASymbolicLinkWritesTheFileItPointsTo)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir / "real");
+    WriteBytes(dir / "real" / "n.bin", "old");
+    std::filesystem::create_symlink("real/n.bin", dir / "link.bin");
+    NumberDoc doc;
+    doc.value = 9;
+    ASSERT_TRUE(doc.OnSaveDocument(dir / "link.bin").ok());
+    EXPECT_TRUE(std::filesystem::is_symlink(dir / "link.bin"));
+    EXPECT_EQ(ReadBytes(dir / "real" / "n.bin"), Bytes("\x09\x00\x00\x00", 4));
+}
