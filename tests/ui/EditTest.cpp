@@ -10,6 +10,8 @@
 #include <QTextCursor>
 #include <QtTest>
 
+#include <random>
+
 using namespace kavrin;
 using namespace kavrin::test;
 
@@ -33,6 +35,7 @@ private slots:
     void emptyTableTakesAnAppend();
     void removingTheLastStringLeavesAnEmptyTable();
     void commandsDoNothingBeforeAFileIsRead();
+    void randomClicksKeepFormAndTableInStep();
 };
 
 namespace {
@@ -362,6 +365,34 @@ void EditTest::commandsDoNothingBeforeAFileIsRead()
     QVERIFY(form.Records().isEmpty());
     QCOMPARE(form.Shown(), QStringLiteral("/:help"));
     QVERIFY(!form.doc.IsModified());
+}
+
+void EditTest::randomClicksKeepFormAndTableInStep()
+{
+    const char* const buttons[] = {"IDC_NEXT",   "IDC_BACK",   "IDC_GOTO",  "IDC_APPLY",
+                                   "IDC_INSERT", "IDC_APPEND", "IDC_REMOVE"};
+    Form form;
+    form.Open(GameLikeTable());
+    std::mt19937 random(12345); // the same clicks on every run
+    for (int step = 0; step < 1500; ++step) {
+        const auto action = random() % 10;
+        if (action >= std::size(buttons)) {
+            form.ClickSpinArrow(action == 7);
+            continue;
+        }
+        if (random() % 3 == 0)
+            TypeText(form, QString::number(step));
+        const char* id = buttons[action];
+        if (form.Enabled(id))
+            form.Click(id);
+        QCOMPARE(form.doc.m_nStringCount, form.doc.m_records.size());
+        QCOMPARE(form.SpinMax(), std::max(0, static_cast<int>(form.doc.m_records.size()) - 1));
+        if (action <= 2 && !form.doc.m_records.empty()) { // a display: the spin names the shown record
+            const QString shown = form.Records().at(form.SpinPos());
+            QCOMPARE(form.Shown(), shown);
+            QCOMPARE(form.Enabled("IDC_REMOVE"), !IsGameArrayId(static_cast<std::uint16_t>(form.ArrayId().toUInt())));
+        }
+    }
 }
 
 QTEST_MAIN(EditTest)
