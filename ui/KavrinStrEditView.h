@@ -32,7 +32,9 @@ public:
     CKavrinStrEditDoc* GetDocument() const;
     // Called after every New and every successful Open.
     void OnInitialUpdate();
-    // Called when the main window is activated or deactivated.
+    // Called when the main window is activated or deactivated; the form also
+    // calls it itself when its window's activation changes. Until a file is
+    // read it puts the help text into the text box.
     void OnActivateView(bool activate);
     void OnUpdate(CView* sender, UpdateHint hint, void* hintObject) override;
     QSize sizeHint() const override;
@@ -78,11 +80,15 @@ private:
     QLineEdit* m_editArrayId = nullptr;
     CStringTextEdit* m_editText = nullptr;
     QSpinBox* m_spinIndex = nullptr;
-    QString m_szHelpText;
-    std::uint32_t m_nCurrent = 0;
+    QString m_szHelpText;          // read whole at every initial update
+    std::uint32_t m_nCurrent = 0;  // the position of the shown string
+    // The first string of the 0x2400 group, found at every update from the
+    // document, and the end of its first run after a group append. The group
+    // append itself finds the run afresh, so an Insert or Remove before the
+    // group cannot send it to the wrong place.
     std::optional<std::uint32_t> m_nGroupFirst;
     std::optional<std::uint32_t> m_nGroupLast;
-    QString m_strArrayId;
+    QString m_strArrayId;          // the shown identifiers, in unsigned decimal
     QString m_strStringIndex;
 };
 
