@@ -1,6 +1,7 @@
 #include "SampleTable.h"
 
 #include "CodePage.h"
+#include "Identifiers.h"
 #include "KavrinStrEditDoc.h"
 
 #include <algorithm>
@@ -35,11 +36,8 @@ private:
     std::uint64_t m_state;
 };
 
-constexpr std::uint16_t groupArrayId = 0x2400;
-constexpr std::uint16_t firstAddedArrayId = 0xE901;
-constexpr std::uint16_t firstStringIndex = 36;
 // The 0x2400 group counts in steps of 32, as strings appended to it do.
-constexpr std::uint16_t groupIndexStep = 32;
+constexpr std::uint16_t groupIndexStep = STRING_INDEX_STEP;
 constexpr std::uint16_t groupFirstIndex = 4;
 constexpr std::uint16_t laterStretchFirstIndex = 60000;
 constexpr std::size_t laterStretchLength = 5;
@@ -180,17 +178,6 @@ private:
     Words m_closings{closings};
 };
 
-// The pair that follows (a, s) along the added strings' sequence.
-void AdvanceAddedPair(std::uint16_t& arrayId, std::uint16_t& stringIndex)
-{
-    if (stringIndex < 65500) {
-        stringIndex = static_cast<std::uint16_t>(stringIndex + 32);
-    } else {
-        arrayId = static_cast<std::uint16_t>(arrayId + 512);
-        stringIndex = firstStringIndex;
-    }
-}
-
 // Appends `count` game strings in blocks, each block under its own Array ID
 // from [firstId, lastId] and with consecutive String Indexes.
 class GameStrings {
@@ -225,7 +212,7 @@ public:
     {
         auto stringIndex = firstIndex;
         for (std::size_t i = 0; i < count; ++i) {
-            Add(groupArrayId, stringIndex);
+            Add(GROUP_ARRAY_ID, stringIndex);
             stringIndex = static_cast<std::uint16_t>(stringIndex + groupIndexStep);
         }
     }
@@ -268,17 +255,16 @@ std::vector<StringRecord> MakeSampleRecords(const SampleShape& shape)
     const std::size_t rest = gameCount - run - stretch;
     const std::size_t before = rest * 35 / 100;
     const std::size_t middle = rest * 35 / 100;
-    game.Blocks(before, 0x0010, groupArrayId - 1);
+    game.Blocks(before, 0x0010, GROUP_ARRAY_ID - 1);
     game.Group(run, groupFirstIndex);
-    game.Blocks(middle, groupArrayId + 1, 0x8FFF);
+    game.Blocks(middle, GROUP_ARRAY_ID + 1, 0x8FFF);
     game.Group(stretch, laterStretchFirstIndex);
-    game.Blocks(rest - before - middle, 0x9000, 0xE900);
+    game.Blocks(rest - before - middle, 0x9000, LAST_GAME_ARRAY_ID);
 
-    std::uint16_t arrayId = firstAddedArrayId;
-    std::uint16_t stringIndex = firstStringIndex;
+    std::optional<Identifier> id = FIRST_ADDED_IDENTIFIER;
     for (std::size_t i = 0; i < added; ++i) {
-        game.Add(arrayId, stringIndex);
-        AdvanceAddedPair(arrayId, stringIndex);
+        game.Add(id->nArrayId, id->nStringIndex);
+        id = NextIdentifier(*id);
     }
     return records;
 }

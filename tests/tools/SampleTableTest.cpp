@@ -1,5 +1,6 @@
 #include "SampleTable.h"
 
+#include "Identifiers.h"
 #include "KavrinStrEditDoc.h"
 #include "TestFiles.h"
 
@@ -73,17 +74,11 @@ TEST_P(SampleTableShape, HasTheLayoutOfTheGamesFile)
     // Game strings first, then the added strings along the sequence from (0xE901, 36).
     for (std::size_t i = 0; i < game; ++i)
         EXPECT_LE(records[i].nArrayId, 0xE900) << i;
-    std::uint16_t arrayId = 0xE901;
-    std::uint16_t stringIndex = 36;
+    std::optional<Identifier> id = FIRST_ADDED_IDENTIFIER;
     for (std::size_t i = game; i < records.size(); ++i) {
-        EXPECT_EQ(records[i].nArrayId, arrayId) << i;
-        EXPECT_EQ(records[i].nStringIndex, stringIndex) << i;
-        if (stringIndex >= 65500) {
-            arrayId = static_cast<std::uint16_t>(arrayId + 512);
-            stringIndex = 36;
-        } else {
-            stringIndex = static_cast<std::uint16_t>(stringIndex + 32);
-        }
+        ASSERT_TRUE(id.has_value());
+        EXPECT_EQ(IdentifierOf(records[i]), *id) << i;
+        id = NextIdentifier(*id);
     }
     // The group: a run in the middle and, apart from it, a later short stretch.
     std::vector<std::size_t> runs; // lengths of the stretches of 0x2400 records
@@ -127,6 +122,7 @@ TEST(SampleTable, TheSameSeedGivesTheSameTable)
 
 TEST(SampleTable, TakesTheAddedCountItIsGiven)
 {
+    EXPECT_EQ(SAMPLE_MAX_ADDED, PairsFrom(FIRST_ADDED_IDENTIFIER));
     const std::vector<StringRecord> onlyAdded = MakeSampleRecords({SAMPLE_MAX_ADDED, 5, SAMPLE_MAX_ADDED});
     EXPECT_EQ(onlyAdded.front().nArrayId, 0xE901);
     EXPECT_EQ(onlyAdded.back().nArrayId, 0xFF01);
