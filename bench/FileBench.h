@@ -1,0 +1,18 @@
+#pragma once
+
+#include <filesystem>
+
+namespace kavrin::bench {
+
+// Reading and writing a string file with the editor's reader and writer, and
+// the same bytes by the plainest means as the yardstick:
+//   read_bytes   read the file into memory and count its NULs with memchr
+//   load_table   read it into the table
+//   write_bytes  write the same bytes from one buffer, by the same safe save
+//   save_table   write the table
+void RegisterFileBenchmarks(const std::filesystem::path& table, const std::filesystem::path& workDir);
+
+// The peak resident memory of this process after it has loaded the file, in bytes.
+std::size_t LoadAndMeasurePeakMemory(const std::filesystem::path& table);
+
+} // namespace kavrin::bench

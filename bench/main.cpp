@@ -1,0 +1,92 @@
+// kavrin_bench: measures the string table's speed and memory against plain
+// yardsticks taken in the same run, and prints one "NAME VALUE" line per figure.
+// bench/run builds it, makes its input with kavrin-make-sample and adds the
+// figures that need a process of their own.
+#include "EditBench.h"
+#include "FileBench.h"
+#include "TimingReporter.h"
+
+#include <CLI/CLI.hpp>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <iostream>
+
+namespace {
+
+void PrintFigure(const char* name, double value)
+{
+    if (value < 0)
+        std::printf("%s failed\n", name);
+    else
+        std::printf("%s %.3f\n", name, value);
+}
+
+double Ratio(double numerator, double denominator)
+{
+    return numerator < 0 || denominator <= 0 ? -1.0 : numerator / denominator;
+}
+
+double SlowestMicroseconds(const kavrin::bench::TimingReporter& times, const std::string& tag)
+{
+    double slowest = 0;
+    for (const char* edit : {"edit_insert_", "edit_append_", "edit_remove_"}) {
+        const double seconds = times.Seconds(edit + tag);
+        if (seconds < 0)
+            return -1.0;
+        slowest = std::max(slowest, seconds * 1e6);
+    }
+    return slowest;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    using namespace kavrin::bench;
+    CLI::App app("Measures loading, saving and editing string tables.", "kavrin_bench");
+    std::filesystem::path table;
+    std::filesystem::path workDir = std::filesystem::temp_directory_path();
+    std::size_t editSmall = 29989;
+    std::size_t editLarge = 1000000;
+    std::filesystem::path peakRssOf;
+    app.add_option("--table", table, "the string file to load and save")->check(CLI::ExistingFile);
+    app.add_option("--work", workDir, "folder for the saved copies")->check(CLI::ExistingDirectory)->capture_default_str();
+    app.add_option("--edit-small", editSmall, "strings in the smaller edit table (edit_us_30k)")->capture_default_str();
+    app.add_option("--edit-large", editLarge, "strings in the larger edit table (edit_us_1m)")->capture_default_str();
+    app.add_option("--peak-rss", peakRssOf, "only load this file and print the peak resident memory in bytes")
+        ->check(CLI::ExistingFile);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2;
+    }
+
+    try {
+        if (!peakRssOf.empty()) {
+            std::printf("peak_rss_bytes %zu\n", LoadAndMeasurePeakMemory(peakRssOf));
+            return 0;
+        }
+        if (table.empty()) {
+            std::cerr << "kavrin_bench: give --table FILE or --peak-rss FILE.\n";
+            return 2;
+        }
+        RegisterFileBenchmarks(table, workDir);
+        RegisterEditBenchmarks(editSmall, "30k");
+        RegisterEditBenchmarks(editLarge, "1m");
+        int benchArgc = 1;
+        benchmark::Initialize(&benchArgc, argv);
+        TimingReporter times;
+        benchmark::RunSpecifiedBenchmarks(&times);
+        benchmark::Shutdown();
+
+        PrintFigure("load_ratio", Ratio(times.Seconds("load_table"), times.Seconds("read_bytes")));
+        PrintFigure("save_ratio", Ratio(times.Seconds("save_table"), times.Seconds("write_bytes")));
+        PrintFigure("edit_us_30k", SlowestMicroseconds(times, "30k"));
+        PrintFigure("edit_us_1m", SlowestMicroseconds(times, "1m"));
+    } catch (const std::exception& e) {
+        std::cerr << "kavrin_bench: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
