@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/wait.h>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
@@ -52,6 +53,38 @@ std::size_t CountNuls(const std::vector<char>& bytes)
     return nuls;
 }
 
+// Runs work in a child process, as a program that has just started would,
+// and gives the seconds it took there; negative when the child failed. A fresh
+// process pays for every page it touches, and finds no memory freed by an
+// earlier round to reuse.
+template <typename Work> double SecondsInFreshProcess(Work work)
+{
+    int channel[2];
+    if (::pipe(channel) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(channel[0]);
+        double seconds = -1;
+        try {
+            const auto start = std::chrono::steady_clock::now();
+            if (work())
+                seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        } catch (...) {
+        }
+        const ssize_t written = ::write(channel[1], &seconds, sizeof seconds);
+        ::_exit(written == sizeof seconds ? 0 : 1);
+    }
+    ::close(channel[1]);
+    double seconds = -1;
+    if (child < 0 || ::read(channel[0], &seconds, sizeof seconds) != sizeof seconds)
+        seconds = -1;
+    ::close(channel[0]);
+    if (child > 0)
+        ::waitpid(child, nullptr, 0);
+    return seconds;
+}
+
 void Configure(benchmark::internal::Benchmark* b)
 {
     b->Unit(benchmark::kMillisecond)->MinTime(minSeconds)->Repetitions(repetitions)->ReportAggregatesOnly(true);
@@ -63,26 +96,32 @@ void RegisterFileBenchmarks(const std::filesystem::path& table, const std::files
 {
     const std::filesystem::path saved = workDir / "saved.str";
 
-    Configure(benchmark::RegisterBenchmark("read_bytes", [table](benchmark::State& state) {
+    // Both sides of the load figure run in a fresh process each time.
+    const auto timeFresh = [](benchmark::State& state, auto work) {
         for (auto _ : state) {
-            std::vector<char> bytes = ReadWhole(table);
-            benchmark::DoNotOptimize(CountNuls(bytes));
-        }
-    }));
-
-    Configure(benchmark::RegisterBenchmark("load_table", [table](benchmark::State& state) {
-        CKavrinStrEditDoc doc;
-        for (auto _ : state) {
-            // Emptying the previous table is no part of reading this one.
-            doc.DeleteContents();
-            const auto start = std::chrono::steady_clock::now();
-            const Result read = doc.OnOpenDocument(table);
-            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-            if (!read) {
-                state.SkipWithError(read.message().c_str());
+            const double seconds = SecondsInFreshProcess(work);
+            if (seconds < 0) {
+                state.SkipWithError("the measuring process failed");
                 break;
             }
+            state.SetIterationTime(seconds);
         }
+    };
+    Configure(benchmark::RegisterBenchmark("read_bytes", [table, timeFresh](benchmark::State& state) {
+        timeFresh(state, [&table] {
+            const std::vector<char> bytes = ReadWhole(table);
+            benchmark::DoNotOptimize(CountNuls(bytes));
+            return true;
+        });
+    })->UseManualTime());
+
+    Configure(benchmark::RegisterBenchmark("load_table", [table, timeFresh](benchmark::State& state) {
+        timeFresh(state, [&table] {
+            // Left to the end of the process, as the editor leaves its table:
+            // freeing it is no part of reading it.
+            auto* doc = new CKavrinStrEditDoc;
+            return doc->OnOpenDocument(table).ok();
+        });
     })->UseManualTime());
 
     Configure(benchmark::RegisterBenchmark("write_bytes", [table, saved](benchmark::State& state) {
@@ -110,14 +149,20 @@ void RegisterFileBenchmarks(const std::filesystem::path& table, const std::files
     }));
 }
 
-std::size_t LoadAndMeasurePeakMemory(const std::filesystem::path& table)
+MemoryUse LoadAndMeasureMemory(const std::filesystem::path& table)
 {
+    const auto peakNow = [] {
+        rusage usage{};
+        ::getrusage(RUSAGE_SELF, &usage);
+        return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+    };
+    MemoryUse use;
+    use.before = peakNow();
     CKavrinStrEditDoc doc;
     if (const Result read = doc.OnOpenDocument(table); !read)
         throw std::runtime_error(read.message());
-    rusage usage{};
-    ::getrusage(RUSAGE_SELF, &usage);
-    return static_cast<std::size_t>(usage.ru_maxrss) * 1024;
+    use.peak = peakNow();
+    return use;
 }
 
 } // namespace kavrin::bench

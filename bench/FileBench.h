@@ -12,7 +12,12 @@ namespace kavrin::bench {
 //   save_table   write the table
 void RegisterFileBenchmarks(const std::filesystem::path& table, const std::filesystem::path& workDir);
 
-// The peak resident memory of this process after it has loaded the file, in bytes.
-std::size_t LoadAndMeasurePeakMemory(const std::filesystem::path& table);
+// Resident memory of this process, in bytes: before it loads the file, and
+// its peak once the file is loaded.
+struct MemoryUse {
+    std::size_t before = 0;
+    std::size_t peak = 0;
+};
+MemoryUse LoadAndMeasureMemory(const std::filesystem::path& table);
 
 } // namespace kavrin::bench

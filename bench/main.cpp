@@ -50,12 +50,14 @@ int main(int argc, char** argv)
     std::size_t editSmall = 29989;
     std::size_t editLarge = 1000000;
     std::filesystem::path peakRssOf;
+    std::string filter;
     app.add_option("--table", table, "the string file to load and save")->check(CLI::ExistingFile);
     app.add_option("--work", workDir, "folder for the saved copies")->check(CLI::ExistingDirectory)->capture_default_str();
     app.add_option("--edit-small", editSmall, "strings in the smaller edit table (edit_us_30k)")->capture_default_str();
     app.add_option("--edit-large", editLarge, "strings in the larger edit table (edit_us_1m)")->capture_default_str();
-    app.add_option("--peak-rss", peakRssOf, "only load this file and print the peak resident memory in bytes")
+    app.add_option("--peak-rss", peakRssOf, "only load this file and print the resident memory before and at the peak, in bytes")
         ->check(CLI::ExistingFile);
+    app.add_option("--filter", filter, "run only the benchmarks whose name matches this regular expression");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -64,7 +66,8 @@ int main(int argc, char** argv)
 
     try {
         if (!peakRssOf.empty()) {
-            std::printf("peak_rss_bytes %zu\n", LoadAndMeasurePeakMemory(peakRssOf));
+            const MemoryUse use = LoadAndMeasureMemory(peakRssOf);
+            std::printf("rss_before_bytes %zu\npeak_rss_bytes %zu\n", use.before, use.peak);
             return 0;
         }
         if (table.empty()) {
@@ -74,8 +77,12 @@ int main(int argc, char** argv)
         RegisterFileBenchmarks(table, workDir);
         RegisterEditBenchmarks(editSmall, "30k");
         RegisterEditBenchmarks(editLarge, "1m");
-        int benchArgc = 1;
-        benchmark::Initialize(&benchArgc, argv);
+        std::string filterFlag = "--benchmark_filter=" + filter;
+        std::vector<char*> benchArgs = {argv[0]};
+        if (!filter.empty())
+            benchArgs.push_back(filterFlag.data());
+        int benchArgc = static_cast<int>(benchArgs.size());
+        benchmark::Initialize(&benchArgc, benchArgs.data());
         TimingReporter times;
         benchmark::RunSpecifiedBenchmarks(&times);
         benchmark::Shutdown();

@@ -56,7 +56,7 @@ void EscapeLineBreaks(std::string_view text, std::string& out)
     }
 }
 
-void ReadStringTable(CArchive& ar, std::vector<StringRecord>& records, std::string& scratch)
+void ReadStringTable(CArchive& ar, std::vector<StringRecord>& records)
 {
     ar.ClearItem();
     std::uint32_t count = 0;
@@ -65,16 +65,16 @@ void ReadStringTable(CArchive& ar, std::vector<StringRecord>& records, std::stri
     // ask for gigabytes before the data runs out.
     const std::uint64_t fits = ar.Remaining() / minRecordBytes;
     records.reserve(records.size() + static_cast<std::size_t>(std::min<std::uint64_t>(count, fits)));
+    ar.SetItem(itemName, 0);
     for (std::uint32_t i = 0; i < count; ++i) {
-        ar.SetItem(itemName, i);
+        ar.SetItemNumber(i);
         StringRecord record;
         ar >> record.nStringIndex >> record.nArrayId;
-        scratch.clear();
-        if (!ar.ReadUntil('\0', scratch, MAX_RECORD_TEXT))
+        // Straight from the archive's buffer into the record: one copy per text.
+        if (!ar.ReadUntil('\0', record.pszText, MAX_RECORD_TEXT))
             ar.Fail("has a text longer than " + std::to_string(MAX_RECORD_TEXT) + " characters, which is more than a string can hold");
-        UnescapeLineBreaks(scratch);
-        record.pszText = scratch;
-        record.nLength = static_cast<std::uint16_t>(scratch.size() + 1);
+        UnescapeLineBreaks(record.pszText);
+        record.nLength = static_cast<std::uint16_t>(record.pszText.size() + 1);
         records.push_back(std::move(record));
     }
     ar.ClearItem();

@@ -13,10 +13,10 @@ class CArchive;
 // Index, its Array ID and its text up to a NUL, a line break written as
 // backslash and n.
 
-// Appends the file's records to records. scratch is a reused work buffer.
+// Appends the file's records to records.
 // Throws CArchiveException (through the archive) when the bytes end early or
 // a text is too long for a record.
-void ReadStringTable(CArchive& ar, std::vector<StringRecord>& records, std::string& scratch);
+void ReadStringTable(CArchive& ar, std::vector<StringRecord>& records);
 
 void WriteStringTable(CArchive& ar, const std::vector<StringRecord>& records);
 

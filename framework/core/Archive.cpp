@@ -103,7 +103,10 @@ bool CArchive::ReadUntil(char stop, std::string& out, std::size_t limit)
             m_cur += part;
             return false;
         }
-        out.append(m_cur, take);
+        if (out.empty() && found)
+            out = std::string(m_cur, take); // the usual case: one exact-size allocation
+        else
+            out.append(m_cur, take);
         m_cur += take;
         if (found) {
             ++m_cur;

@@ -46,6 +46,8 @@ public:
 
     // Names the item being read or written, for error messages ("string 12").
     void SetItem(std::string_view kind, std::uint64_t number);
+    // The next item of the same kind: cheap enough for every string of a table.
+    void SetItemNumber(std::uint64_t number) { m_itemNumber = number; }
     void ClearItem() { m_itemKind.clear(); }
 
     // Storing.
