@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -329,13 +330,16 @@ void CKavrinStrEditView::OnApply()
     CKavrinStrEditDoc& doc = *GetDocument();
     if (Refused(CheckReplaceText(doc, m_nCurrent)))
         return;
+    // A box left as it was shown changes nothing, so nothing needs saving; nor
+    // is a lone CR or LF of the string, shown as a line break, made a CR LF.
+    if (!m_editText->document()->isModified())
+        return;
     const std::optional<std::string> text = TakeText();
     if (!text)
         return;
-    // The same text again changes nothing, so nothing needs saving.
-    if (doc.m_records[m_nCurrent].pszText == *text)
+    if (doc.m_records[m_nCurrent].pszText != *text && Refused(ReplaceText(doc, m_nCurrent, *text)))
         return;
-    static_cast<void>(Refused(ReplaceText(doc, m_nCurrent, *text)));
+    m_editText->document()->setModified(false);
 }
 
 void CKavrinStrEditView::OnInsert()

@@ -20,6 +20,7 @@ class EditTest : public QObject {
 private slots:
     void applyReplacesTextAndKeepsIdentifiers_data();
     void applyReplacesTextAndKeepsIdentifiers();
+    void applyOfUnchangedTextMarksNothing_data();
     void applyOfUnchangedTextMarksNothing();
     void fullTextBoxIsStoredWhole();
     void everyCodePageByteSurvivesTheTextBox();
@@ -89,11 +90,25 @@ void EditTest::applyReplacesTextAndKeepsIdentifiers()
     QVERIFY(form.doc.IsModified());
 }
 
+void EditTest::applyOfUnchangedTextMarksNothing_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("plain") << QByteArray("text");
+    QTest::newRow("line break") << QByteArray("one\r\ntwo");
+    QTest::newRow("lone LF") << QByteArray("one\ntwo");
+    QTest::newRow("lone CR") << QByteArray("one\rtwo");
+}
+
 void EditTest::applyOfUnchangedTextMarksNothing()
 {
+    QFETCH(QByteArray, bytes);
     Form form;
-    form.Open(GameLikeTable());
+    form.Open({MakeRecord(0xE901, 36, bytes.toStdString())});
     form.Click("IDC_APPLY");
+    QTest::keyClicks(form.textBox, "x"); // changed and changed back
+    QTest::keyClick(form.textBox, Qt::Key_Z, Qt::ControlModifier);
+    form.Click("IDC_APPLY");
+    QCOMPARE(QByteArray::fromStdString(form.doc.m_records[0].pszText), bytes);
     QVERIFY(!form.doc.IsModified());
     QVERIFY(form.messages.isEmpty());
 }
@@ -270,7 +285,9 @@ void EditTest::refusalChangesNothing()
     form.Open(records);
     form.Navigate(clicks);
     form.Click("IDC_GOTO"); // Insert and Remove follow the shown record now
-    form.textBox->setPlainText(QStringLiteral("before ") + typed);
+    form.textBox->setPlainText(QStringLiteral("before "));
+    form.textBox->moveCursor(QTextCursor::End);
+    form.textBox->insertPlainText(typed); // as the user types or pastes it
     QTextCursor cursor = form.textBox->textCursor();
     cursor.setPosition(1);
     cursor.setPosition(4, QTextCursor::KeepAnchor);
