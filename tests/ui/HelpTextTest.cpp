@@ -18,6 +18,7 @@ private slots:
     void helpFileShownWholeAndDecoded();
     void missingHelpFileGivesEmptyTextAndNoMessage();
     void activationReplacesTypedTextUntilFileRead();
+    void switchingWindowsBringsBackTheHelpText();
     void helpFileIsReadAfreshAtEachInitialUpdate();
     void installedHelpFileIsFoundWhenNoneInCurrentDirectory();
 
@@ -81,6 +82,23 @@ void HelpTextTest::activationReplacesTypedTextUntilFileRead()
     form.textBox->setPlainText(QStringLiteral("edited"));
     form.view.OnActivateView(true);
     QCOMPARE(form.Text(), QStringLiteral("edited"));
+}
+
+void HelpTextTest::switchingWindowsBringsBackTheHelpText()
+{
+    WriteBytes(*m_dir / "LunetStrEdit.txt", "Help");
+    Form form;
+    QTest::keyClicks(form.textBox, "typed ");
+    QCOMPARE(form.Text(), QStringLiteral("typed Help"));
+    QWidget other; // the user switches to another window and back
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QCOMPARE(form.Text(), QStringLiteral("Help"));
+    QTest::keyClicks(form.textBox, "again ");
+    form.view.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form.view));
+    QCOMPARE(form.Text(), QStringLiteral("Help"));
 }
 
 void HelpTextTest::helpFileIsReadAfreshAtEachInitialUpdate()
