@@ -36,7 +36,7 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(text, 1, Qt::AlignTop);
     layout->addSpacing(16);
     layout->addLayout(okColumn);
-    setSizeGripEnabled(false);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
     ok->setFocus();
 }
 

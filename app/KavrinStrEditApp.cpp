@@ -12,7 +12,7 @@
 #include "PrintCommands.h"
 #include "RecentFileList.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 
 #include <cstdio>
@@ -44,6 +44,7 @@ const DocTemplateStrings& CKavrinStrEditApp::Strings()
 CKavrinStrEditApp::CKavrinStrEditApp()
 {
     LoadBundledResources();
+    QApplication::setWindowIcon(ProgramIcon());
     m_recentFiles = std::make_unique<CRecentFileList>(CRecentFileList::kDefaultSize);
     m_document = std::make_unique<CKavrinStrEditDoc>();
     m_printing = std::make_unique<CPrintCommands>();

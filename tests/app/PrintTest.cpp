@@ -11,6 +11,7 @@
 
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -50,6 +51,7 @@ class PrintTest : public QObject {
 private slots:
     void init() { test::ClearProfile(); }
     void printCommandPrintsOneLinePerString();
+    void printPreviewShowsTheListing();
     void listingIsPaginatedWithNothingCut();
     void listingShowsLineBreaksAndCodePage();
     void missingPrinterIsReported();
@@ -85,6 +87,25 @@ void PrintTest::printCommandPrintsOneLinePerString()
         QCOMPARE(lines.filter(row).size(), 1);
     }
     QCOMPARE(lines.filter(QRegularExpression(QStringLiteral("String number"))).size(), 5);
+}
+
+void PrintTest::printPreviewShowsTheListing()
+{
+    TempDir dir;
+    const auto file = dir / "preview.str";
+    test::WriteStringFile(file, Texts(400));
+    AppHarness harness;
+    QVERIFY(harness.Start({Path(file)}));
+    int pages = 0;
+    harness.onDialog = [&pages](QDialog& dialog) {
+        auto* preview = dialog.findChild<QPrintPreviewWidget*>();
+        QVERIFY(preview);
+        preview->updatePreview();
+        pages = preview->pageCount();
+    };
+    harness.frame().OnCommand(ID_FILE_PRINT_PREVIEW);
+    QCOMPARE(harness.dialogs, QStringList{QStringLiteral("QPrintPreviewDialog")});
+    QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
 }
 
 void PrintTest::listingIsPaginatedWithNothingCut()
