@@ -36,7 +36,8 @@ cmp -s "$sample" "$work/sample.str" || fail "the file changed before it was save
 send_keys "$window" ctrl+s
 wait_for_window '^sample.str - KavrinStrEdit$' >/dev/null
 send_keys "$window" alt+f x
-[ "$(wait_for_exit)" = 0 ] || fail "exit status after File Exit"
+wait_for_exit
+[ "$exit_status" = 0 ] || fail "exit status $exit_status after File Exit"
 
 cmp "$work/expected.str" "$work/sample.str" || fail "the saved file is not the sample with string 5 replaced"
 echo "PASS"

@@ -10,14 +10,16 @@ echo "no file: an untitled document"
 start_program
 window=$(wait_for_window '^Untitled - KavrinStrEdit$')
 send_keys "$window" alt+f x
-[ "$(wait_for_exit)" = 0 ] || fail "exit status after File Exit"
+wait_for_exit
+[ "$exit_status" = 0 ] || fail "exit status $exit_status after File Exit"
 
 echo "a readable file: open, and first in the recent files"
 cp "$sample" "$work/game file.str"
 start_program "$work/game file.str"
 window=$(wait_for_window '^game file.str - KavrinStrEdit$')
 send_keys "$window" alt+f x
-[ "$(wait_for_exit)" = 0 ] || fail "exit status after File Exit"
+wait_for_exit
+[ "$exit_status" = 0 ] || fail "exit status $exit_status after File Exit"
 grep -q "game file.str" "$XDG_CONFIG_HOME/Local AppWizard-Generated Applications/KavrinStrEdit.conf" \
   || fail "the file is not in the recent-file list"
 
@@ -27,8 +29,8 @@ box=$(wait_for_window '^KavrinStrEdit$')
 has_window ' - KavrinStrEdit$' && fail "a main window is shown"
 xdotool getwindowname "$box"
 send_keys "$box" Return
-status=$(wait_for_exit)
-[ "$status" = 1 ] || fail "exit status $status, expected 1"
+wait_for_exit
+[ "$exit_status" = 1 ] || fail "exit status $exit_status, expected 1"
 
 echo "--help and --version"
 QT_QPA_PLATFORM=offscreen "$program" --help >"$work/help" || fail "--help failed"

@@ -27,6 +27,7 @@ mkdir -p "$work/config" "$work/data" "$work/runtime"
 chmod 700 "$work/runtime"
 export XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data XDG_RUNTIME_DIR=$work/runtime
 export QT_QPA_PLATFORM=xcb
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan-desktop.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 unset WAYLAND_DISPLAY
 
 Xvfb -displayfd 3 -screen 0 1024x900x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -38,7 +39,14 @@ done
 [ -s "$work/display" ] || { echo "FAIL: Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
 
-fail() { echo "FAIL: $*"; exit 1; }
+fail() {
+  echo "FAIL: $*" >&2
+  if [ -s "$work/stderr" ]; then
+    echo "--- the program's standard error:"
+    tail -n 40 "$work/stderr" >&2
+  fi
+  exit 1
+}
 
 # Prints the id of the first visible window whose name matches the pattern,
 # waiting up to 20 seconds for it.
@@ -72,14 +80,15 @@ start_program() {
   app_pid=$!
 }
 
-# Waits up to 20 seconds for the program to end and prints its exit status.
+# Waits up to 20 seconds for the program to end; its exit status is then in
+# $exit_status. (Not to be called in a $(...) subshell: only this shell can
+# collect the status of the program it started.)
 wait_for_exit() {
   for _ in $(seq 200); do
     if ! kill -0 "$app_pid" 2>/dev/null; then
-      local status=0
-      wait "$app_pid" || status=$?
+      exit_status=0
+      wait "$app_pid" || exit_status=$?
       app_pid=
-      echo "$status"
       return 0
     fi
     sleep 0.1
