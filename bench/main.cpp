@@ -4,6 +4,7 @@
 // figures that need a process of their own.
 #include "EditBench.h"
 #include "FileBench.h"
+#include "StartupBench.h"
 #include "TimingReporter.h"
 
 #include <CLI/CLI.hpp>
@@ -51,12 +52,17 @@ int main(int argc, char** argv)
     std::size_t editLarge = 1000000;
     std::filesystem::path peakRssOf;
     std::string filter;
+    StartupPrograms startup;
     app.add_option("--table", table, "the string file to load and save")->check(CLI::ExistingFile);
     app.add_option("--work", workDir, "folder for the saved copies")->check(CLI::ExistingDirectory)->capture_default_str();
     app.add_option("--edit-small", editSmall, "strings in the smaller edit table (edit_us_30k)")->capture_default_str();
     app.add_option("--edit-large", editLarge, "strings in the larger edit table (edit_us_1m)")->capture_default_str();
     app.add_option("--peak-rss", peakRssOf, "only load this file and print the resident memory before and at the peak, in bytes")
         ->check(CLI::ExistingFile);
+    app.add_option("--startup-editor", startup.editor, "the editor, for startup_ratio")->check(CLI::ExistingFile);
+    app.add_option("--startup-yardstick", startup.yardstick, "the minimal Qt program")->check(CLI::ExistingFile);
+    app.add_option("--startup-probe", startup.probe, "the preloaded paint watcher")->check(CLI::ExistingFile);
+    app.add_option("--startup-table", startup.table, "the file the editor opens")->check(CLI::ExistingFile);
     app.add_option("--filter", filter, "run only the benchmarks whose name matches this regular expression");
     try {
         app.parse(argc, argv);
@@ -77,6 +83,13 @@ int main(int argc, char** argv)
         RegisterFileBenchmarks(table, workDir);
         RegisterEditBenchmarks(editSmall, "30k");
         RegisterEditBenchmarks(editLarge, "1m");
+        const bool measureStartup = !startup.editor.empty() && !startup.yardstick.empty() && !startup.probe.empty()
+                                    && !startup.table.empty();
+        if (measureStartup) {
+            startup.probe = std::filesystem::absolute(startup.probe);
+            startup.home = workDir / "startup-home";
+            RegisterStartupBenchmarks(startup);
+        }
         std::string filterFlag = "--benchmark_filter=" + filter;
         std::vector<char*> benchArgs = {argv[0]};
         if (!filter.empty())
@@ -91,6 +104,8 @@ int main(int argc, char** argv)
         PrintFigure("save_ratio", Ratio(times.Seconds("save_table"), times.Seconds("write_bytes")));
         PrintFigure("edit_us_30k", SlowestMicroseconds(times, "30k"));
         PrintFigure("edit_us_1m", SlowestMicroseconds(times, "1m"));
+        if (measureStartup)
+            PrintFigure("startup_ratio", Ratio(times.Seconds("startup_editor"), times.Seconds("startup_window")));
     } catch (const std::exception& e) {
         std::cerr << "kavrin_bench: " << e.what() << "\n";
         return 1;

@@ -1,0 +1,128 @@
+#include "StartupBench.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace kavrin::bench {
+
+namespace {
+
+constexpr int probeFd = 3;
+constexpr int timeoutMs = 30000;
+
+// The environment of the measured program: ours, with a headless display, a
+// private home and the probe.
+std::vector<std::string> Environment(const StartupPrograms& programs, const char* wait)
+{
+    const std::vector<std::pair<std::string, std::string>> set = {
+        {"QT_QPA_PLATFORM", "offscreen"},
+        {"XDG_CONFIG_HOME", (programs.home / "config").string()},
+        {"XDG_DATA_HOME", (programs.home / "data").string()},
+        {"XDG_RUNTIME_DIR", (programs.home / "runtime").string()},
+        {"LD_PRELOAD", programs.probe.string()},
+        {"KAVRIN_PROBE_FD", std::to_string(probeFd)},
+        {"KAVRIN_PROBE_WAIT", wait},
+    };
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string_view entry(*e);
+        const bool replaced = std::any_of(set.begin(), set.end(), [&](const auto& kv) {
+            return entry.substr(0, kv.first.size() + 1) == kv.first + "=";
+        });
+        if (!replaced)
+            env.emplace_back(entry);
+    }
+    for (const auto& [name, value] : set)
+        env.push_back(name + "=" + value);
+    return env;
+}
+
+// Seconds from the start of the process until the probe reports, or negative
+// when the program never got there.
+double SecondsUntilShown(const StartupPrograms& programs, std::vector<std::string> args, const char* wait)
+{
+    std::vector<std::string> env = Environment(programs, wait);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<char*> envp;
+    for (std::string& e : env)
+        envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    int channel[2];
+    if (::pipe2(channel, O_CLOEXEC) != 0)
+        return -1;
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, channel[1], probeFd);
+    const int devNull = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    ::posix_spawn_file_actions_adddup2(&actions, devNull, STDOUT_FILENO);
+    ::posix_spawn_file_actions_adddup2(&actions, devNull, STDERR_FILENO);
+
+    pid_t child = -1;
+    const auto start = std::chrono::steady_clock::now();
+    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), envp.data());
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(channel[1]);
+    ::close(devNull);
+    double seconds = -1;
+    if (spawned == 0) {
+        pollfd ready{channel[0], POLLIN, 0};
+        char done = 0;
+        if (::poll(&ready, 1, timeoutMs) == 1 && ::read(channel[0], &done, 1) == 1)
+            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        else
+            ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+    }
+    ::close(channel[0]);
+    return seconds;
+}
+
+void RegisterStartup(const char* name, const StartupPrograms& programs, std::vector<std::string> args, const char* wait)
+{
+    benchmark::RegisterBenchmark(name, [=](benchmark::State& state) {
+        // A first start writes the desktop registration and warms the caches.
+        static_cast<void>(SecondsUntilShown(programs, args, wait));
+        for (auto _ : state) {
+            const double seconds = SecondsUntilShown(programs, args, wait);
+            if (seconds < 0) {
+                state.SkipWithError("the program did not show what was waited for");
+                break;
+            }
+            state.SetIterationTime(seconds);
+        }
+    })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
+} // namespace
+
+void RegisterStartupBenchmarks(const StartupPrograms& programs)
+{
+    for (const char* folder : {"config", "data", "runtime"})
+        std::filesystem::create_directories(programs.home / folder);
+    std::filesystem::permissions(programs.home / "runtime", std::filesystem::perms::owner_all);
+    RegisterStartup("startup_editor", programs, {programs.editor.string(), programs.table.string()}, "string");
+    RegisterStartup("startup_window", programs, {programs.yardstick.string()}, "window");
+}
+
+} // namespace kavrin::bench
