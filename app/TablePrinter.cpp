@@ -12,7 +12,7 @@
 
 namespace kavrin {
 
-QString ListingText(const std::string& bytes)
+QString ListingText(std::string_view bytes)
 {
     QString text = QString::fromStdU16String(DecodeCodePageToUtf16(bytes));
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
@@ -60,7 +60,7 @@ CTablePrinter::Layout CTablePrinter::LayOut(QPainter& painter) const
     for (std::size_t i = 0; i < records.size(); ++i) {
         const StringRecord& record = records[i];
         Line first{QString::number(i), QString::number(record.nArrayId), QString::number(record.nStringIndex), {}};
-        const QString text = ListingText(record.pszText);
+        const QString text = ListingText(TextOf(record));
         QTextLayout textLayout(text, painter.font(), painter.device());
         textLayout.beginLayout();
         bool firstLine = true;

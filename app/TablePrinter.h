@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <string>
+#include <string_view>
 
 #include <vector>
 
@@ -53,6 +53,6 @@ private:
 
 // A text as the listing prints it: decoded from the code page, each line
 // break shown as the file writes it, backslash and n.
-QString ListingText(const std::string& bytes);
+QString ListingText(std::string_view bytes);
 
 } // namespace kavrin

@@ -80,7 +80,7 @@ int ShowCommand(const std::string& file, const std::string& position)
 {
     CKavrinStrEditDoc doc;
     Open(doc, file);
-    Print(RecordTextToUtf8(doc.m_records[ResolvePosition(doc, position)].pszText) + "\n");
+    Print(RecordTextToUtf8(TextOf(doc.m_records[ResolvePosition(doc, position)])) + "\n");
     return EXIT_OK;
 }
 

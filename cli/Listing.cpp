@@ -54,7 +54,7 @@ std::string ListTable(const CKavrinStrEditDoc& doc)
         const StringRecord& record = doc.m_records[i];
         out += PositionLine(i, record);
         out += '\t';
-        out += EscapeForListing(record.pszText);
+        out += EscapeForListing(TextOf(record));
         out += '\n';
     }
     return out;
@@ -89,7 +89,7 @@ std::string ListTableAsJson(const CKavrinStrEditDoc& doc)
         const StringRecord& record = doc.m_records[i];
         out += "  {\"position\": " + std::to_string(i) + ", \"array_id\": " + std::to_string(record.nArrayId)
                + ", \"string_index\": " + std::to_string(record.nStringIndex)
-               + ", \"text\": " + JsonString(RecordTextToUtf8(record.pszText)) + "}";
+               + ", \"text\": " + JsonString(RecordTextToUtf8(TextOf(record))) + "}";
         out += i + 1 < doc.m_nStringCount ? ",\n" : "\n";
     }
     return out + "]\n";

@@ -36,7 +36,7 @@ bool SameRecords(const CKavrinStrEditDoc& a, const CKavrinStrEditDoc& b)
     for (std::size_t i = 0; i < a.m_records.size(); ++i) {
         const StringRecord& x = a.m_records[i];
         const StringRecord& y = b.m_records[i];
-        if (x.nArrayId != y.nArrayId || x.nStringIndex != y.nStringIndex || x.pszText != y.pszText
+        if (x.nArrayId != y.nArrayId || x.nStringIndex != y.nStringIndex || TextOf(x) != TextOf(y)
             || x.nLength != y.nLength)
             return false;
     }
@@ -47,7 +47,7 @@ void CheckRecords(const CKavrinStrEditDoc& doc)
 {
     Check(doc.m_nStringCount == doc.m_records.size(), "the count differs from the number of records");
     for (const StringRecord& r : doc.m_records)
-        Check(r.nLength == r.pszText.size() + 1 && r.pszText.find('\0') == std::string::npos,
+        Check(r.nLength == TextOf(r).size() + 1 && TextOf(r).find('\0') == std::string::npos,
               "a record's length does not match its text");
 }
 

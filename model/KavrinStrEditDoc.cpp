@@ -24,7 +24,7 @@ void CKavrinStrEditDoc::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         WriteStringTable(ar, m_records);
     } else {
-        ReadStringTable(ar, m_records);
+        ReadStringTable(ar, m_records, m_pScratch);
         m_nStringCount = static_cast<std::uint32_t>(m_records.size());
         m_bLoaded = true;
     }

@@ -25,7 +25,7 @@ public:
     bool OnNewDocument() override;
 
     bool m_bLoaded = false;              // a file has been read completely
-    std::string m_pScratch;              // reused for every text taken from the form
+    std::string m_pScratch;              // reused work space for texts on their way into the table
     std::uint32_t m_nStringCount = 0;    // always the number of records
     std::vector<StringRecord> m_records; // in file order
 };

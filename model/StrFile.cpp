@@ -14,7 +14,7 @@ constexpr std::string_view itemName = "string at position";
 constexpr std::uint64_t minRecordBytes = 5;
 } // namespace
 
-void UnescapeLineBreaks(std::string& text)
+void UnescapeLineBreaks(std::span<char> text)
 {
     // Only a backslash directly before 'n' is an escape; of a run of
     // backslashes before 'n' the last one pairs with it. The pair becomes CR LF
@@ -56,7 +56,7 @@ void EscapeLineBreaks(std::string_view text, std::string& out)
     }
 }
 
-void ReadStringTable(CArchive& ar, std::vector<StringRecord>& records)
+void ReadStringTable(CArchive& ar, std::vector<StringRecord>& records, std::string& scratch)
 {
     ar.ClearItem();
     std::uint32_t count = 0;
@@ -70,11 +70,13 @@ void ReadStringTable(CArchive& ar, std::vector<StringRecord>& records)
         ar.SetItemNumber(i);
         StringRecord record;
         ar >> record.nStringIndex >> record.nArrayId;
-        // Straight from the archive's buffer into the record: one copy per text.
-        if (!ar.ReadUntil('\0', record.pszText, MAX_RECORD_TEXT))
+        // Straight from the archive's buffer into the record's exact-size
+        // buffer: one allocation and one copy per text.
+        const std::optional<std::string_view> text = ar.ReadUntil('\0', MAX_RECORD_TEXT, scratch);
+        if (!text)
             ar.Fail("has a text longer than " + std::to_string(MAX_RECORD_TEXT) + " characters, which is more than a string can hold");
-        UnescapeLineBreaks(record.pszText);
-        record.nLength = static_cast<std::uint16_t>(record.pszText.size() + 1);
+        SetRecordText(record, *text);
+        UnescapeLineBreaks(MutableTextOf(record));
         records.push_back(std::move(record));
     }
     ar.ClearItem();
@@ -86,7 +88,7 @@ void WriteStringTable(CArchive& ar, const std::vector<StringRecord>& records)
     std::string fileForm;
     for (const StringRecord& record : records) {
         ar << record.nStringIndex << record.nArrayId;
-        const std::string_view text = record.pszText;
+        const std::string_view text = TextOf(record);
         if (text.find('\r') == std::string_view::npos) {
             ar.WriteBytes(text.data(), text.size());
         } else {

@@ -2,6 +2,7 @@
 
 #include "StringRecord.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -13,16 +14,17 @@ class CArchive;
 // Index, its Array ID and its text up to a NUL, a line break written as
 // backslash and n.
 
-// Appends the file's records to records.
+// Appends the file's records to records. scratch holds a text that is
+// longer than the archive's buffer while it is put together.
 // Throws CArchiveException (through the archive) when the bytes end early or
 // a text is too long for a record.
-void ReadStringTable(CArchive& ar, std::vector<StringRecord>& records);
+void ReadStringTable(CArchive& ar, std::vector<StringRecord>& records, std::string& scratch);
 
 void WriteStringTable(CArchive& ar, const std::vector<StringRecord>& records);
 
 // The file form of a text and back: CR LF <-> backslash n. A lone CR or LF
 // stays as it is, so what is read and written again comes out the same.
 void EscapeLineBreaks(std::string_view text, std::string& out);
-void UnescapeLineBreaks(std::string& text);
+void UnescapeLineBreaks(std::span<char> text);
 
 } // namespace kavrin

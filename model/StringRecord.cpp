@@ -1,15 +1,34 @@
 #include "StringRecord.h"
 
 #include <cassert>
+#include <cstring>
 
 namespace kavrin {
+
+StringRecord::StringRecord(const StringRecord& other)
+    : nStringIndex(other.nStringIndex), nArrayId(other.nArrayId)
+{
+    SetRecordText(*this, TextOf(other));
+}
+
+StringRecord& StringRecord::operator=(const StringRecord& other)
+{
+    if (this != &other) {
+        nStringIndex = other.nStringIndex;
+        nArrayId = other.nArrayId;
+        SetRecordText(*this, TextOf(other));
+    }
+    return *this;
+}
 
 void SetRecordText(StringRecord& record, std::string_view text)
 {
     assert(text.size() <= MAX_RECORD_TEXT);
     assert(text.find('\0') == std::string_view::npos);
-    // A fresh string of exactly the text's size replaces the old one.
-    record.pszText = std::string(text);
+    auto buffer = std::make_unique_for_overwrite<char[]>(text.size() + 1);
+    std::memcpy(buffer.get(), text.data(), text.size());
+    buffer[text.size()] = '\0';
+    record.pszText = std::move(buffer);
     record.nLength = static_cast<std::uint16_t>(text.size() + 1);
 }
 

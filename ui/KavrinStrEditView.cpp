@@ -212,7 +212,7 @@ void CKavrinStrEditView::ShowRecord(std::uint32_t index)
     m_strStringIndex = QString::number(record.nStringIndex);
     m_editArrayId->setText(m_strArrayId);
     m_editStringIndex->setText(m_strStringIndex);
-    m_editText->setPlainText(TextForForm(record.pszText));
+    m_editText->setPlainText(TextForForm(TextOf(record)));
 }
 
 void CKavrinStrEditView::ShowNoTable()
@@ -337,7 +337,7 @@ void CKavrinStrEditView::OnApply()
     const std::optional<std::string> text = TakeText();
     if (!text)
         return;
-    if (doc.m_records[m_nCurrent].pszText != *text && Refused(ReplaceText(doc, m_nCurrent, *text)))
+    if (TextOf(doc.m_records[m_nCurrent]) != *text && Refused(ReplaceText(doc, m_nCurrent, *text)))
         return;
     m_editText->document()->setModified(false);
 }

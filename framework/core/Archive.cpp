@@ -91,26 +91,35 @@ void CArchive::FillBuffer(std::size_t needed)
             FailEndOfFile();
 }
 
-bool CArchive::ReadUntil(char stop, std::string& out, std::size_t limit)
+std::optional<std::string_view> CArchive::ReadUntil(char stop, std::size_t limit, std::string& spill)
 {
+    spill.clear();
+    std::size_t searched = 0; // bytes from m_cur on that hold no stop byte
     for (;;) {
         const auto available = static_cast<std::size_t>(m_end - m_cur);
-        const void* found = std::memchr(m_cur, stop, available);
-        const std::size_t take = found ? static_cast<std::size_t>(static_cast<const char*>(found) - m_cur) : available;
-        if (out.size() + take > limit) {
-            const std::size_t part = limit + 1 - out.size();
-            out.append(m_cur, part);
-            m_cur += part;
-            return false;
+        const auto* found = static_cast<const char*>(std::memchr(m_cur + searched, stop, available - searched));
+        const std::size_t length = found ? static_cast<std::size_t>(found - m_cur) : available;
+        if (spill.size() + length > limit) {
+            // Leave the position where the limit was passed, for the message.
+            m_cur += limit + 1 - spill.size();
+            return std::nullopt;
         }
-        if (out.empty() && found)
-            out = std::string(m_cur, take); // the usual case: one exact-size allocation
-        else
-            out.append(m_cur, take);
-        m_cur += take;
         if (found) {
-            ++m_cur;
-            return true;
+            std::string_view bytes(m_cur, length);
+            if (!spill.empty()) {
+                spill.append(bytes);
+                bytes = spill;
+            }
+            m_cur += length + 1;
+            return bytes;
+        }
+        if (available == m_capacity) {
+            // One run of bytes fills the whole buffer: keep it aside.
+            spill.append(m_cur, available);
+            m_cur = m_end;
+            searched = 0;
+        } else {
+            searched = available; // the unread bytes stay in front of what is read next
         }
         if (!ReadMore())
             FailEndOfFile();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kavrin {
@@ -62,10 +63,11 @@ public:
     CArchive& operator>>(std::uint32_t& value) { return GetLittleEndian(value); }
     CArchive& operator>>(std::uint16_t& value) { return GetLittleEndian(value); }
     CArchive& operator>>(char& value);
-    // Appends the bytes up to, not including, the next `stop` byte to out and
-    // consumes the stop byte. Fails when more than limit bytes come first.
-    // Returns false, with out holding the first limit + 1 bytes, in that case.
-    bool ReadUntil(char stop, std::string& out, std::size_t limit);
+    // Reads the bytes up to, not including, the next `stop` byte and consumes
+    // the stop byte. The view points into the archive's buffer, or into spill
+    // when the bytes are longer than the buffer, and holds until the next
+    // read. None when more than limit bytes come first.
+    std::optional<std::string_view> ReadUntil(char stop, std::size_t limit, std::string& spill);
 
     // Ends the load with a message about the item at hand.
     [[noreturn]] void Fail(const std::string& what) const;

@@ -390,7 +390,7 @@ void MainFrameTest::askToSave()
     } else if (!wentOn) {
         QCOMPARE(Path(doc.GetPathName()), Path(edited));
         QVERIFY(doc.IsModified());
-        QCOMPARE(doc.m_records.at(0).pszText, std::string("new text"));
+        QCOMPARE(std::string(TextOf(doc.m_records.at(0))), std::string("new text"));
     } else if (trigger == QLatin1String("New")) {
         QVERIFY(doc.GetPathName().empty());
         QVERIFY(!doc.IsModified());

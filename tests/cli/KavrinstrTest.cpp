@@ -258,7 +258,7 @@ TEST_P(Edit, ChangesTheFileInPlace)
     const std::vector<StringRecord> records = Read(path);
     EXPECT_EQ(PairsOf(records), c.pairs);
     ASSERT_LT(c.changed, records.size());
-    EXPECT_EQ(records[c.changed].pszText, c.text);
+    EXPECT_EQ(TextOf(records[c.changed]), c.text);
 }
 
 const std::vector<Identifier> smallPairs{{0x10, 1}, {0x2400, 36}, {0x2400, 68}, {0x20, 5}, {0xE901, 36}, {0xE901, 68}};
@@ -366,9 +366,9 @@ TEST_F(Kavrinstr, TextComesFromAFileOrStandardInput)
     const std::string textFile = (dir / "text.txt").string();
     WriteBytes(textFile, "one\ntwo\r\n\xC3\xA9");
     EXPECT_EQ(Run({"set", path, "0", "--text-file", textFile}).exitCode, 0);
-    EXPECT_EQ(Read(path)[0].pszText, "one\r\ntwo\r\n\xE9");
+    EXPECT_EQ(TextOf(Read(path)[0]), "one\r\ntwo\r\n\xE9");
     EXPECT_EQ(Run({"insert", path, "4", "--text-file", "-"}, "from stdin\n").exitCode, 0);
-    EXPECT_EQ(Read(path)[4].pszText, "from stdin\r\n");
+    EXPECT_EQ(TextOf(Read(path)[4]), "from stdin\r\n");
 
     const std::string before = ReadBytes(path);
     ExpectError(Run({"set", path, "0", "x", "--text-file", textFile}), 2, "");
@@ -418,13 +418,13 @@ TEST_F(Kavrinstr, EveryCommandOnTheSample)
     while (records[group].nArrayId != GROUP_ARRAY_ID)
         ++group;
     const std::size_t groupEnd = group + 1;
-    const std::string firstAddedText = records[firstAdded].pszText;
+    const std::string firstAddedText(TextOf(records[firstAdded]));
 
-    EXPECT_EQ(Run({"show", sample, "@0xE901:36"}).out, RecordTextToUtf8(records[firstAdded].pszText) + "\n");
+    EXPECT_EQ(Run({"show", sample, "@0xE901:36"}).out, RecordTextToUtf8(TextOf(records[firstAdded])) + "\n");
     ASSERT_EQ(Run({"set", sample, "0", "Neu"}).exitCode, 0);
-    EXPECT_EQ(Read(sample)[0].pszText, "Neu");
+    EXPECT_EQ(TextOf(Read(sample)[0]), "Neu");
     ASSERT_EQ(Run({"insert", sample, std::to_string(firstAdded), "eingefügt"}).exitCode, 0);
-    EXPECT_EQ(Read(sample)[firstAdded].pszText, "eingef\xFCgt");
+    EXPECT_EQ(TextOf(Read(sample)[firstAdded]), "eingef\xFCgt");
     const ProgramRun grouped = Run({"append", sample, std::to_string(group), "Gruppe"});
     ASSERT_EQ(grouped.exitCode, 0) << grouped.err;
     records = Read(sample);
@@ -433,14 +433,14 @@ TEST_F(Kavrinstr, EveryCommandOnTheSample)
     EXPECT_LT(at, firstAdded);
     EXPECT_EQ(records[at].nArrayId, GROUP_ARRAY_ID);
     EXPECT_EQ(records[at].nStringIndex, records[at - 1].nStringIndex + STRING_INDEX_STEP);
-    EXPECT_EQ(records[at].pszText, "Gruppe");
+    EXPECT_EQ(TextOf(records[at]), "Gruppe");
     ASSERT_EQ(Run({"append", sample, "end", "Ende"}).exitCode, 0);
     ASSERT_EQ(Run({"remove", sample, "@0xE901:36"}).exitCode, 0);
 
     // The inserted string went; the first added string is back at the start of the sequence.
     records = Read(sample);
-    EXPECT_EQ(records.back().pszText, "Ende");
-    EXPECT_EQ(records[firstAdded + 1].pszText, firstAddedText);
+    EXPECT_EQ(TextOf(records.back()), "Ende");
+    EXPECT_EQ(TextOf(records[firstAdded + 1]), firstAddedText);
     EXPECT_EQ(IdentifierOf(records[firstAdded + 1]), FIRST_ADDED_IDENTIFIER);
     const ProgramRun check = Run({"check", sample});
     EXPECT_EQ(check.exitCode, 0) << check.out << check.err;

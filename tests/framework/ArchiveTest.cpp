@@ -49,10 +49,21 @@ TEST(Archive, ReadUntilStopsAtTheLimitAcrossBufferRefills)
     const std::string text(600 * 1024, 'a');
     MemoryFile in(text + '\0' + "bc" + '\0');
     CArchive ar(in, CArchive::Mode::load);
-    std::string out;
-    ASSERT_TRUE(ar.ReadUntil('\0', out, text.size()));
-    EXPECT_EQ(out, text);
-    out.clear();
-    EXPECT_FALSE(ar.ReadUntil('\0', out, 1));
-    EXPECT_EQ(out, "bc");
+    std::string spill;
+    const std::optional<std::string_view> first = ar.ReadUntil('\0', text.size(), spill);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, text);
+    EXPECT_FALSE(ar.ReadUntil('\0', 1, spill));
+    EXPECT_EQ(ar.Position(), text.size() + 1 + 2) << "stops where the limit was passed";
+}
+
+TEST(Archive, ReadUntilFindsTextsThatStraddleARefill)
+{
+    const std::string first(200 * 1024, 'a');
+    const std::string second(200 * 1024, 'b');
+    MemoryFile in(first + '\0' + second + '\0');
+    CArchive ar(in, CArchive::Mode::load);
+    std::string spill;
+    EXPECT_EQ(ar.ReadUntil('\0', first.size(), spill).value_or(""), first);
+    EXPECT_EQ(ar.ReadUntil('\0', second.size(), spill).value_or(""), second);
 }

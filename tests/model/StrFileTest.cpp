@@ -47,8 +47,8 @@ void ExpectInvariants(const CKavrinStrEditDoc& doc)
 {
     ASSERT_EQ(doc.m_nStringCount, doc.m_records.size());
     for (const StringRecord& r : doc.m_records) {
-        ASSERT_EQ(r.nLength, r.pszText.size() + 1);
-        ASSERT_EQ(r.pszText.find('\0'), std::string::npos);
+        ASSERT_EQ(r.nLength, TextOf(r).size() + 1);
+        ASSERT_EQ(TextOf(r).find('\0'), std::string::npos);
     }
 }
 
@@ -66,9 +66,9 @@ TEST(StrFile, TheFourteenByteExampleReadsAndWritesBack)
     EXPECT_EQ(r.nStringIndex, 36);
     EXPECT_EQ(r.nArrayId, 0xE901);
     EXPECT_EQ(r.nLength, 6);
-    EXPECT_EQ(r.pszText, "Hi\r\nj");
+    EXPECT_EQ(TextOf(r), "Hi\r\nj");
     EXPECT_EQ(Store(doc), example);
-    EXPECT_EQ(doc.m_records[0].pszText, "Hi\r\nj") << "saving must leave the texts in memory as they were";
+    EXPECT_EQ(TextOf(doc.m_records[0]), "Hi\r\nj") << "saving must leave the texts in memory as they were";
 }
 
 TEST(StrFile, AnEmptyTableIsFourZeroBytesAndReadsAsLoaded)
@@ -95,7 +95,7 @@ TEST_P(LineBreakEscape, ReadsAndWritesAsTheStateMachineSays)
     CKavrinStrEditDoc doc;
     const std::string bytes = FileOf({RecordBytes(1, 2, c.file)});
     ASSERT_TRUE(Load(doc, bytes).ok());
-    EXPECT_EQ(doc.m_records[0].pszText, c.memory);
+    EXPECT_EQ(TextOf(doc.m_records[0]), c.memory);
     EXPECT_EQ(doc.m_records[0].nLength, c.memory.size() + 1);
     EXPECT_EQ(Store(doc), FileOf({RecordBytes(1, 2, c.rewritten)}));
 }
@@ -138,9 +138,9 @@ TEST(StrFile, LongTextsAreReadWholeUpToWhatARecordHolds)
         CKavrinStrEditDoc doc;
         const std::string bytes = FileOf({RecordBytes(1, 2, text), RecordBytes(3, 4, "after")});
         ASSERT_TRUE(Load(doc, bytes).ok()) << length;
-        EXPECT_EQ(doc.m_records[0].pszText, text);
+        EXPECT_EQ(TextOf(doc.m_records[0]), text);
         EXPECT_EQ(doc.m_records[0].nLength, length + 1);
-        EXPECT_EQ(doc.m_records[1].pszText, "after");
+        EXPECT_EQ(TextOf(doc.m_records[1]), "after");
         EXPECT_EQ(Store(doc), bytes);
     }
 }
@@ -245,5 +245,5 @@ TEST(StrFile, AFileWrittenAndReadAgainIsTheSameOnDisk)
     ASSERT_TRUE(again.OnOpenDocument(dir / "a.str").ok());
     ASSERT_TRUE(again.OnSaveDocument(dir / "b.str").ok());
     EXPECT_EQ(ReadBytes(dir / "a.str"), ReadBytes(dir / "b.str"));
-    EXPECT_EQ(again.m_records[0].pszText, doc.m_records[0].pszText);
+    EXPECT_EQ(TextOf(again.m_records[0]), TextOf(doc.m_records[0]));
 }

@@ -36,12 +36,12 @@ std::vector<Identifier> GameLayout()
 class TableEdits : public testing::Test {
 protected:
     void Fill(const std::vector<Identifier>& pairs) { FillTable(doc, pairs); }
-    std::string TextAt(std::size_t i) const { return doc.m_records[i].pszText; }
+    std::string TextAt(std::size_t i) const { return std::string(TextOf(doc.m_records[i])); }
     void ExpectConsistent() const
     {
         EXPECT_EQ(doc.m_nStringCount, doc.m_records.size());
         for (const StringRecord& r : doc.m_records)
-            EXPECT_EQ(r.nLength, r.pszText.size() + 1);
+            EXPECT_EQ(r.nLength, TextOf(r).size() + 1);
     }
 
     CKavrinStrEditDoc doc;
@@ -190,7 +190,7 @@ TEST_P(Refusals, ChangeNothing)
     ASSERT_EQ(doc.m_records.size(), before.size());
     for (std::size_t i = 0; i < before.size(); ++i) {
         EXPECT_EQ(IdentifierOf(doc.m_records[i]), IdentifierOf(before[i]));
-        EXPECT_EQ(doc.m_records[i].pszText, before[i].pszText);
+        EXPECT_EQ(TextOf(doc.m_records[i]), TextOf(before[i]));
         EXPECT_EQ(doc.m_records[i].nLength, before[i].nLength);
     }
     EXPECT_FALSE(doc.IsModified());

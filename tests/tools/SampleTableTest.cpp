@@ -26,7 +26,7 @@ std::string WriteTable(CKavrinStrEditDoc& doc)
 bool SameRecords(const std::vector<StringRecord>& a, const std::vector<StringRecord>& b)
 {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const StringRecord& x, const StringRecord& y) {
-        return x.nArrayId == y.nArrayId && x.nStringIndex == y.nStringIndex && x.pszText == y.pszText
+        return x.nArrayId == y.nArrayId && x.nStringIndex == y.nStringIndex && TextOf(x) == TextOf(y)
                && x.nLength == y.nLength;
     });
 }
@@ -68,8 +68,8 @@ TEST_P(SampleTableShape, HasTheLayoutOfTheGamesFile)
     std::set<std::pair<std::uint16_t, std::uint16_t>> pairs;
     for (const StringRecord& r : records) {
         EXPECT_TRUE(pairs.emplace(r.nArrayId, r.nStringIndex).second) << r.nArrayId << ":" << r.nStringIndex;
-        EXPECT_EQ(r.nLength, r.pszText.size() + 1);
-        EXPECT_EQ(r.pszText.find('\0'), std::string::npos);
+        EXPECT_EQ(r.nLength, TextOf(r).size() + 1);
+        EXPECT_EQ(TextOf(r).find('\0'), std::string::npos);
     }
     // Game strings first, then the added strings along the sequence from (0xE901, 36).
     for (std::size_t i = 0; i < game; ++i)
@@ -106,12 +106,12 @@ TEST(SampleTable, TextsHoldLineBreaksBackslashesAndCodePageLetters)
 {
     const std::vector<StringRecord> records = MakeSampleRecords({300, 1, {}});
     const auto any = [&](auto test) { return std::any_of(records.begin(), records.end(), test); };
-    EXPECT_TRUE(any([](const StringRecord& r) { return r.pszText.find("\r\n") != std::string::npos; }));
-    EXPECT_TRUE(any([](const StringRecord& r) { return r.pszText.find('\\') != std::string::npos; }));
-    EXPECT_TRUE(any([](const StringRecord& r) { return r.pszText.find('\xE9') != std::string::npos; })); // é
-    EXPECT_TRUE(any([](const StringRecord& r) { return r.pszText.find('\xDF') != std::string::npos; })); // ß
-    EXPECT_TRUE(any([](const StringRecord& r) { return r.pszText.find('\x80') != std::string::npos; })); // €
-    EXPECT_TRUE(any([](const StringRecord& r) { return r.pszText.empty(); }));
+    EXPECT_TRUE(any([](const StringRecord& r) { return TextOf(r).find("\r\n") != std::string::npos; }));
+    EXPECT_TRUE(any([](const StringRecord& r) { return TextOf(r).find('\\') != std::string::npos; }));
+    EXPECT_TRUE(any([](const StringRecord& r) { return TextOf(r).find('\xE9') != std::string::npos; })); // é
+    EXPECT_TRUE(any([](const StringRecord& r) { return TextOf(r).find('\xDF') != std::string::npos; })); // ß
+    EXPECT_TRUE(any([](const StringRecord& r) { return TextOf(r).find('\x80') != std::string::npos; })); // €
+    EXPECT_TRUE(any([](const StringRecord& r) { return TextOf(r).empty(); }));
 }
 
 TEST(SampleTable, TheSameSeedGivesTheSameTable)

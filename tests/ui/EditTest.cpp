@@ -108,7 +108,7 @@ void EditTest::applyOfUnchangedTextMarksNothing()
     QTest::keyClicks(form.textBox, "x"); // changed and changed back
     QTest::keyClick(form.textBox, Qt::Key_Z, Qt::ControlModifier);
     form.Click("IDC_APPLY");
-    QCOMPARE(QByteArray::fromStdString(form.doc.m_records[0].pszText), bytes);
+    QCOMPARE(QByteArray::fromStdString(std::string(TextOf(form.doc.m_records[0]))), bytes);
     QVERIFY(!form.doc.IsModified());
     QVERIFY(form.messages.isEmpty());
 }
@@ -122,7 +122,7 @@ void EditTest::fullTextBoxIsStoredWhole()
     QTest::keyClick(form.textBox, Qt::Key_Return);
     QTest::keyClicks(form.textBox, "yzw"); // the last one does not fit
     form.Click("IDC_APPLY");
-    const std::string& stored = form.doc.m_records[0].pszText;
+    const std::string stored(TextOf(form.doc.m_records[0]));
     QCOMPARE(stored.size(), std::size_t{3000});
     QCOMPARE(stored.substr(2994), std::string("xx\r\nyz"));
     form.Click("IDC_GOTO");
@@ -141,7 +141,7 @@ void EditTest::everyCodePageByteSurvivesTheTextBox()
     QTest::keyClicks(form.textBox, "!");
     form.Click("IDC_APPLY");
     QVERIFY(form.messages.isEmpty());
-    QCOMPARE(form.doc.m_records[0].pszText, every + "!");
+    QCOMPARE(std::string(TextOf(form.doc.m_records[0])), every + "!");
 }
 
 void EditTest::insertShowsNewRecordWithFormerIdentifiers()
@@ -329,11 +329,11 @@ void EditTest::largeTableIsEditedAboveThe16BitPositions()
     QCOMPARE(form.SpinPos(), 39000);
     QCOMPARE(form.SpinMax(), 39998);
     QCOMPARE(form.ArrayId() + u'/' + form.StringIndex(), removedIds); // the follower took its pair
-    QCOMPARE(form.doc.m_records[39000].pszText, following.pszText);
+    QCOMPARE(std::string(TextOf(form.doc.m_records[39000])), std::string(TextOf(following)));
 
     TypeText(form, QStringLiteral("replaced"));
     form.Click("IDC_APPLY");
-    QCOMPARE(form.doc.m_records[39000].pszText, std::string("replaced"));
+    QCOMPARE(std::string(TextOf(form.doc.m_records[39000])), std::string("replaced"));
     form.Click("IDC_APPEND"); // a table past the limit takes no more strings
     QCOMPARE(form.messages, QStringList{QStringLiteral("Maximum total strings has been reached")});
     QCOMPARE(form.Text(), QStringLiteral("replaced"));

@@ -108,7 +108,7 @@ QStringList Form::Records() const
     QStringList records;
     for (const StringRecord& record : doc.m_records)
         records << QString::number(record.nArrayId) + u'/' + QString::number(record.nStringIndex) + u':'
-                + QString::fromLatin1(record.pszText.data(), static_cast<qsizetype>(record.pszText.size()));
+                + QString::fromLatin1(TextOf(record).data(), static_cast<qsizetype>(TextOf(record).size()));
     return records;
 }
 

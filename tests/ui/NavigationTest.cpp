@@ -246,7 +246,7 @@ void NavigationTest::sampleFileShowsEveryStringAsStored()
         QCOMPARE(form.ArrayId(), QString::number(records[i].nArrayId));
         QCOMPARE(form.StringIndex(), QString::number(records[i].nStringIndex));
         const EncodeResult back = TextFromForm(form.Text());
-        QVERIFY2(back.ok() && back.bytes == records[i].pszText, qPrintable(QString::number(i)));
+        QVERIFY2(back.ok() && back.bytes == TextOf(records[i]), qPrintable(QString::number(i)));
         QCOMPARE(form.Enabled("IDC_REMOVE"), i > 0 && !IsGameString(records[i]));
         form.Click("IDC_NEXT");
     }
