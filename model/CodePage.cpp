@@ -8,7 +8,7 @@ namespace kavrin {
 namespace {
 
 // Bytes 0x80..0x9F; all other bytes map to the code point of the same value.
-constexpr std::array<char32_t, 32> high = {
+constexpr std::array<char32_t, 32> bytes80To9F = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
@@ -66,15 +66,15 @@ template <typename DecodeNext> EncodeResult Encode(std::size_t inputSize, Decode
 
 char32_t DecodeCodePageByte(unsigned char byte)
 {
-    return byte >= 0x80 && byte <= 0x9F ? high[byte - 0x80] : char32_t(byte);
+    return byte >= 0x80 && byte <= 0x9F ? bytes80To9F[byte - 0x80] : char32_t(byte);
 }
 
 std::optional<unsigned char> EncodeCodePageChar(char32_t ch)
 {
     if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
         return static_cast<unsigned char>(ch);
-    for (std::size_t i = 0; i < high.size(); ++i)
-        if (high[i] == ch)
+    for (std::size_t i = 0; i < bytes80To9F.size(); ++i)
+        if (bytes80To9F[i] == ch)
             return static_cast<unsigned char>(0x80 + i);
     return std::nullopt;
 }

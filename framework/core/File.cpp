@@ -160,7 +160,14 @@ private:
 
 } // namespace
 
-std::string DisplayName(const std::filesystem::path& path) { return "\"" + path.string() + "\""; }
+std::string DisplayName(const std::filesystem::path& path)
+{
+    const std::string name = path.string();
+    std::string quoted;
+    quoted.reserve(name.size() + 2);
+    quoted.append(1, '"').append(name).append(1, '"');
+    return quoted;
+}
 
 std::unique_ptr<CFile> OpenFileForReading(const std::filesystem::path& path)
 {
