@@ -24,15 +24,6 @@ std::uint32_t Key(Identifier id) { return (std::uint32_t{id.nArrayId} << 16) | i
 
 } // namespace
 
-std::optional<Identifier> NextIdentifier(std::uint16_t arrayId, std::uint16_t stringIndex)
-{
-    if (stringIndex < STRING_INDEX_WRAP)
-        return Identifier{arrayId, static_cast<std::uint16_t>(stringIndex + STRING_INDEX_STEP)};
-    if (arrayId > 0xFFFF - ARRAY_ID_STEP)
-        return std::nullopt;
-    return Identifier{static_cast<std::uint16_t>(arrayId + ARRAY_ID_STEP), FIRST_STRING_INDEX};
-}
-
 std::optional<std::size_t> StepsBetween(Identifier from, Identifier to)
 {
     if (to.nArrayId == from.nArrayId) {

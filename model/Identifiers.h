@@ -47,7 +47,15 @@ inline constexpr Identifier FIRST_ADDED_IDENTIFIER{FIRST_ADDED_ARRAY_ID, FIRST_S
 // The successor of any pair: the String Index grows by 32, or, from 65500 on,
 // wraps to 36 while the Array ID grows by 512. None when that Array ID would
 // not fit in 16 bits (after (0xFF01, 65508) along the sequence).
-[[nodiscard]] std::optional<Identifier> NextIdentifier(std::uint16_t arrayId, std::uint16_t stringIndex);
+// Inline: renumbering takes it once for every added string of the table.
+[[nodiscard]] inline std::optional<Identifier> NextIdentifier(std::uint16_t arrayId, std::uint16_t stringIndex)
+{
+    if (stringIndex < STRING_INDEX_WRAP)
+        return Identifier{arrayId, static_cast<std::uint16_t>(stringIndex + STRING_INDEX_STEP)};
+    if (arrayId > 0xFFFF - ARRAY_ID_STEP)
+        return std::nullopt;
+    return Identifier{static_cast<std::uint16_t>(arrayId + ARRAY_ID_STEP), FIRST_STRING_INDEX};
+}
 [[nodiscard]] inline std::optional<Identifier> NextIdentifier(Identifier id)
 {
     return NextIdentifier(id.nArrayId, id.nStringIndex);

@@ -72,18 +72,21 @@ std::string CheckPairIsFree(const CKavrinStrEditDoc& doc, Identifier id)
     return {};
 }
 
-// Renumbering gives `count` consecutive pairs from `seed` to the added
-// strings from `from` on (indexes of the table as it is, `skip` excluded).
-// Refused when the run leaves 16 bits or meets a pair that a record which
-// keeps its pair holds: one before `from`, or a game string after it.
-std::string CheckRenumbering(const CKavrinStrEditDoc& doc, std::size_t from, std::optional<std::size_t> skip,
-                             Identifier seed, std::size_t count)
+// Renumbering gives `count` consecutive pairs from `seed`, the pair of the
+// added string at `from`, to the added strings from `from` on. Refused when
+// the run leaves 16 bits or meets a pair that a record which keeps its pair
+// holds. Those are the records before `from` and the game strings after it;
+// but a game string's Array ID is below the seed's, and no pair with an Array
+// ID below the seed's lies on the run, so only the added strings before
+// `from` can stand in its way.
+std::string CheckRenumbering(const CKavrinStrEditDoc& doc, std::size_t from, Identifier seed, std::size_t count)
 {
+    assert(!IsGameArrayId(seed.nArrayId));
     if (count > PairsFrom(seed))
         return SequenceEndRefusal();
-    for (std::size_t i = 0; i < doc.m_nStringCount; ++i) {
+    for (std::size_t i = 0; i < from; ++i) {
         const StringRecord& record = doc.m_records[i];
-        if (i == skip || (i >= from && !IsGameString(record)))
+        if (record.nArrayId < seed.nArrayId)
             continue;
         const std::optional<std::size_t> steps = StepsBetween(seed, IdentifierOf(record));
         if (steps && *steps < count)
@@ -100,18 +103,38 @@ std::size_t CountAddedFrom(const CKavrinStrEditDoc& doc, std::size_t from)
     return count;
 }
 
+// Gives an added record the next pair of a renumbering; game strings keep
+// theirs.
+void TakeNextPair(StringRecord& record, std::optional<Identifier>& next)
+{
+    if (IsGameString(record))
+        return;
+    assert(next); // CheckRenumbering made sure the run fits
+    record.nArrayId = next->nArrayId;
+    record.nStringIndex = next->nStringIndex;
+    next = NextIdentifier(*next);
+}
+
 void Renumber(CKavrinStrEditDoc& doc, std::size_t from, Identifier seed)
 {
     std::optional<Identifier> next = seed;
-    for (std::size_t i = from; i < doc.m_nStringCount; ++i) {
-        StringRecord& record = doc.m_records[i];
-        if (IsGameString(record))
-            continue;
-        assert(next); // CheckRenumbering made sure the run fits
-        record.nArrayId = next->nArrayId;
-        record.nStringIndex = next->nStringIndex;
-        next = NextIdentifier(*next);
+    for (std::size_t i = from; i < doc.m_nStringCount; ++i)
+        TakeNextPair(doc.m_records[i], next);
+}
+
+// Takes out the record at `at` and renumbers the added strings behind it from
+// `seed`: one pass over the records that move up, which on a large table
+// costs half as much as moving them and then walking them again.
+void EraseAndRenumber(CKavrinStrEditDoc& doc, std::size_t at, Identifier seed)
+{
+    std::vector<StringRecord>& records = doc.m_records;
+    std::optional<Identifier> next = seed;
+    for (std::size_t i = at; i + 1 < records.size(); ++i) {
+        records[i] = std::move(records[i + 1]);
+        TakeNextPair(records[i], next);
     }
+    records.pop_back();
+    doc.m_nStringCount = static_cast<std::uint32_t>(records.size());
 }
 
 Plan PlanReplace(const CKavrinStrEditDoc& doc, std::size_t cur)
@@ -134,7 +157,7 @@ Plan PlanInsert(const CKavrinStrEditDoc& doc, std::size_t cur)
         return Refuse(insertLimitRefusal);
     Plan plan;
     plan.pair = IdentifierOf(doc.m_records[cur]);
-    plan.refusal = CheckRenumbering(doc, cur, std::nullopt, plan.pair, CountAddedFrom(doc, cur) + 1);
+    plan.refusal = CheckRenumbering(doc, cur, plan.pair, CountAddedFrom(doc, cur) + 1);
     plan.change = {EditKind::insert, cur, cur, doc.m_nStringCount + std::size_t{1}};
     plan.show = cur;
     return plan;
@@ -195,7 +218,7 @@ Plan PlanRemove(const CKavrinStrEditDoc& doc, std::size_t cur)
         return Refuse(deleteRefusal);
     Plan plan;
     plan.pair = IdentifierOf(doc.m_records[cur]);
-    plan.refusal = CheckRenumbering(doc, cur, cur, plan.pair, CountAddedFrom(doc, cur + 1));
+    plan.refusal = CheckRenumbering(doc, cur, plan.pair, CountAddedFrom(doc, cur + 1));
     const std::size_t left = doc.m_nStringCount - std::size_t{1};
     plan.change = {EditKind::remove, cur, cur, left};
     plan.show = cur < left ? cur : (left > 0 ? left - 1 : 0);
@@ -273,9 +296,7 @@ EditResult RemoveString(CKavrinStrEditDoc& doc, std::size_t cur)
     const Plan plan = PlanRemove(doc, cur);
     if (!plan.refusal.empty())
         return plan.Result();
-    doc.m_records.erase(doc.m_records.begin() + static_cast<std::ptrdiff_t>(cur));
-    doc.m_nStringCount = static_cast<std::uint32_t>(doc.m_records.size());
-    Renumber(doc, cur, plan.pair);
+    EraseAndRenumber(doc, cur, plan.pair);
     return Done(doc, plan);
 }
 

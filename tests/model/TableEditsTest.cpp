@@ -267,6 +267,11 @@ INSTANTIATE_TEST_SUITE_P(
              [] { return std::vector<Identifier>{{0xE901, 68}, {0xE901, 36}, {0xE901, 500}, {0xE901, 600}}; }, Remove(1),
              "This edit would give a string the identifiers Array ID 59649, String Index 68, which the string at "
              "position 0 already holds."),
+        // The run wraps into the next Array ID, where an earlier string holds a pair.
+        Case("InsertOntoAnEarlierPairPastAWrap",
+             [] { return std::vector<Identifier>{{0xEB01, 36}, {0xE901, 65500}, {0xE901, 100}}; }, Insert(1),
+             "This edit would give a string the identifiers Array ID 60161, String Index 36, which the string at "
+             "position 0 already holds."),
         Case("AppendOntoAnEarlierPair", [] { return std::vector<Identifier>{{0xE901, 68}, {0xE901, 36}}; }, Append(1),
              "This edit would give a string the identifiers Array ID 59649, String Index 68, which the string at "
              "position 0 already holds."),
