@@ -4,6 +4,8 @@
 #include "RunProgram.h"
 #include "TestFiles.h"
 
+#include "RefusalMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -16,10 +18,10 @@ using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
 
-constexpr const char* grow = "Error: This program will not grow original portions of Kavrin.str";
-constexpr const char* notDelete = "Error: This program will not delete original portions of Kavrin.str";
-constexpr const char* insertLimit = "Maximum total string has been reached";
-constexpr const char* appendLimit = "Maximum total strings has been reached";
+using test::appendLimit;
+using test::grow;
+using test::insertLimit;
+using test::notDelete;
 
 StringRecord Rec(std::uint16_t arrayId, std::uint16_t stringIndex, std::string text)
 {

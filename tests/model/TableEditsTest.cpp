@@ -4,6 +4,8 @@
 #include "SampleTable.h"
 #include "Tables.h"
 
+#include "RefusalMessages.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -18,10 +20,10 @@ using test::GameStrings;
 using test::Joined;
 using test::PairsOf;
 
-constexpr const char* grow = "Error: This program will not grow original portions of Kavrin.str";
-constexpr const char* notDelete = "Error: This program will not delete original portions of Kavrin.str";
-constexpr const char* insertLimit = "Maximum total string has been reached";
-constexpr const char* appendLimit = "Maximum total strings has been reached";
+using test::appendLimit;
+using test::grow;
+using test::insertLimit;
+using test::notDelete;
 
 // The game's layout: game strings under several Array IDs, the group's run in
 // the middle, a later stretch of group strings, added strings at the end.

@@ -2,6 +2,7 @@
 #include "FormFixture.h"
 
 #include "Identifiers.h"
+#include "RefusalMessages.h"
 #include "SampleTable.h"
 
 #include <QLineEdit>
@@ -250,10 +251,10 @@ void EditTest::refusalChangesNothing_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("message");
-    const QString grow = QStringLiteral("Error: This program will not grow original portions of Kavrin.str");
-    const QString remove = QStringLiteral("Error: This program will not delete original portions of Kavrin.str");
-    const QString insertFull = QStringLiteral("Maximum total string has been reached");
-    const QString appendFull = QStringLiteral("Maximum total strings has been reached");
+    const QString grow = QString::fromLatin1(test::grow);
+    const QString remove = QString::fromLatin1(test::notDelete);
+    const QString insertFull = QString::fromLatin1(test::insertLimit);
+    const QString appendFull = QString::fromLatin1(test::appendLimit);
     QTest::newRow("insert at a game string") << 3 << 1 << false << "" << "t" << "IDC_INSERT" << grow;
     QTest::newRow("remove a game string") << 3 << 1 << false << "" << "t" << "IDC_REMOVE" << remove;
     QTest::newRow("insert into a full table") << 29989 << 1 << false << "B" << "t" << "IDC_INSERT" << insertFull;
@@ -335,7 +336,7 @@ void EditTest::largeTableIsEditedAboveThe16BitPositions()
     form.Click("IDC_APPLY");
     QCOMPARE(std::string(TextOf(form.doc.m_records[39000])), std::string("replaced"));
     form.Click("IDC_APPEND"); // a table past the limit takes no more strings
-    QCOMPARE(form.messages, QStringList{QStringLiteral("Maximum total strings has been reached")});
+    QCOMPARE(form.messages, QStringList{QString::fromLatin1(test::appendLimit)});
     QCOMPARE(form.Text(), QStringLiteral("replaced"));
 }
 
