@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -101,9 +102,21 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
     m_docManager->SetTitleChangedHandler([this] { m_frame->OnUpdateFrameTitle(); });
     m_docManager->SetDocumentReadyHandler([this] { m_frame->InitialUpdateFrame(); });
 
-    RegisterShellFileTypes();
+    if (!ProcessShellCommand(ParseCommandLine(arguments))) {
+        RegisterShellFileTypes();
+        return false;
+    }
+    m_frame->show();
+    m_frame->GetActiveView()->OnActivateView(true);
+    // The desktop is told about the file type once the window is up: the
+    // first sight of the document does not wait for the files to be compared
+    // (and the desktop's caches refreshed when something changed).
+    QTimer::singleShot(0, m_frame.get(), [] { RegisterShellFileTypes(); });
+    return true;
+}
 
-    const CCommandLineInfo info = ParseCommandLine(arguments);
+bool CKavrinStrEditApp::ProcessShellCommand(const CCommandLineInfo& info)
+{
     using Shell = CCommandLineInfo::Shell;
     switch (info.m_nShellCommand) {
     case Shell::help:
@@ -128,14 +141,11 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
             m_exitCode = 1;
             return false;
         }
-        break;
+        return true;
     case Shell::fileNew:
         m_docManager->OnFileNew();
-        break;
+        return true;
     }
-
-    m_frame->show();
-    m_frame->GetActiveView()->OnActivateView(true);
     return true;
 }
 

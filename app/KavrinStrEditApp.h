@@ -9,6 +9,7 @@
 
 namespace kavrin {
 
+struct CCommandLineInfo;
 class CDocManager;
 class CKavrinStrEditDoc;
 class CMainFrame;
@@ -46,6 +47,9 @@ public:
 
 private:
     void BuildCommandMap();
+    // Does what the command line asks; false when the program ends then
+    // (ExitCode() set) instead of showing the main window.
+    bool ProcessShellCommand(const CCommandLineInfo& info);
 
     std::unique_ptr<CRecentFileList> m_recentFiles;
     std::unique_ptr<CKavrinStrEditDoc> m_document;

@@ -12,9 +12,18 @@
 
 namespace kavrin {
 
-CPrintCommands::CPrintCommands() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+CPrintCommands::CPrintCommands() = default;
 
 CPrintCommands::~CPrintCommands() = default;
+
+QPrinter& CPrintCommands::Printer()
+{
+    // Made at the first print command, not at start-up: a printer loads the
+    // print system's plugin and asks the print server for its printers.
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_printer;
+}
 
 bool CPrintCommands::PrintTo(QPrinter& printer, const CKavrinStrEditDoc& document, const QString& title)
 {
@@ -27,15 +36,15 @@ bool CPrintCommands::PrintTo(QPrinter& printer, const CKavrinStrEditDoc& documen
 
 void CPrintCommands::OnFilePrint(QWidget* parent, const CKavrinStrEditDoc& document, const QString& title)
 {
-    QPrintDialog dialog(m_printer.get(), parent);
+    QPrintDialog dialog(&Printer(), parent);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
     if (RunModalDialog(dialog) == QDialog::Accepted)
-        PrintTo(*m_printer, document, title);
+        PrintTo(Printer(), document, title);
 }
 
 void CPrintCommands::OnFilePrintPreview(QWidget* parent, const CKavrinStrEditDoc& document, const QString& title)
 {
-    QPrintPreviewDialog dialog(m_printer.get(), parent);
+    QPrintPreviewDialog dialog(&Printer(), parent);
     QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
                      [&document, &title](QPrinter* printer) { CTablePrinter(document, title).Print(*printer); });
     RunModalDialog(dialog);
@@ -43,7 +52,7 @@ void CPrintCommands::OnFilePrintPreview(QWidget* parent, const CKavrinStrEditDoc
 
 void CPrintCommands::OnFilePrintSetup(QWidget* parent)
 {
-    QPageSetupDialog dialog(m_printer.get(), parent);
+    QPageSetupDialog dialog(&Printer(), parent);
     RunModalDialog(dialog);
 }
 

@@ -12,7 +12,8 @@ namespace kavrin {
 class CKavrinStrEditDoc;
 
 // Print, Print Preview, Print Setup and printing without a dialog, all on
-// the one printer that Print Setup chooses for the whole run.
+// the one printer that Print Setup chooses for the whole run (made when a
+// command first needs it).
 class CPrintCommands {
 public:
     CPrintCommands();
@@ -27,7 +28,7 @@ public:
     // A printer that is not there is reported; false then.
     bool PrintDirect(const QString& printerName, const CKavrinStrEditDoc& document, const QString& title);
 
-    [[nodiscard]] QPrinter& Printer() { return *m_printer; }
+    [[nodiscard]] QPrinter& Printer();
 
 private:
     bool PrintTo(QPrinter& printer, const CKavrinStrEditDoc& document, const QString& title);

@@ -47,6 +47,10 @@ void CRecentFileList::WriteList() const
 void CRecentFileList::Add(const QString& path)
 {
     const QString file = Canonical(path);
+    // Already the most recent: the list stays as the profile holds it, and
+    // opening the last file again (every start with it) writes nothing.
+    if (!m_files.isEmpty() && m_files.first() == file)
+        return;
     m_files.removeAll(file);
     m_files.prepend(file);
     while (m_files.size() > m_maxSize)
