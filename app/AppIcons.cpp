@@ -1,9 +1,10 @@
 #include "AppIcons.h"
 
-#include <QSize>
+#include "BundledIconEngine.h"
+
 #include <QtGlobal>
 
-#include <initializer_list>
+#include <utility>
 
 // The resources are linked in from a static library; they register here.
 static void InitBundledResources() { Q_INIT_RESOURCE(kavrinstredit); }
@@ -12,14 +13,11 @@ namespace kavrin {
 
 namespace {
 // The bundled icon of that name in the sizes pre-rendered from its SVG
-// (res/icons/png, made by scripts/render-icons): PNG is read by Qt itself,
-// where an SVG would load the SVG renderer at every start.
-QIcon BundledIcon(const QString& name, std::initializer_list<int> sizes)
+// (res/icons/png, made by scripts/render-icons): the editor reads no SVG,
+// which would load the SVG icon engine at every start.
+QIcon BundledIcon(const QString& name, QList<int> sizes)
 {
-    QIcon icon;
-    for (int size : sizes)
-        icon.addFile(QStringLiteral(":/icons/png/%1-%2.png").arg(name).arg(size), QSize(size, size));
-    return icon;
+    return QIcon(new CBundledIconEngine(name, std::move(sizes)));
 }
 
 QIcon LargeBundledIcon(const QString& name) { return BundledIcon(name, {16, 24, 32, 48, 64, 128, 256}); }

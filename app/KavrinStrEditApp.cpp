@@ -14,7 +14,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QTimer>
 
 #include <cstdio>
 
@@ -111,7 +110,7 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
     // The desktop is told about the file type once the window is up: the
     // first sight of the document does not wait for the files to be compared
     // (and the desktop's caches refreshed when something changed).
-    QTimer::singleShot(0, m_frame.get(), [] { RegisterShellFileTypes(); });
+    m_frame->CallAfterFirstPaint([] { RegisterShellFileTypes(); });
     return true;
 }
 

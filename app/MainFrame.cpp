@@ -20,6 +20,7 @@
 #include <QUrl>
 
 #include <algorithm>
+#include <utility>
 
 namespace kavrin {
 
@@ -64,6 +65,8 @@ CMainFrame::CMainFrame(CKavrinStrEditDoc& document, CDocManager& docManager, CPr
 
 CMainFrame::~CMainFrame()
 {
+    if (m_afterFirstPaint)
+        std::exchange(m_afterFirstPaint, {})();
     m_document.SetModifiedObserver({});
     m_document.RemoveView(m_view);
 }
@@ -272,6 +275,17 @@ void CMainFrame::UpdateRecentFileMenu()
             action->setToolTip(m_recentFiles.Files().at(i));
         }
     }
+}
+
+void CMainFrame::CallAfterFirstPaint(std::function<void()> action) { m_afterFirstPaint = std::move(action); }
+
+void CMainFrame::paintEvent(QPaintEvent* event)
+{
+    QMainWindow::paintEvent(event);
+    // The children are painted right after the frame, in the same pass; a
+    // queued call runs once that pass is over.
+    if (m_afterFirstPaint)
+        QTimer::singleShot(0, this, std::exchange(m_afterFirstPaint, {}));
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

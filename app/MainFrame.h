@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 
 class QAction;
@@ -53,12 +54,17 @@ public:
     // The title "NAME[*] - KavrinStrEdit" and the recent-file entries.
     void OnUpdateFrameTitle();
     void UpdateRecentFileMenu();
+    // Runs action once, queued behind the window's first paint, so that it
+    // does not hold up the first sight of the window; or as the window goes,
+    // if it never was painted.
+    void CallAfterFirstPaint(std::function<void()> action);
 
 signals:
     // Which target took a command: "view", "document", "frame" or "application".
     void commandRouted(unsigned id, const QString& target);
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -86,6 +92,7 @@ private:
     CCommandMap m_documentCommands;
     CCommandMap m_frameCommands;
     const CCommandMap* m_appCommands = nullptr;
+    std::function<void()> m_afterFirstPaint;
 };
 
 } // namespace kavrin

@@ -9,6 +9,7 @@
 #include "TablePrinter.h"
 #include "TestFiles.h"
 
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -55,6 +56,7 @@ private slots:
     void listingIsPaginatedWithNothingCut();
     void listingShowsLineBreaksAndCodePage();
     void missingPrinterIsReported();
+    void printSetupChoiceHoldsForLaterPrinting();
 };
 
 void PrintTest::printCommandPrintsOneLinePerString()
@@ -160,5 +162,29 @@ void PrintTest::missingPrinterIsReported()
     QVERIFY(!harness.frame().isVisible());
 }
 
+void PrintTest::printSetupChoiceHoldsForLaterPrinting()
+{
+    AppHarness harness;
+    QVERIFY(harness.Start());
+    harness.dialogResult = QDialog::Accepted;
+    harness.onDialog = [](QDialog& dialog) {
+        auto* setup = qobject_cast<QPageSetupDialog*>(&dialog);
+        QVERIFY(setup);
+        setup->printer()->setPageOrientation(QPageLayout::Landscape);
+    };
+    harness.frame().OnCommand(ID_FILE_PRINT_SETUP);
+    QPageLayout::Orientation printed = QPageLayout::Portrait;
+    harness.dialogResult = QDialog::Rejected;
+    harness.onDialog = [&printed](QDialog& dialog) {
+        auto* print = qobject_cast<QPrintDialog*>(&dialog);
+        QVERIFY(print);
+        printed = print->printer()->pageLayout().orientation();
+    };
+    harness.frame().OnCommand(ID_FILE_PRINT);
+    QCOMPARE(harness.dialogs, QStringList({"QPageSetupDialog", "QPrintDialog"}));
+    QCOMPARE(printed, QPageLayout::Landscape);
+}
+
 QTEST_MAIN(PrintTest)
 #include "PrintTest.moc"
+

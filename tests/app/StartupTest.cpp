@@ -41,6 +41,8 @@ private slots:
     void unreadableFileEndsStartUp();
     void desktopRegistrationIsWrittenOnceAndKeptCurrent();
     void desktopRegistrationFailsSilently();
+    void everyStartRegisters_data();
+    void everyStartRegisters();
     void execIsQuoted_data();
     void execIsQuoted();
 };
@@ -163,6 +165,34 @@ void StartupTest::desktopRegistrationFailsSilently()
     const QStringList written =
         RegisterWithDesktop({{QStringLiteral("applications/x.desktop"), "x"}}, Path(dir / "not-a-folder"));
     QCOMPARE(written, QStringList());
+}
+
+void StartupTest::everyStartRegisters_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("the window, once it is shown") << QStringList{} << true;
+    QTest::newRow("--version, with no window") << QStringList{"--version"} << false;
+    QTest::newRow("a file that cannot be read") << QStringList{"/nonexistent/missing.str"} << false;
+}
+
+void StartupTest::everyStartRegisters()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, shown);
+    TempDir dir;
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", dir.path().string().c_str());
+    const QString entry = Path(dir.path()) + "/applications/kavrinstredit.desktop";
+    {
+        AppHarness harness;
+        QCOMPARE(harness.Start(args), shown);
+        if (shown)
+            QTRY_VERIFY(QFileInfo::exists(entry));
+        else
+            QVERIFY(QFileInfo::exists(entry));
+    }
+    qputenv("XDG_DATA_HOME", saved);
 }
 
 void StartupTest::execIsQuoted_data()
