@@ -13,11 +13,6 @@ namespace {
 // Items listed under a heading before the rest are only counted.
 constexpr std::size_t shownItems = 20;
 
-std::string Describe(Identifier id)
-{
-    return "Array ID " + std::to_string(id.nArrayId) + ", String Index " + std::to_string(id.nStringIndex);
-}
-
 std::string Plural(std::size_t n, const std::string& one, const std::string& many)
 {
     return std::to_string(n) + " " + (n == 1 ? one : many);
@@ -86,7 +81,7 @@ TableReport CheckTable(CKavrinStrEditDoc& doc, std::string_view fileBytes)
 
     const std::vector<DuplicatePair> duplicates = FindDuplicatePairs(doc);
     AppendSection(report.text, "duplicate identifier pairs", duplicates, [](const DuplicatePair& d) {
-        return Describe(d.id) + ": positions " + JoinPositions(d.positions);
+        return DescribeIdentifier(d.id) + ": positions " + JoinPositions(d.positions);
     });
     if (!duplicates.empty())
         report.problems.push_back(Plural(duplicates.size(), "duplicate identifier pair", "duplicate identifier pairs"));
@@ -94,8 +89,8 @@ TableReport CheckTable(CKavrinStrEditDoc& doc, std::string_view fileBytes)
     const std::vector<std::size_t> outOfSequence = FindAddedOutOfSequence(doc);
     AppendSection(report.text, "added strings out of sequence", outOfSequence, [&](std::size_t position) {
         const std::optional<Identifier> expected = ExpectedPair(doc, position);
-        return "position " + std::to_string(position) + ": " + Describe(IdentifierOf(doc.m_records[position]))
-               + (expected ? " where " + Describe(*expected) + " follows" : " after the end of the sequence");
+        return "position " + std::to_string(position) + ": " + DescribeIdentifier(IdentifierOf(doc.m_records[position]))
+               + (expected ? " where " + DescribeIdentifier(*expected) + " follows" : " after the end of the sequence");
     });
     if (!outOfSequence.empty())
         report.problems.push_back(Plural(outOfSequence.size(), "added string", "added strings") + " out of sequence");

@@ -24,6 +24,11 @@ std::uint32_t Key(Identifier id) { return (std::uint32_t{id.nArrayId} << 16) | i
 
 } // namespace
 
+std::string DescribeIdentifier(Identifier id)
+{
+    return "Array ID " + std::to_string(id.nArrayId) + ", String Index " + std::to_string(id.nStringIndex);
+}
+
 std::optional<std::size_t> StepsBetween(Identifier from, Identifier to)
 {
     if (to.nArrayId == from.nArrayId) {

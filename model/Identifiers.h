@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace kavrin {
@@ -33,6 +34,9 @@ struct Identifier {
 };
 
 inline constexpr Identifier FIRST_ADDED_IDENTIFIER{FIRST_ADDED_ARRAY_ID, FIRST_STRING_INDEX};
+
+// "Array ID 59649, String Index 36": a pair as messages and reports name it.
+[[nodiscard]] std::string DescribeIdentifier(Identifier id);
 
 [[nodiscard]] inline Identifier IdentifierOf(const StringRecord& record)
 {

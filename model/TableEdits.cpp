@@ -15,11 +15,6 @@ constexpr const char* deleteRefusal = "Error: This program will not delete origi
 constexpr const char* insertLimitRefusal = "Maximum total string has been reached";
 constexpr const char* appendLimitRefusal = "Maximum total strings has been reached";
 
-std::string Describe(Identifier id)
-{
-    return "Array ID " + std::to_string(id.nArrayId) + ", String Index " + std::to_string(id.nStringIndex);
-}
-
 std::string NoRecordRefusal(const CKavrinStrEditDoc& doc, std::size_t cur)
 {
     if (doc.m_nStringCount == 0)
@@ -35,7 +30,7 @@ std::string SequenceEndRefusal()
 
 std::string TakenPairRefusal(Identifier id, std::size_t holder)
 {
-    return "This edit would give a string the identifiers " + Describe(id) + ", which the string at position "
+    return "This edit would give a string the identifiers " + DescribeIdentifier(id) + ", which the string at position "
            + std::to_string(holder) + " already holds.";
 }
 
