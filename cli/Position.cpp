@@ -63,10 +63,8 @@ std::size_t ResolvePosition(const CKavrinStrEditDoc& doc, std::string_view text)
     const auto stringIndex = ParseNumber<std::uint16_t>(text.substr(colon + 1));
     if (!arrayId || !stringIndex)
         throw BadPosition(text);
-    const Identifier wanted{*arrayId, *stringIndex};
-    for (std::size_t i = 0; i < doc.m_nStringCount; ++i)
-        if (IdentifierOf(doc.m_records[i]) == wanted)
-            return i;
+    if (const std::optional<std::size_t> found = FindIdentifier(doc, {*arrayId, *stringIndex}))
+        return *found;
     throw CommandError::Usage("no string in " + FileName(doc) + " has Array ID " + std::to_string(*arrayId)
                               + " and String Index " + std::to_string(*stringIndex) + ".");
 }

@@ -36,16 +36,6 @@ std::string JoinPositions(const std::vector<std::size_t>& positions)
     return out;
 }
 
-// The pair the added string at position should carry: the successor of the
-// added string before it, or the start of the sequence.
-std::optional<Identifier> ExpectedPair(const CKavrinStrEditDoc& doc, std::size_t position)
-{
-    for (std::size_t i = position; i-- > 0;)
-        if (!IsGameString(doc.m_records[i]))
-            return NextIdentifier(IdentifierOf(doc.m_records[i]));
-    return FIRST_ADDED_IDENTIFIER;
-}
-
 std::string RoundTrip(CKavrinStrEditDoc& doc, std::string_view fileBytes, std::vector<std::string>& problems)
 {
     CByteSink sink;
@@ -88,7 +78,7 @@ TableReport CheckTable(CKavrinStrEditDoc& doc, std::string_view fileBytes)
 
     const std::vector<std::size_t> outOfSequence = FindAddedOutOfSequence(doc);
     AppendSection(report.text, "added strings out of sequence", outOfSequence, [&](std::size_t position) {
-        const std::optional<Identifier> expected = ExpectedPair(doc, position);
+        const std::optional<Identifier> expected = ExpectedAddedIdentifier(doc, position);
         return "position " + std::to_string(position) + ": " + DescribeIdentifier(IdentifierOf(doc.m_records[position]))
                + (expected ? " where " + DescribeIdentifier(*expected) + " follows" : " after the end of the sequence");
     });

@@ -74,6 +74,22 @@ std::optional<std::size_t> FindGroupEnd(const CKavrinStrEditDoc& doc, std::size_
     return end;
 }
 
+std::optional<Identifier> ExpectedAddedIdentifier(const CKavrinStrEditDoc& doc, std::size_t position)
+{
+    for (std::size_t i = position; i-- > 0;)
+        if (!IsGameString(doc.m_records[i]))
+            return NextIdentifier(IdentifierOf(doc.m_records[i]));
+    return FIRST_ADDED_IDENTIFIER;
+}
+
+std::optional<std::size_t> FindIdentifier(const CKavrinStrEditDoc& doc, Identifier id)
+{
+    for (std::size_t i = 0; i < doc.m_nStringCount; ++i)
+        if (IdentifierOf(doc.m_records[i]) == id)
+            return i;
+    return std::nullopt;
+}
+
 std::vector<std::size_t> FindAddedOutOfSequence(const CKavrinStrEditDoc& doc)
 {
     std::vector<std::size_t> positions;

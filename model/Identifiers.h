@@ -79,6 +79,14 @@ inline constexpr Identifier FIRST_ADDED_IDENTIFIER{FIRST_ADDED_ARRAY_ID, FIRST_S
 // that begins at start; none when start is not such a record.
 [[nodiscard]] std::optional<std::size_t> FindGroupEnd(const CKavrinStrEditDoc& doc, std::size_t start);
 
+// The pair an added string at `position` carries in sequence: the successor
+// of the last added string before it, or the start of the sequence when none
+// stands before it; none when the sequence has ended there.
+[[nodiscard]] std::optional<Identifier> ExpectedAddedIdentifier(const CKavrinStrEditDoc& doc, std::size_t position);
+
+// The index of the first record that holds id, or none.
+[[nodiscard]] std::optional<std::size_t> FindIdentifier(const CKavrinStrEditDoc& doc, Identifier id);
+
 // The positions of the added strings whose pair is not the successor of the
 // added string before them in the table (or, for the first added string, not
 // the start of the sequence), in table order.

@@ -61,9 +61,8 @@ bool IsFull(const CKavrinStrEditDoc& doc) { return doc.m_nStringCount >= MAX_STR
 // already; an empty string when none does.
 std::string CheckPairIsFree(const CKavrinStrEditDoc& doc, Identifier id)
 {
-    for (std::size_t i = 0; i < doc.m_nStringCount; ++i)
-        if (IdentifierOf(doc.m_records[i]) == id)
-            return TakenPairRefusal(id, i);
+    if (const std::optional<std::size_t> holder = FindIdentifier(doc, id))
+        return TakenPairRefusal(id, *holder);
     return {};
 }
 
@@ -188,13 +187,7 @@ Plan PlanAppend(const CKavrinStrEditDoc& doc, std::size_t cur)
         return Refuse(NoRecordRefusal(doc, cur));
     if (IsFull(doc))
         return Refuse(appendLimitRefusal);
-    std::optional<Identifier> pair = FIRST_ADDED_IDENTIFIER;
-    for (std::size_t i = doc.m_nStringCount; i-- > 0;) {
-        if (!IsGameString(doc.m_records[i])) {
-            pair = NextIdentifier(IdentifierOf(doc.m_records[i]));
-            break;
-        }
-    }
+    const std::optional<Identifier> pair = ExpectedAddedIdentifier(doc, doc.m_nStringCount);
     if (!pair)
         return Refuse(SequenceEndRefusal());
     Plan plan;
