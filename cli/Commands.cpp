@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "CommandError.h"
+#include "File.h"
 #include "FileBytes.h"
 #include "KavrinStrEditDoc.h"
 #include "Listing.h"
@@ -95,7 +96,7 @@ int CheckCommand(const std::string& file)
     std::string summary;
     for (const std::string& problem : report.problems)
         summary += (summary.empty() ? "" : ", ") + problem;
-    throw CommandError::Problem("\"" + file + "\" has problems: " + summary + ".");
+    throw CommandError::Problem(DisplayName(file) + " has problems: " + summary + ".");
 }
 
 int NewCommand(const std::string& out)

@@ -1,6 +1,7 @@
 #include "Position.h"
 
 #include "CommandError.h"
+#include "File.h"
 #include "Identifiers.h"
 #include "KavrinStrEditDoc.h"
 
@@ -33,12 +34,10 @@ CommandError BadPosition(std::string_view text)
                                + "\": give a 0-based index or @ARRAYID:STRINGINDEX, for example 12 or @0xE901:36.");
 }
 
-std::string FileName(const CKavrinStrEditDoc& doc) { return "\"" + doc.GetPathName().string() + "\""; }
-
 CommandError NoSuchPosition(const CKavrinStrEditDoc& doc, std::size_t index)
 {
-    std::string message = "no string at position " + std::to_string(index) + ": " + FileName(doc) + " holds "
-                          + std::to_string(doc.m_nStringCount) + " strings";
+    std::string message = "no string at position " + std::to_string(index) + ": " + DisplayName(doc.GetPathName())
+                          + " holds " + std::to_string(doc.m_nStringCount) + " strings";
     if (doc.m_nStringCount > 0)
         message += " (positions 0 to " + std::to_string(doc.m_nStringCount - 1) + ")";
     return CommandError::Usage(message + ".");
@@ -65,8 +64,8 @@ std::size_t ResolvePosition(const CKavrinStrEditDoc& doc, std::string_view text)
         throw BadPosition(text);
     if (const std::optional<std::size_t> found = FindIdentifier(doc, {*arrayId, *stringIndex}))
         return *found;
-    throw CommandError::Usage("no string in " + FileName(doc) + " has Array ID " + std::to_string(*arrayId)
-                              + " and String Index " + std::to_string(*stringIndex) + ".");
+    throw CommandError::Usage("no string in " + DisplayName(doc.GetPathName()) + " has Array ID "
+                              + std::to_string(*arrayId) + " and String Index " + std::to_string(*stringIndex) + ".");
 }
 
 } // namespace kavrin::cli
