@@ -1,6 +1,7 @@
 #include "FileBytes.h"
 
 #include "CommandError.h"
+#include "File.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "TableReport.h"
 
-#include "FileBytes.h"
 #include "Identifiers.h"
 #include "KavrinStrEditDoc.h"
+#include "MemoryFile.h"
 
 #include <algorithm>
 
@@ -38,7 +38,7 @@ std::string JoinPositions(const std::vector<std::size_t>& positions)
 
 std::string RoundTrip(CKavrinStrEditDoc& doc, std::string_view fileBytes, std::vector<std::string>& problems)
 {
-    CByteSink sink;
+    CMemoryFile sink({}, "memory");
     // Written through the document as a save writes it, into memory.
     const Result written = doc.WriteTo(sink);
     if (!written) {

@@ -1,8 +1,8 @@
 // Feeds arbitrary bytes to the string file reader. Bytes that do not read must
 // leave an empty, not-loaded document and a message; bytes that read must be
 // written, read again and written again with nothing lost or changed.
-#include "FuzzInputFile.h"
 #include "KavrinStrEditDoc.h"
+#include "MemoryFile.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -12,6 +12,8 @@
 namespace {
 
 using namespace kavrin;
+
+constexpr const char* inputName = "fuzz-input.str";
 
 void Check(bool condition, const char* what)
 {
@@ -23,7 +25,7 @@ void Check(bool condition, const char* what)
 
 std::string Write(CKavrinStrEditDoc& doc)
 {
-    FuzzInputFile out;
+    CMemoryFile out({}, inputName);
     const Result written = doc.WriteTo(out);
     Check(written.ok(), "writing a table that was read failed");
     return out.Bytes();
@@ -57,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const std::string input(reinterpret_cast<const char*>(data), size);
     CKavrinStrEditDoc first;
-    FuzzInputFile in(input);
+    CMemoryFile in(input, inputName);
     const Result read = first.ReadFrom(in);
     if (!read) {
         Check(!read.message().empty(), "a failed load gave no message");
@@ -76,7 +78,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(input.compare(0, written.size(), written) == 0, "writing what was read changed the bytes");
 
     CKavrinStrEditDoc second;
-    FuzzInputFile again(written);
+    CMemoryFile again(written, inputName);
     const Result reread = second.ReadFrom(again);
     Check(reread.ok(), "what the writer wrote does not read");
     Check(SameRecords(first, second), "the records changed through a write and a read");

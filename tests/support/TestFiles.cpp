@@ -1,8 +1,6 @@
 #include "TestFiles.h"
 
-#include <algorithm>
 #include <cstdlib>
-#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -40,19 +38,11 @@ std::string ReadBytes(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-std::size_t MemoryFile::Read(void* data, std::size_t size)
-{
-    const std::size_t n = std::min(size, m_bytes.size() - m_readPos);
-    std::memcpy(data, m_bytes.data() + m_readPos, n);
-    m_readPos += n;
-    return n;
-}
-
 void MemoryFile::Write(const void* data, std::size_t size)
 {
-    if (m_failAfter != std::string::npos && m_bytes.size() + size > m_failAfter)
+    if (m_failAfter != std::string::npos && Bytes().size() + size > m_failAfter)
         throw CFileException("Cannot save \"memory.str\": No space left on device.");
-    m_bytes.append(static_cast<const char*>(data), size);
+    CMemoryFile::Write(data, size);
 }
 
 } // namespace kavrin::test

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "File.h"
+#include "MemoryFile.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -30,25 +30,19 @@ inline std::string Bytes(const char* data, std::size_t size) { return std::strin
 
 // An in-memory file: reads from bytes it was given, or collects what is
 // written; after failAfter bytes written, a write fails as a full disk does.
-class MemoryFile final : public CFile {
+class MemoryFile final : public CMemoryFile {
 public:
     explicit MemoryFile(std::string bytes = {}, std::size_t failAfter = std::string::npos)
-        : m_bytes(std::move(bytes)), m_failAfter(failAfter) {}
-    std::size_t Read(void* data, std::size_t size) override;
+        : CMemoryFile(std::move(bytes)), m_failAfter(failAfter) {}
     void Write(const void* data, std::size_t size) override;
     void Commit() override { m_committed = true; }
-    [[nodiscard]] std::uintmax_t Size() const override { return m_bytes.size(); }
-    [[nodiscard]] const std::filesystem::path& Path() const override { return m_path; }
 
-    [[nodiscard]] const std::string& bytes() const { return m_bytes; }
+    [[nodiscard]] const std::string& bytes() const { return Bytes(); }
     [[nodiscard]] bool committed() const { return m_committed; }
 
 private:
-    std::string m_bytes;
     std::size_t m_failAfter;
-    std::size_t m_readPos = 0;
     bool m_committed = false;
-    std::filesystem::path m_path = "memory.str";
 };
 
 } // namespace kavrin::test

@@ -2,25 +2,30 @@
 
 #include "File.h"
 
-#include <cstdint>
+#include <cstddef>
+#include <filesystem>
 #include <string>
 
 namespace kavrin {
 
-// The fuzzer's bytes as a file to read, or an in-memory file to write to.
-class FuzzInputFile final : public CFile {
+// A file held in memory: reads the bytes it was given, from the start, and
+// collects what is written to it behind them. Path is the name messages give it.
+class CMemoryFile : public CFile {
 public:
-    explicit FuzzInputFile(std::string bytes = {}) : m_bytes(std::move(bytes)) {}
+    explicit CMemoryFile(std::string bytes = {}, std::filesystem::path path = "memory.str")
+        : m_bytes(std::move(bytes)), m_path(std::move(path)) {}
+
     std::size_t Read(void* data, std::size_t size) override;
     void Write(const void* data, std::size_t size) override;
     [[nodiscard]] std::uintmax_t Size() const override { return m_bytes.size(); }
     [[nodiscard]] const std::filesystem::path& Path() const override { return m_path; }
+
     [[nodiscard]] const std::string& Bytes() const { return m_bytes; }
 
 private:
     std::string m_bytes;
     std::size_t m_readPos = 0;
-    std::filesystem::path m_path = "fuzz-input.str";
+    std::filesystem::path m_path;
 };
 
 } // namespace kavrin
