@@ -9,12 +9,6 @@
 
 namespace kavrin {
 
-CView::~CView()
-{
-    if (m_pDocument)
-        m_pDocument->RemoveView(this);
-}
-
 CDocument::~CDocument()
 {
     for (CView* view : m_views)
