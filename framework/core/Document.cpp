@@ -9,6 +9,29 @@
 
 namespace kavrin {
 
+namespace {
+
+// Runs the document's Serialize over an archive on file, and turns what can
+// go wrong on the way into the Result the user is shown.
+Result SerializeOver(CDocument& doc, CFile& file, CArchive::Mode mode)
+{
+    try {
+        CArchive ar(file, mode);
+        doc.Serialize(ar);
+        ar.Close();
+        return Result::Ok();
+    } catch (const CArchiveException& e) {
+        return Result::Error(e.Message());
+    } catch (const CFileException& e) {
+        return Result::Error(e.Message());
+    } catch (const std::bad_alloc&) {
+        const char* const failed = mode == CArchive::Mode::load ? "Cannot read " : "Cannot save ";
+        return Result::Error(failed + DisplayName(file.Path()) + ": there is not enough memory.");
+    }
+}
+
+} // namespace
+
 CDocument::~CDocument()
 {
     for (CView* view : m_views)
@@ -27,36 +50,13 @@ bool CDocument::OnNewDocument()
 Result CDocument::ReadFrom(CFile& file)
 {
     DeleteContents();
-    try {
-        CArchive ar(file, CArchive::Mode::load);
-        Serialize(ar);
-        ar.Close();
-        return Result::Ok();
-    } catch (const CArchiveException& e) {
+    Result result = SerializeOver(*this, file, CArchive::Mode::load);
+    if (!result)
         DeleteContents();
-        return Result::Error(e.Message());
-    } catch (const CFileException& e) {
-        DeleteContents();
-        return Result::Error(e.Message());
-    } catch (const std::bad_alloc&) {
-        DeleteContents();
-        return Result::Error("Cannot read " + DisplayName(file.Path()) + ": there is not enough memory.");
-    }
+    return result;
 }
 
-Result CDocument::WriteTo(CFile& file)
-{
-    try {
-        CArchive ar(file, CArchive::Mode::store);
-        Serialize(ar);
-        ar.Close();
-        return Result::Ok();
-    } catch (const CFileException& e) {
-        return Result::Error(e.Message());
-    } catch (const std::bad_alloc&) {
-        return Result::Error("Cannot save " + DisplayName(file.Path()) + ": there is not enough memory.");
-    }
-}
+Result CDocument::WriteTo(CFile& file) { return SerializeOver(*this, file, CArchive::Mode::store); }
 
 Result CDocument::OnOpenDocument(const std::filesystem::path& path)
 {
