@@ -5,8 +5,6 @@
 
 namespace kavrin {
 
-CKavrinStrEditDoc::CKavrinStrEditDoc() { m_pScratch.reserve(MAX_TEXT_LEN); }
-
 void CKavrinStrEditDoc::DeleteContents()
 {
     // Give the memory back as well: a table of a million strings should not

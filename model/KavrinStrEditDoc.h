@@ -9,7 +9,7 @@
 
 namespace kavrin {
 
-// The size of the text box and of the scratch buffer, the NUL included.
+// The size of the form's text box, the NUL included.
 inline constexpr std::size_t MAX_TEXT_LEN = 3000;
 
 // The string table: every string of the open .str file, in file order.
@@ -17,7 +17,7 @@ inline constexpr std::size_t MAX_TEXT_LEN = 3000;
 // operation leaves m_nStringCount equal to m_records.size().
 class CKavrinStrEditDoc : public CDocument {
 public:
-    CKavrinStrEditDoc();
+    CKavrinStrEditDoc() = default;
     ~CKavrinStrEditDoc() override = default;
 
     void Serialize(CArchive& ar) override;
@@ -25,7 +25,7 @@ public:
     bool OnNewDocument() override;
 
     bool m_bLoaded = false;              // a file has been read completely
-    std::string m_pScratch;              // reused work space for texts on their way into the table
+    std::string m_pScratch;              // the reader's spill buffer for a text longer than the archive's buffer
     std::uint32_t m_nStringCount = 0;    // always the number of records
     std::vector<StringRecord> m_records; // in file order
 };
