@@ -112,7 +112,7 @@ void TakeNextPair(StringRecord& record, std::optional<Identifier>& next)
 void Renumber(CKavrinStrEditDoc& doc, std::size_t from, Identifier seed)
 {
     std::optional<Identifier> next = seed;
-    for (std::size_t i = from; i < doc.m_nStringCount; ++i)
+    for (std::size_t i = from; i < doc.m_records.size(); ++i)
         TakeNextPair(doc.m_records[i], next);
 }
 
@@ -128,7 +128,6 @@ void EraseAndRenumber(CKavrinStrEditDoc& doc, std::size_t at, Identifier seed)
         TakeNextPair(records[i], next);
     }
     records.pop_back();
-    doc.m_nStringCount = static_cast<std::uint32_t>(records.size());
 }
 
 Plan PlanReplace(const CKavrinStrEditDoc& doc, std::size_t cur)
@@ -221,6 +220,7 @@ Plan WithText(Plan plan, std::string_view text)
     return plan;
 }
 
+// Every edit ends here: the count follows the records again.
 EditResult Done(CKavrinStrEditDoc& doc, const Plan& plan)
 {
     doc.m_nStringCount = static_cast<std::uint32_t>(doc.m_records.size());
@@ -231,7 +231,6 @@ EditResult Done(CKavrinStrEditDoc& doc, const Plan& plan)
 void InsertRecord(CKavrinStrEditDoc& doc, std::size_t at, StringRecord record)
 {
     doc.m_records.insert(doc.m_records.begin() + static_cast<std::ptrdiff_t>(at), std::move(record));
-    doc.m_nStringCount = static_cast<std::uint32_t>(doc.m_records.size());
 }
 
 } // namespace
