@@ -5,6 +5,7 @@
 #include "FileBytes.h"
 #include "KavrinStrEditDoc.h"
 #include "Listing.h"
+#include "MemoryFile.h"
 #include "Position.h"
 #include "RecordText.h"
 #include "TableEdits.h"
@@ -87,9 +88,14 @@ int ShowCommand(const std::string& file, const std::string& position)
 
 int CheckCommand(const std::string& file)
 {
+    // The file is read once, and the table is read from the very bytes the
+    // round trip compares with: a pipe, which gives its bytes only once, or a
+    // file that changes meanwhile cannot make the two disagree.
+    CMemoryFile bytes(ReadFileBytes(file), file);
     CKavrinStrEditDoc doc;
-    Open(doc, file);
-    const TableReport report = CheckTable(doc, ReadFileBytes(file));
+    if (const Result result = doc.ReadFrom(bytes); !result)
+        throw CommandError::Usage(result.message());
+    const TableReport report = CheckTable(doc, bytes.Bytes());
     Print(report.text);
     if (report.problems.empty())
         return EXIT_OK;

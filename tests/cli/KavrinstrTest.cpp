@@ -222,6 +222,18 @@ TEST_F(Kavrinstr, CheckReportsCountsAndProblems)
                              "writing it again gives other bytes.\n");
 }
 
+// A pipe gives its bytes only once: the check must compare the round trip
+// with the bytes it read the table from, not with a second read of FILE.
+TEST_F(Kavrinstr, CheckReadsAPipeOnce)
+{
+    const std::string path = Write("small.str", SmallTable());
+    const ProgramRun piped =
+        test::RunProgram("/bin/sh", {"-c", "cat \"$1\" | \"$0\" check /dev/stdin", KAVRINSTR_PATH, path});
+    EXPECT_EQ(piped.exitCode, 0) << piped.out << piped.err;
+    EXPECT_EQ(piped.err, "");
+    EXPECT_NE(piped.out.find("round trip: writing the table again gives the same"), std::string::npos) << piped.out;
+}
+
 TEST_F(Kavrinstr, NewAndCopyWriteWholeFiles)
 {
     const std::string empty = (dir / "new.str").string();
