@@ -15,8 +15,6 @@ void CKavrinStrEditDoc::DeleteContents()
     CDocument::DeleteContents();
 }
 
-bool CKavrinStrEditDoc::OnNewDocument() { return CDocument::OnNewDocument(); }
-
 void CKavrinStrEditDoc::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

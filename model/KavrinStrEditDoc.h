@@ -22,7 +22,6 @@ public:
 
     void Serialize(CArchive& ar) override;
     void DeleteContents() override;
-    bool OnNewDocument() override;
 
     bool m_bLoaded = false;              // a file has been read completely
     std::string m_pScratch;              // the reader's spill buffer for a text longer than the archive's buffer
