@@ -31,20 +31,6 @@ std::string Write(CKavrinStrEditDoc& doc)
     return out.Bytes();
 }
 
-bool SameRecords(const CKavrinStrEditDoc& a, const CKavrinStrEditDoc& b)
-{
-    if (a.m_records.size() != b.m_records.size())
-        return false;
-    for (std::size_t i = 0; i < a.m_records.size(); ++i) {
-        const StringRecord& x = a.m_records[i];
-        const StringRecord& y = b.m_records[i];
-        if (x.nArrayId != y.nArrayId || x.nStringIndex != y.nStringIndex || TextOf(x) != TextOf(y)
-            || x.nLength != y.nLength)
-            return false;
-    }
-    return true;
-}
-
 void CheckRecords(const CKavrinStrEditDoc& doc)
 {
     Check(doc.m_nStringCount == doc.m_records.size(), "the count differs from the number of records");
@@ -81,7 +67,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CMemoryFile again(written, inputName);
     const Result reread = second.ReadFrom(again);
     Check(reread.ok(), "what the writer wrote does not read");
-    Check(SameRecords(first, second), "the records changed through a write and a read");
+    Check(first.m_records == second.m_records, "the records changed through a write and a read");
     Check(Write(second) == written, "the second write differs from the first");
     return 0;
 }

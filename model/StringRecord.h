@@ -40,6 +40,13 @@ inline constexpr std::size_t MAX_RECORD_TEXT = 0xFFFF - 1;
     return record.pszText ? std::string_view(record.pszText.get(), record.nLength - 1u) : std::string_view();
 }
 
+// The same pair and the same text.
+[[nodiscard]] inline bool operator==(const StringRecord& a, const StringRecord& b)
+{
+    return a.nArrayId == b.nArrayId && a.nStringIndex == b.nStringIndex && a.nLength == b.nLength
+           && TextOf(a) == TextOf(b);
+}
+
 // The same characters, to change in place (the length stays).
 [[nodiscard]] inline std::span<char> MutableTextOf(StringRecord& record)
 {

@@ -23,14 +23,6 @@ std::string WriteTable(CKavrinStrEditDoc& doc)
     return file.bytes();
 }
 
-bool SameRecords(const std::vector<StringRecord>& a, const std::vector<StringRecord>& b)
-{
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const StringRecord& x, const StringRecord& y) {
-        return x.nArrayId == y.nArrayId && x.nStringIndex == y.nStringIndex && TextOf(x) == TextOf(y)
-               && x.nLength == y.nLength;
-    });
-}
-
 struct ShapeCase {
     const char* name;
     std::size_t count;
@@ -53,7 +45,7 @@ TEST_P(SampleTableShape, ReadsBackAndWritesTheSameBytes)
     MemoryFile file(bytes);
     const Result loaded = read.ReadFrom(file);
     ASSERT_TRUE(loaded.ok()) << loaded.message();
-    EXPECT_TRUE(SameRecords(made.m_records, read.m_records));
+    EXPECT_TRUE(made.m_records == read.m_records);
     EXPECT_EQ(WriteTable(read), bytes);
 }
 
@@ -116,8 +108,8 @@ TEST(SampleTable, TextsHoldLineBreaksBackslashesAndCodePageLetters)
 
 TEST(SampleTable, TheSameSeedGivesTheSameTable)
 {
-    EXPECT_TRUE(SameRecords(MakeSampleRecords({2000, 7, {}}), MakeSampleRecords({2000, 7, {}})));
-    EXPECT_FALSE(SameRecords(MakeSampleRecords({2000, 7, {}}), MakeSampleRecords({2000, 8, {}})));
+    EXPECT_TRUE(MakeSampleRecords({2000, 7, {}}) == MakeSampleRecords({2000, 7, {}}));
+    EXPECT_FALSE(MakeSampleRecords({2000, 7, {}}) == MakeSampleRecords({2000, 8, {}}));
 }
 
 TEST(SampleTable, TakesTheAddedCountItIsGiven)
