@@ -41,7 +41,7 @@ std::string ReadBytes(const std::filesystem::path& path)
 void MemoryFile::Write(const void* data, std::size_t size)
 {
     if (m_failAfter != std::string::npos && Bytes().size() + size > m_failAfter)
-        throw CFileException("Cannot save \"memory.str\": No space left on device.");
+        throw CFileException("Cannot save " + DisplayName(Path()) + ": No space left on device.");
     CMemoryFile::Write(data, size);
 }
 
