@@ -253,14 +253,21 @@ void CKavrinStrEditView::UpdateButtons()
     m_btnRemove->setEnabled(added);
 }
 
+// Back, Next and GoTo end alike: the record at m_nCurrent on the form, the
+// spin on it, Insert and Remove set for it.
+void CKavrinStrEditView::ShowCurrent()
+{
+    ShowRecord(m_nCurrent);
+    SetSpinPos(m_nCurrent);
+    UpdateButtons();
+}
+
 void CKavrinStrEditView::OnNext()
 {
     if (!HasRecords())
         return;
     m_nCurrent = m_nCurrent < GetDocument()->m_nStringCount - 1 ? m_nCurrent + 1 : 0;
-    ShowRecord(m_nCurrent);
-    SetSpinPos(m_nCurrent);
-    UpdateButtons();
+    ShowCurrent();
 }
 
 void CKavrinStrEditView::OnBack()
@@ -268,9 +275,7 @@ void CKavrinStrEditView::OnBack()
     if (!HasRecords())
         return;
     m_nCurrent = m_nCurrent == 0 ? GetDocument()->m_nStringCount - 1 : m_nCurrent - 1;
-    ShowRecord(m_nCurrent);
-    SetSpinPos(m_nCurrent);
-    UpdateButtons();
+    ShowCurrent();
 }
 
 void CKavrinStrEditView::OnGoTo()
@@ -281,9 +286,7 @@ void CKavrinStrEditView::OnGoTo()
     m_spinIndex->interpretText();
     const std::uint32_t last = GetDocument()->m_nStringCount - 1;
     m_nCurrent = std::min(static_cast<std::uint32_t>(std::max(m_spinIndex->value(), 0)), last);
-    ShowRecord(m_nCurrent);
-    SetSpinPos(m_nCurrent);
-    UpdateButtons();
+    ShowCurrent();
 }
 
 std::optional<std::string> CKavrinStrEditView::TakeText()

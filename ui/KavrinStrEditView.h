@@ -60,6 +60,7 @@ private:
     [[nodiscard]] bool IsLoaded() const;
     [[nodiscard]] bool HasRecords() const;
     void ShowRecord(std::uint32_t index);
+    void ShowCurrent();
     void ShowNoTable();
     void ShowEmptyTable();
     void SetSpinRange();
