@@ -60,6 +60,8 @@ CMainFrame::CMainFrame(CKavrinStrEditDoc& document, CDocManager& docManager, CPr
     setAcceptDrops(true);
 
     m_document.SetModifiedObserver([this](bool modified) { setWindowModified(modified); });
+    // Text typed into the form and not applied counts as unsaved work.
+    m_docManager.SetPendingInputHandler([this] { return m_view->SettleUnappliedText(); });
     OnUpdateFrameTitle();
 }
 
@@ -68,6 +70,7 @@ CMainFrame::~CMainFrame()
     if (m_afterFirstPaint)
         std::exchange(m_afterFirstPaint, {})();
     m_document.SetModifiedObserver({});
+    m_docManager.SetPendingInputHandler({});
     m_document.RemoveView(m_view);
 }
 
@@ -107,14 +110,13 @@ void CMainFrame::CreateActions()
         {ID_FILE_PRINT_PREVIEW, "ID_FILE_PRINT_PREVIEW", "Print Pre&view", {}, nullptr, nullptr},
         {ID_FILE_PRINT_SETUP, "ID_FILE_PRINT_SETUP", "P&rint Setup...", {}, nullptr, nullptr},
         {ID_APP_EXIT, "ID_APP_EXIT", "E&xit", {}, nullptr, nullptr},
-        {ID_EDIT_UNDO, "ID_EDIT_UNDO", "&Undo",
-         {Keys(Qt::CTRL | Qt::Key_Z), Keys(Qt::ALT | Qt::Key_Backspace)}, nullptr, nullptr},
-        {ID_EDIT_CUT, "ID_EDIT_CUT", "Cu&t",
-         {Keys(Qt::CTRL | Qt::Key_X), Keys(Qt::SHIFT | Qt::Key_Delete)}, "edit-cut", "Cut"},
-        {ID_EDIT_COPY, "ID_EDIT_COPY", "&Copy",
-         {Keys(Qt::CTRL | Qt::Key_C), Keys(Qt::CTRL | Qt::Key_Insert)}, "edit-copy", "Copy"},
-        {ID_EDIT_PASTE, "ID_EDIT_PASTE", "&Paste",
-         {Keys(Qt::CTRL | Qt::Key_V), Keys(Qt::SHIFT | Qt::Key_Insert)}, "edit-paste", "Paste"},
+        // The form's own keys for its text box.
+        {ID_EDIT_UNDO, "ID_EDIT_UNDO", "&Undo", CKavrinStrEditView::TextBoxCommandKeys(ID_EDIT_UNDO), nullptr, nullptr},
+        {ID_EDIT_CUT, "ID_EDIT_CUT", "Cu&t", CKavrinStrEditView::TextBoxCommandKeys(ID_EDIT_CUT), "edit-cut", "Cut"},
+        {ID_EDIT_COPY, "ID_EDIT_COPY", "&Copy", CKavrinStrEditView::TextBoxCommandKeys(ID_EDIT_COPY), "edit-copy",
+         "Copy"},
+        {ID_EDIT_PASTE, "ID_EDIT_PASTE", "&Paste", CKavrinStrEditView::TextBoxCommandKeys(ID_EDIT_PASTE),
+         "edit-paste", "Paste"},
         {ID_VIEW_TOOLBAR, "ID_VIEW_TOOLBAR", "&Toolbar", {}, nullptr, nullptr},
         {ID_APP_ABOUT, "ID_APP_ABOUT", "&About KavrinStrEdit...", {}, "help-about", "About"},
         {ID_NEXT_PANE, "ID_NEXT_PANE", "Next Pane", {Keys(Qt::Key_F6)}, nullptr, nullptr},

@@ -38,23 +38,36 @@ struct Decoded {
 
 constexpr char32_t invalidChar = 0xFFFFFFFF;
 
-// Encodes the characters that decodeNext gives until the input ends.
-template <typename DecodeNext> EncodeResult Encode(std::size_t inputSize, DecodeNext decodeNext)
+// Collects the characters that decodeNext gives until the input ends.
+template <typename DecodeNext> DecodedText Decode(std::size_t inputSize, DecodeNext decodeNext)
 {
-    EncodeResult result;
-    result.bytes.reserve(inputSize);
+    DecodedText result;
+    result.chars.reserve(inputSize);
     std::size_t consumed = 0;
     for (std::size_t position = 1; consumed < inputSize; ++position) {
         const Decoded next = decodeNext(consumed);
         if (!next.valid) {
-            result.error = "The text is not valid Unicode at character " + std::to_string(position) + ".";
+            result.malformedAt = position;
             return result;
         }
-        const std::optional<unsigned char> byte = next.ch == 0 ? std::nullopt : EncodeCodePageChar(next.ch);
+        result.chars.push_back(next.ch);
+    }
+    return result;
+}
+
+EncodeResult Encode(const DecodedText& text)
+{
+    EncodeResult result;
+    if (text.malformedAt) {
+        result.error = MalformedTextMessage(text.malformedAt);
+        return result;
+    }
+    result.bytes.reserve(text.chars.size());
+    for (std::size_t i = 0; i < text.chars.size(); ++i) {
+        const char32_t ch = text.chars[i];
+        const std::optional<unsigned char> byte = ch == 0 ? std::nullopt : EncodeCodePageChar(ch);
         if (!byte) {
-            result.error = "The text cannot be stored: " + DescribeChar(next.ch) + " at character "
-                           + std::to_string(position)
-                           + " is not in the string file's code page (Windows-1252).";
+            result.error = NotInCodePageMessage(ch, i + 1);
             return result;
         }
         result.bytes.push_back(static_cast<char>(*byte));
@@ -116,9 +129,24 @@ std::string DecodeCodePageToUtf8(std::string_view bytes)
     return out;
 }
 
-EncodeResult EncodeUtf16ToCodePage(std::u16string_view text)
+std::string NotInCodePageMessage(char32_t ch, std::size_t position)
 {
-    return Encode(text.size(), [&](std::size_t& i) -> Decoded {
+    return "The text cannot be stored: " + DescribeChar(ch) + " at character " + std::to_string(position)
+           + " is not in the string file's code page (Windows-1252).";
+}
+
+std::string MalformedTextMessage(std::size_t position)
+{
+    return "The text is not valid Unicode at character " + std::to_string(position) + ".";
+}
+
+EncodeResult EncodeUtf16ToCodePage(std::u16string_view text) { return Encode(DecodeUtf16(text)); }
+
+EncodeResult EncodeUtf8ToCodePage(std::string_view text) { return Encode(DecodeUtf8(text)); }
+
+DecodedText DecodeUtf16(std::u16string_view text)
+{
+    return Decode(text.size(), [&](std::size_t& i) -> Decoded {
         const char32_t unit = text[i++];
         const bool high = unit >= 0xD800 && unit <= 0xDBFF;
         if (high && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF)
@@ -129,9 +157,9 @@ EncodeResult EncodeUtf16ToCodePage(std::u16string_view text)
     });
 }
 
-EncodeResult EncodeUtf8ToCodePage(std::string_view text)
+DecodedText DecodeUtf8(std::string_view text)
 {
-    return Encode(text.size(), [&](std::size_t& i) -> Decoded {
+    return Decode(text.size(), [&](std::size_t& i) -> Decoded {
         const auto lead = static_cast<unsigned char>(text[i++]);
         if (lead < 0x80)
             return {lead};

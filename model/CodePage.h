@@ -26,9 +26,23 @@ struct EncodeResult {
     [[nodiscard]] bool ok() const { return error.empty(); }
 };
 
+// A text's characters (code points), decoded from UTF-8 or UTF-16; for
+// malformed input, the 1-based position of the first character that is not
+// valid Unicode.
+struct DecodedText {
+    std::u32string chars;
+    std::size_t malformedAt = 0; // 0: the whole text is valid
+};
+DecodedText DecodeUtf16(std::u16string_view text);
+DecodedText DecodeUtf8(std::string_view text);
+
 // A NUL, a character outside the code page, or malformed input is refused.
 EncodeResult EncodeUtf16ToCodePage(std::u16string_view text);
 EncodeResult EncodeUtf8ToCodePage(std::string_view text);
+
+// The messages of those refusals, for encoders that add rules of their own.
+std::string NotInCodePageMessage(char32_t ch, std::size_t position);
+std::string MalformedTextMessage(std::size_t position);
 
 // Appends ch as UTF-8 to out.
 void AppendUtf8(std::string& out, char32_t ch);

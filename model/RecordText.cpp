@@ -2,39 +2,89 @@
 
 #include "StringRecord.h"
 
+#include <optional>
+
 namespace kavrin {
 
 namespace {
 
-// Each LF, alone or after a CR, becomes CR LF; a lone CR is kept.
-std::string WithLineBreaks(const std::string& bytes)
+std::string BackslashNMessage(std::size_t position)
 {
-    std::string out;
-    out.reserve(bytes.size());
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r'))
-            out.push_back('\r');
-        out.push_back(bytes[i]);
-    }
-    return out;
+    return "The text cannot be stored: a backslash followed by \"n\" at character " + std::to_string(position)
+           + " would be read back as a line break.";
 }
 
-EncodeResult ToRecordText(EncodeResult encoded)
+// The bytes of one character the user gave, or none when it cannot be stored.
+std::optional<std::string_view> BytesOf(char32_t ch, char32_t previous, char& byte)
 {
-    if (!encoded.ok())
-        return encoded;
-    encoded.bytes = WithLineBreaks(encoded.bytes);
-    encoded.error = CheckRecordText(encoded.bytes);
-    return encoded;
+    if (ch == U'\n') // a line break, alone or after the CR of a CR LF
+        return previous == U'\r' ? "\n" : "\r\n";
+    if (ch == LONE_CR_MARK)
+        return "\r";
+    if (ch == LONE_LF_MARK)
+        return "\n";
+    const std::optional<unsigned char> encoded = ch == 0 ? std::nullopt : EncodeCodePageChar(ch);
+    if (!encoded)
+        return std::nullopt;
+    byte = static_cast<char>(*encoded);
+    return std::string_view(&byte, 1);
+}
+
+EncodeResult ToRecordText(const DecodedText& text)
+{
+    EncodeResult result;
+    if (text.malformedAt) {
+        result.error = MalformedTextMessage(text.malformedAt);
+        return result;
+    }
+    result.bytes.reserve(text.chars.size());
+    char32_t previous = 0;
+    for (std::size_t i = 0; i < text.chars.size(); ++i) {
+        const char32_t ch = text.chars[i];
+        if (ch == U'n' && previous == U'\\') {
+            result.error = BackslashNMessage(i); // the backslash's position, counted from 1
+            return result;
+        }
+        char byte = 0;
+        const std::optional<std::string_view> bytes = BytesOf(ch, previous, byte);
+        if (!bytes) {
+            result.error = NotInCodePageMessage(ch, i + 1);
+            return result;
+        }
+        result.bytes.append(*bytes);
+        previous = ch;
+    }
+    result.error = CheckRecordText(result.bytes);
+    return result;
+}
+
+bool IsLineBreakAt(std::string_view bytes, std::size_t i)
+{
+    return bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n';
+}
+
+// The position of bytes[at] as the text box shows it, counted from 1.
+std::size_t ShownPosition(std::string_view bytes, std::size_t at)
+{
+    std::size_t position = 1;
+    for (std::size_t i = 0; i < at; ++i, ++position)
+        if (IsLineBreakAt(bytes, i))
+            ++i;
+    return position;
 }
 
 // Calls emit for each character of bytes, a line break CR LF as one '\n'.
-template <typename Emit> void ForEachShownChar(std::string_view bytes, Emit emit)
+template <typename Emit> void ForEachShownChar(std::string_view bytes, LoneBreaks lone, Emit emit)
 {
+    const bool marks = lone == LoneBreaks::asMarks;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+        if (IsLineBreakAt(bytes, i)) {
             emit(U'\n');
             ++i;
+        } else if (marks && bytes[i] == '\r') {
+            emit(LONE_CR_MARK);
+        } else if (marks && bytes[i] == '\n') {
+            emit(LONE_LF_MARK);
         } else {
             emit(DecodeCodePageByte(static_cast<unsigned char>(bytes[i])));
         }
@@ -46,8 +96,10 @@ template <typename Emit> void ForEachShownChar(std::string_view bytes, Emit emit
 std::string CheckRecordText(std::string_view bytes)
 {
     if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
-        return "The text cannot be stored: it holds a NUL character (U+0000) at character " + std::to_string(nul + 1)
-               + ".";
+        return "The text cannot be stored: it holds a NUL character (U+0000) at character "
+               + std::to_string(ShownPosition(bytes, nul)) + ".";
+    if (const std::size_t escape = bytes.find("\\n"); escape != std::string_view::npos)
+        return BackslashNMessage(ShownPosition(bytes, escape));
     if (bytes.size() > MAX_RECORD_TEXT)
         return "The text is too long: it takes " + std::to_string(bytes.size())
                + " characters (a line break takes two), and a string holds at most "
@@ -55,23 +107,23 @@ std::string CheckRecordText(std::string_view bytes)
     return {};
 }
 
-EncodeResult RecordTextFromUtf8(std::string_view utf8) { return ToRecordText(EncodeUtf8ToCodePage(utf8)); }
+EncodeResult RecordTextFromUtf8(std::string_view utf8) { return ToRecordText(DecodeUtf8(utf8)); }
 
-EncodeResult RecordTextFromUtf16(std::u16string_view utf16) { return ToRecordText(EncodeUtf16ToCodePage(utf16)); }
+EncodeResult RecordTextFromUtf16(std::u16string_view utf16) { return ToRecordText(DecodeUtf16(utf16)); }
 
-std::string RecordTextToUtf8(std::string_view bytes)
+std::string RecordTextToUtf8(std::string_view bytes, LoneBreaks lone)
 {
     std::string out;
     out.reserve(bytes.size());
-    ForEachShownChar(bytes, [&](char32_t ch) { AppendUtf8(out, ch); });
+    ForEachShownChar(bytes, lone, [&](char32_t ch) { AppendUtf8(out, ch); });
     return out;
 }
 
-std::u16string RecordTextToUtf16(std::string_view bytes)
+std::u16string RecordTextToUtf16(std::string_view bytes, LoneBreaks lone)
 {
     std::u16string out;
     out.reserve(bytes.size());
-    ForEachShownChar(bytes, [&](char32_t ch) { out.push_back(static_cast<char16_t>(ch)); });
+    ForEachShownChar(bytes, lone, [&](char32_t ch) { out.push_back(static_cast<char16_t>(ch)); });
     return out;
 }
 

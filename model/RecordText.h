@@ -11,20 +11,36 @@ namespace kavrin {
 // turns what a user typed into a record's bytes, so that the form and the
 // command-line tool accept and refuse exactly the same texts.
 
-// Why the code-page bytes cannot be a record's text (a NUL, or more than
-// MAX_RECORD_TEXT bytes), or an empty string when they can.
+// How the text box shows a CR or LF byte that is not part of a line break
+// (CR LF): as a mark of its own, since a line break in the box is taken back
+// as CR LF. Neither mark is in the code page, so no text holds one by chance.
+inline constexpr char32_t LONE_CR_MARK = U'\u240D'; // ␍
+inline constexpr char32_t LONE_LF_MARK = U'\u240A'; // ␊
+
+// Why the code-page bytes cannot be a record's text (a NUL, a backslash before
+// "n", which the file would read back as a line break, or more than
+// MAX_RECORD_TEXT bytes), or an empty string when they can. A position in the
+// message counts characters as the text box shows them: a line break is one.
 [[nodiscard]] std::string CheckRecordText(std::string_view bytes);
 
 // A text as the user gave it, turned into a record's bytes: each LF or CR LF
-// becomes the line break CR LF (a lone CR stays), every character is encoded
-// in the code page. Refused, naming the first bad character, for a NUL or a
-// character outside the code page; refused as well when it is too long.
+// becomes the line break CR LF (a lone CR stays), the marks LONE_CR_MARK and
+// LONE_LF_MARK become the single bytes CR and LF, every other character is
+// encoded in the code page. Refused, naming the first bad character, for a
+// NUL, a character outside the code page or a backslash before "n"; refused
+// as well when it is too long.
 [[nodiscard]] EncodeResult RecordTextFromUtf8(std::string_view utf8);
 [[nodiscard]] EncodeResult RecordTextFromUtf16(std::u16string_view utf16);
 
+// How a record's text shows a CR or LF byte outside a line break.
+enum class LoneBreaks {
+    asThemselves, // the bytes CR and LF as they are (listings, standard output)
+    asMarks,      // LONE_CR_MARK and LONE_LF_MARK (the text box)
+};
+
 // A record's text for showing: each line break CR LF as a single newline, a
-// lone CR or LF as itself, every byte decoded from the code page.
-[[nodiscard]] std::string RecordTextToUtf8(std::string_view bytes);
-[[nodiscard]] std::u16string RecordTextToUtf16(std::string_view bytes);
+// lone CR or LF as lone says, every byte decoded from the code page.
+[[nodiscard]] std::string RecordTextToUtf8(std::string_view bytes, LoneBreaks lone = LoneBreaks::asThemselves);
+[[nodiscard]] std::u16string RecordTextToUtf16(std::string_view bytes, LoneBreaks lone = LoneBreaks::asThemselves);
 
 } // namespace kavrin

@@ -4,7 +4,10 @@
 
 namespace kavrin {
 
-QString TextForForm(std::string_view bytes) { return QString::fromStdU16String(RecordTextToUtf16(bytes)); }
+QString TextForForm(std::string_view bytes)
+{
+    return QString::fromStdU16String(RecordTextToUtf16(bytes, LoneBreaks::asMarks));
+}
 
 EncodeResult TextFromForm(const QString& text) { return RecordTextFromUtf16(text.toStdU16String()); }
 

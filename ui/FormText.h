@@ -10,8 +10,10 @@ namespace kavrin {
 
 // Where a text crosses between the table and the form. In the table a text is
 // code-page bytes with CR LF line breaks; in the text box it is Unicode with
-// '\n' line breaks. The model's record-text rules make the conversion, so the
-// form accepts and refuses exactly what the command-line tool does.
+// '\n' line breaks, and a CR or LF byte outside a line break shows as the mark
+// ␍ or ␊, so that every byte comes back as it was. The model's record-text
+// rules make the conversion, so the form accepts and refuses exactly what the
+// command-line tool does.
 
 QString TextForForm(std::string_view bytes);
 // The bytes to store, or the message that names the first character the code

@@ -3,20 +3,22 @@
 #include "FormText.h"
 #include "HelpText.h"
 #include "Identifiers.h"
+#include "IndexSpinBox.h"
 #include "KavrinStrEditDoc.h"
 #include "MessageBox.h"
+#include "SavePrompt.h"
 #include "StringTextEdit.h"
 #include "TableEdits.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTextCursor>
-#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -60,9 +62,15 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, QWidget* buddy)
 
 int ToSpinValue(std::uint32_t index) { return static_cast<int>(std::min<std::uint32_t>(index, INT_MAX)); }
 
+constexpr CommandId textBoxCommands[] = {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE};
+
 } // namespace
 
-CKavrinStrEditView::CKavrinStrEditView(QWidget* parent) : QWidget(parent) { CreateControls(); }
+CKavrinStrEditView::CKavrinStrEditView(QWidget* parent) : QWidget(parent)
+{
+    CreateControls();
+    CreateKeys();
+}
 
 CKavrinStrEditView::~CKavrinStrEditView() = default;
 
@@ -76,7 +84,7 @@ void CKavrinStrEditView::CreateControls()
 
     auto* btnGoTo = MakeButton(this, "IDC_GOTO", tr("GoTo"));
 
-    m_spinIndex = new QSpinBox(this);
+    m_spinIndex = new CIndexSpinBox(this);
     m_spinIndex->setObjectName(QStringLiteral("IDC_INDEX_SPIN"));
     m_spinIndex->setAccessibleName(tr("Position"));
     m_spinIndex->setRange(0, 0);
@@ -96,12 +104,14 @@ void CKavrinStrEditView::CreateControls()
     m_editStringIndex = MakeIdentifierBox(this, "IDC_STRING_INDEX", tr("String Index"));
     auto* labelArrayId = MakeLabel(this, tr("Array ID"), m_editArrayId);
     auto* labelStringIndex = MakeLabel(this, tr("String Index"), m_editStringIndex);
-    auto* btnApply = MakeButton(this, "IDC_APPLY", tr("Apply Changes"));
+    m_btnApply = MakeButton(this, "IDC_APPLY", tr("Apply Changes"));
     m_btnRemove = MakeButton(this, "IDC_REMOVE", tr("Remove"));
     m_btnInsert = MakeButton(this, "IDC_INSERT", tr("Insert"));
-    auto* btnAppend = MakeButton(this, "IDC_APPEND", tr("Append"));
+    m_btnAppend = MakeButton(this, "IDC_APPEND", tr("Append"));
 
-    // The text box on top; under it four columns in three rows.
+    // The text box on top; under it four columns in three rows, each column
+    // as wide as its widest control: a wider window widens the text box, not
+    // the buttons.
     auto* grid = new QGridLayout;
     grid->addWidget(btnGoTo, 0, 0);
     grid->addWidget(m_spinIndex, 0, 1);
@@ -111,12 +121,11 @@ void CKavrinStrEditView::CreateControls()
     grid->addWidget(btnNext, 1, 1);
     grid->addWidget(m_editArrayId, 1, 2);
     grid->addWidget(m_editStringIndex, 1, 3);
-    grid->addWidget(btnApply, 2, 0);
-    grid->addWidget(btnAppend, 2, 1);
+    grid->addWidget(m_btnApply, 2, 0);
+    grid->addWidget(m_btnAppend, 2, 1);
     grid->addWidget(m_btnInsert, 2, 2);
     grid->addWidget(m_btnRemove, 2, 3);
-    for (int column = 0; column < 4; ++column)
-        grid->setColumnStretch(column, 1);
+    grid->setColumnStretch(4, 1);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_editText, 1);
@@ -124,17 +133,96 @@ void CKavrinStrEditView::CreateControls()
 
     // The template's order.
     QWidget* order[] = {m_editText, btnGoTo, m_spinIndex, btnBack, btnNext, m_editArrayId,
-                        m_editStringIndex, btnApply, m_btnRemove, m_btnInsert, btnAppend};
+                        m_editStringIndex, m_btnApply, m_btnRemove, m_btnInsert, m_btnAppend};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        SendEditKeysToTextBox(order[i]);
+    if (auto* indexBox = m_spinIndex->findChild<QLineEdit*>()) {
+        SendEditKeysToTextBox(indexBox);
+        // Enter in the index box shows the position typed there.
+        connect(indexBox, &QLineEdit::returnPressed, this, &CKavrinStrEditView::OnGoTo);
+    }
 
     connect(btnNext, &QPushButton::clicked, this, &CKavrinStrEditView::OnNext);
     connect(btnBack, &QPushButton::clicked, this, &CKavrinStrEditView::OnBack);
     connect(btnGoTo, &QPushButton::clicked, this, &CKavrinStrEditView::OnGoTo);
-    connect(btnApply, &QPushButton::clicked, this, &CKavrinStrEditView::OnApply);
+    connect(m_btnApply, &QPushButton::clicked, this, &CKavrinStrEditView::OnApply);
     connect(m_btnInsert, &QPushButton::clicked, this, &CKavrinStrEditView::OnInsert);
-    connect(btnAppend, &QPushButton::clicked, this, &CKavrinStrEditView::OnAppend);
+    connect(m_btnAppend, &QPushButton::clicked, this, &CKavrinStrEditView::OnAppend);
     connect(m_btnRemove, &QPushButton::clicked, this, &CKavrinStrEditView::OnRemove);
+}
+
+void CKavrinStrEditView::CreateKeys()
+{
+    // Back and Next from wherever the focus is on the form; only there, so
+    // that controls around the form keep their own use of the keys.
+    struct Key {
+        const char* id;
+        QKeyCombination keys;
+        void (CKavrinStrEditView::*handler)();
+    };
+    for (const Key& key : {Key{"ID_FORM_BACK", Qt::ALT | Qt::Key_Left, &CKavrinStrEditView::OnBack},
+                           Key{"ID_FORM_NEXT", Qt::ALT | Qt::Key_Right, &CKavrinStrEditView::OnNext}}) {
+        auto* action = new QAction(this);
+        action->setObjectName(QString::fromLatin1(key.id));
+        action->setShortcut(QKeySequence(key.keys));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, key.handler);
+        addAction(action);
+    }
+}
+
+QList<QKeySequence> CKavrinStrEditView::TextBoxCommandKeys(CommandId id)
+{
+    switch (id) {
+    case ID_EDIT_UNDO: return {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)};
+    case ID_EDIT_CUT: return {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)};
+    case ID_EDIT_COPY: return {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)};
+    case ID_EDIT_PASTE: return {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)};
+    default: return {};
+    }
+}
+
+std::optional<CommandId> CKavrinStrEditView::TextBoxCommandOf(const QKeyEvent* key)
+{
+    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
+    for (CommandId id : textBoxCommands)
+        if (TextBoxCommandKeys(id).contains(pressed))
+            return id;
+    return std::nullopt;
+}
+
+void CKavrinStrEditView::SendEditKeysToTextBox(QWidget* control) { control->installEventFilter(this); }
+
+bool CKavrinStrEditView::eventFilter(QObject* watched, QEvent* event)
+{
+    // A line edit takes the clipboard and undo keys for itself; on the form
+    // they belong to the text box. Declined here, the key goes to the window's
+    // command, which sends it to the text box; where no command has the key
+    // (the form on its own), the key press does it.
+    const bool override = event->type() == QEvent::ShortcutOverride;
+    if (override || event->type() == QEvent::KeyPress) {
+        if (const std::optional<CommandId> id = TextBoxCommandOf(static_cast<QKeyEvent*>(event))) {
+            if (override)
+                event->ignore();
+            else
+                OnTextBoxCommand(*id);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void CKavrinStrEditView::OnTextBoxCommand(CommandId id)
+{
+    switch (id) {
+    case ID_EDIT_UNDO: OnEditUndo(); break;
+    case ID_EDIT_CUT: OnEditCut(); break;
+    case ID_EDIT_COPY: OnEditCopy(); break;
+    case ID_EDIT_PASTE: OnEditPaste(); break;
+    default: break;
+    }
 }
 
 CKavrinStrEditDoc* CKavrinStrEditView::GetDocument() const
@@ -215,6 +303,13 @@ void CKavrinStrEditView::ShowRecord(std::uint32_t index)
     m_editText->setPlainText(TextForForm(TextOf(record)));
 }
 
+void CKavrinStrEditView::EnableEdits()
+{
+    // Nothing may look as if it worked where it can do nothing.
+    m_btnApply->setEnabled(HasRecords());
+    m_btnAppend->setEnabled(IsLoaded());
+}
+
 void CKavrinStrEditView::ShowNoTable()
 {
     // Nothing of a closed table stays on the form.
@@ -227,6 +322,7 @@ void CKavrinStrEditView::ShowNoTable()
     m_spinIndex->setEnabled(true);
     m_btnInsert->setEnabled(false);
     m_btnRemove->setEnabled(false);
+    EnableEdits();
 }
 
 void CKavrinStrEditView::ShowEmptyTable()
@@ -251,6 +347,7 @@ void CKavrinStrEditView::UpdateButtons()
     const bool added = !IsGameString(GetDocument()->m_records.at(m_nCurrent));
     m_btnInsert->setEnabled(added);
     m_btnRemove->setEnabled(added);
+    EnableEdits();
 }
 
 // Back, Next and GoTo end alike: the record at m_nCurrent on the form, the
@@ -326,23 +423,43 @@ void CKavrinStrEditView::ShowAfterEdit(std::optional<std::uint32_t> spinPos)
 // that a refused edit leaves the text box as it was. The edits themselves mark
 // the document modified.
 
-void CKavrinStrEditView::OnApply()
+bool CKavrinStrEditView::HoldsUnappliedText() const
 {
     if (!HasRecords())
-        return;
+        return false;
+    const EncodeResult taken = TextFromForm(m_editText->Text());
+    return !taken.ok() || taken.bytes != TextOf(GetDocument()->m_records.at(m_nCurrent));
+}
+
+bool CKavrinStrEditView::ApplyText()
+{
+    // A box that holds the shown string's text changes nothing, so nothing
+    // needs saving.
+    if (!HoldsUnappliedText())
+        return true;
     CKavrinStrEditDoc& doc = *GetDocument();
     if (Refused(CheckReplaceText(doc, m_nCurrent)))
-        return;
-    // A box left as it was shown changes nothing, so nothing needs saving; nor
-    // is a lone CR or LF of the string, shown as a line break, made a CR LF.
-    if (!m_editText->document()->isModified())
-        return;
+        return false;
     const std::optional<std::string> text = TakeText();
-    if (!text)
-        return;
-    if (TextOf(doc.m_records[m_nCurrent]) != *text && Refused(ReplaceText(doc, m_nCurrent, *text)))
-        return;
-    m_editText->document()->setModified(false);
+    return text && !Refused(ReplaceText(doc, m_nCurrent, *text));
+}
+
+bool CKavrinStrEditView::SettleUnappliedText()
+{
+    if (!HoldsUnappliedText())
+        return true;
+    switch (AskQuestion(tr("Apply the changes to the shown string before saving?"), tr("&Apply"), window())) {
+    case SaveAnswer::apply: return ApplyText();
+    case SaveAnswer::discard: return true;
+    case SaveAnswer::cancel: break;
+    }
+    return false;
+}
+
+void CKavrinStrEditView::OnApply()
+{
+    if (HasRecords())
+        ApplyText();
 }
 
 void CKavrinStrEditView::OnInsert()

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "CommandIds.h"
 #include "View.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -9,14 +12,15 @@
 #include <optional>
 #include <string>
 
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 
 namespace kavrin {
 
 class CKavrinStrEditDoc;
 class EditResult;
+class CIndexSpinBox;
 class CStringTextEdit;
 
 // The editor form: one string of the table at a time, its Array ID and String
@@ -39,6 +43,23 @@ public:
     void OnUpdate(CView* sender, UpdateHint hint, void* hintObject) override;
     QSize sizeHint() const override;
 
+    // The keys of Undo, Cut, Copy and Paste (ID_EDIT_...): whichever control
+    // of the form has the focus, they act on the text box.
+    static QList<QKeySequence> TextBoxCommandKeys(CommandId id);
+
+    // True when a table is shown and the text box holds text that differs
+    // from the shown string's: typed, and neither applied nor replaced yet.
+    [[nodiscard]] bool HoldsUnappliedText() const;
+    // Stores the text box's text in the shown string as Apply Changes does,
+    // with its refusals; true when it was stored or there was nothing to store.
+    bool ApplyText();
+    // Before anything that would replace the text box's unapplied text (a
+    // save, closing the document, showing another string by other means than
+    // the form's own buttons) asks "Apply the changes to the shown string
+    // before saving?". True when the caller may go on: applied, discarded, or
+    // nothing to apply; false on Cancel or a refused Apply.
+    bool SettleUnappliedText();
+
 public slots:
     void OnNext();
     void OnBack();
@@ -54,9 +75,16 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
+    void CreateKeys();
+    // Undo, Cut, Copy and Paste from the keys of control reach the text box.
+    void SendEditKeysToTextBox(QWidget* control);
+    // The edit command whose key of TextBoxCommandKeys this is, if any.
+    [[nodiscard]] static std::optional<CommandId> TextBoxCommandOf(const QKeyEvent* key);
+    void OnTextBoxCommand(CommandId id);
     [[nodiscard]] bool IsLoaded() const;
     [[nodiscard]] bool HasRecords() const;
     void ShowRecord(std::uint32_t index);
@@ -66,6 +94,8 @@ private:
     void SetSpinRange();
     void SetSpinPos(std::uint32_t index);
     void UpdateButtons();
+    // Apply Changes needs a shown string, Append a table.
+    void EnableEdits();
     // The text box's text as code-page bytes, or none after telling the user
     // which character cannot be stored.
     [[nodiscard]] std::optional<std::string> TakeText();
@@ -77,10 +107,12 @@ private:
 
     QPushButton* m_btnRemove = nullptr;
     QPushButton* m_btnInsert = nullptr;
+    QPushButton* m_btnApply = nullptr;
+    QPushButton* m_btnAppend = nullptr;
     QLineEdit* m_editStringIndex = nullptr;
     QLineEdit* m_editArrayId = nullptr;
     CStringTextEdit* m_editText = nullptr;
-    QSpinBox* m_spinIndex = nullptr;
+    CIndexSpinBox* m_spinIndex = nullptr;
     QString m_szHelpText;          // read whole at every initial update
     std::uint32_t m_nCurrent = 0;  // the position of the shown string
     // The first string of the 0x2400 group, found at every update from the

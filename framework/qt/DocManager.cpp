@@ -32,10 +32,12 @@ QString CDocManager::DocumentTitle() const
 
 bool CDocManager::SaveModified()
 {
+    if (!SettlePendingInput())
+        return false;
     if (!m_document.IsModified())
         return true;
     switch (AskToSaveChanges(DocumentTitle(), m_window)) {
-    case SaveAnswer::save: return OnFileSave();
+    case SaveAnswer::save: return SaveDocument();
     case SaveAnswer::discard: return true;
     case SaveAnswer::cancel: break;
     }
@@ -113,15 +115,19 @@ bool CDocManager::ReadDocument(const QString& path)
     return true;
 }
 
-bool CDocManager::OnFileSave()
+bool CDocManager::OnFileSave() { return SettlePendingInput() && SaveDocument(); }
+
+bool CDocManager::OnFileSaveAs() { return SettlePendingInput() && SaveDocumentAs(); }
+
+bool CDocManager::SaveDocument()
 {
     const std::filesystem::path& path = m_document.GetPathName();
     if (path.empty())
-        return OnFileSaveAs();
+        return SaveDocumentAs();
     return DoSave(FromPath(path));
 }
 
-bool CDocManager::OnFileSaveAs()
+bool CDocManager::SaveDocumentAs()
 {
     QString suggested = FromPath(m_document.GetPathName());
     if (suggested.isEmpty())

@@ -27,6 +27,10 @@ public:
     void SetDocumentReadyHandler(std::function<void()> handler) { m_onReady = std::move(handler); }
     // Called whenever the document's path or title changed (the window title).
     void SetTitleChangedHandler(std::function<void()> handler) { m_onTitleChanged = std::move(handler); }
+    // Called before every save and before anything that closes the document,
+    // so that the view can settle input it holds but has not given to the
+    // document yet (text typed and not applied): false stops the command.
+    void SetPendingInputHandler(std::function<bool()> handler) { m_settlePendingInput = std::move(handler); }
 
     // The name shown for a document that has no file yet.
     static QString UntitledName();
@@ -43,12 +47,16 @@ public:
     // Opens path as File Open does, after asking about unsaved changes.
     bool OpenDocumentFile(const QString& path);
 
-    // Asks whether to save a modified document: true when the caller may go
-    // on (saved, discarded, or nothing to save), false on Cancel or when the
-    // save failed.
+    // Settles pending input, then asks whether to save a modified document:
+    // true when the caller may go on (saved, discarded, or nothing to save),
+    // false on Cancel or when the save failed.
     bool SaveModified();
 
 private:
+    [[nodiscard]] bool SettlePendingInput() const { return !m_settlePendingInput || m_settlePendingInput(); }
+    // Save and Save As once pending input is settled.
+    bool SaveDocument();
+    bool SaveDocumentAs();
     bool NewDocument();
     bool DoSave(const QString& path);
     bool ReadDocument(const QString& path);
@@ -59,6 +67,7 @@ private:
     QWidget* m_window = nullptr;
     std::function<void()> m_onReady;
     std::function<void()> m_onTitleChanged;
+    std::function<bool()> m_settlePendingInput;
 };
 
 } // namespace kavrin

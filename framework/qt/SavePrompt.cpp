@@ -1,6 +1,7 @@
 #include "SavePrompt.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace kavrin {
 
@@ -17,21 +18,32 @@ void SetSavePromptHandlerForTesting(std::function<SaveAnswer(const QString& text
     TestHandler() = std::move(handler);
 }
 
-SaveAnswer AskToSaveChanges(const QString& documentName, QWidget* parent)
+SaveAnswer AskQuestion(const QString& text, const QString& keepButton, QWidget* parent)
 {
-    const QString text = QStringLiteral("Save changes to %1?").arg(documentName);
     if (TestHandler())
         return TestHandler()(text);
 
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("KavrinStrEdit"), text,
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    switch (box.exec()) {
-    case QMessageBox::Save: return SaveAnswer::save;
-    case QMessageBox::Discard: return SaveAnswer::discard;
-    default: return SaveAnswer::cancel;
-    }
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("KavrinStrEdit"), text, QMessageBox::NoButton, parent);
+    // Texts of our own, so that each button has its access key (Alt+S, Alt+D).
+    QPushButton* keep = box.addButton(keepButton, QMessageBox::AcceptRole);
+    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    keep->setObjectName(QStringLiteral("IDYES"));
+    discard->setObjectName(QStringLiteral("IDNO"));
+    cancel->setObjectName(QStringLiteral("IDCANCEL"));
+    box.setDefaultButton(keep);
+    box.setEscapeButton(cancel);
+    box.exec();
+    if (box.clickedButton() == keep)
+        return SaveAnswer::save;
+    if (box.clickedButton() == discard)
+        return SaveAnswer::discard;
+    return SaveAnswer::cancel;
+}
+
+SaveAnswer AskToSaveChanges(const QString& documentName, QWidget* parent)
+{
+    return AskQuestion(QStringLiteral("Save changes to %1?").arg(documentName), QStringLiteral("&Save"), parent);
 }
 
 } // namespace kavrin

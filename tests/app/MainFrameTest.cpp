@@ -58,6 +58,7 @@ void OpenAndEdit(AppHarness& harness, const std::filesystem::path& file)
     CKavrinStrEditDoc& doc = harness.app().GetDocument();
     SetRecordText(doc.m_records.at(0), "new text");
     doc.SetModifiedFlag(true);
+    doc.UpdateAllViews(nullptr); // the form shows what the table holds
 }
 } // namespace
 

@@ -393,6 +393,28 @@ TEST_F(Kavrinstr, TextComesFromAFileOrStandardInput)
     EXPECT_EQ(ReadBytes(path), before);
 }
 
+// The file has no way to hold a backslash before "n": it would come back as a
+// line break, so no edit takes such a text, however it is given.
+TEST_F(Kavrinstr, BackslashBeforeNIsRefusedWithItsPlace)
+{
+    const std::string path = Write("small.str", SmallTable());
+    const std::string before = ReadBytes(path);
+    const std::string textFile = (dir / "path.txt").string();
+    WriteBytes(textFile, "Data\\new\\test.wav");
+    const std::string message =
+        "a backslash followed by \"n\" at character 5 would be read back as a line break.";
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"set", path, "0", "Data\\new\\test.wav"}, {"insert", path, "4", "Data\\new"},
+          {"append", path, "end", "--text-file", textFile}}) {
+        SCOPED_TRACE(args[0]);
+        ExpectError(Run(args), 2, message);
+    }
+    EXPECT_EQ(ReadBytes(path), before);
+    const ProgramRun kept = Run({"set", path, "0", "Data\\New\\test.wav"});
+    EXPECT_EQ(kept.exitCode, 0) << kept.err;
+    EXPECT_EQ(TextOf(Read(path)[0]), "Data\\New\\test.wav");
+}
+
 TEST_F(Kavrinstr, UsageErrorsAndHelp)
 {
     const ProgramRun help = Run({"--help"});

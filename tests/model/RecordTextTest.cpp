@@ -34,6 +34,13 @@ INSTANTIATE_TEST_SUITE_P(
                     FromUserCase{"LfBecomesLineBreak", "a\nb\n", "a\r\nb\r\n", ""},
                     FromUserCase{"CrLfStays", "a\r\nb", "a\r\nb", ""},
                     FromUserCase{"LoneCrStays", "a\rb", "a\rb", ""},
+                    FromUserCase{"MarksBecomeLoneBytes", "a\xE2\x90\x8D" "b\xE2\x90\x8A" "c", "a\rb\nc", ""},
+                    FromUserCase{"MarkBeforeLineBreakStaysApart", "\xE2\x90\x8D\n\xE2\x90\x8A", "\r\r\n\n", ""},
+                    FromUserCase{"BackslashN", "Data\\new\\test.wav", "",
+                                 "a backslash followed by \"n\" at character 5 would be read back as a line break."},
+                    FromUserCase{"BackslashNAfterLineBreak", "a\r\n\\\\n", "", "at character 5 "},
+                    FromUserCase{"BackslashBeforeOtherLetters", "C:\\temp\\N\\x", "C:\\temp\\N\\x", ""},
+                    FromUserCase{"BackslashBeforeLineBreak", "a\\\nb", "a\\\r\nb", ""},
                     FromUserCase{"CodePageLetters", "\xC3\xA9\xC3\x9F\xE2\x82\xAC\\", "\xE9\xDF\x80\\", ""},
                     FromUserCase{"UndefinedBytesOfCodePage", "\xC2\x81\xC2\x9D", "\x81\x9D", ""},
                     FromUserCase{"Nul", std::string("a\0b", 3), "", "NUL"},
@@ -53,10 +60,27 @@ TEST(RecordText, Utf16TakesTheSameRules)
     EXPECT_FALSE(RecordTextFromUtf16(std::u16string(1, u'\0')).ok());
 }
 
-TEST(RecordText, ShowsLineBreaksAsNewlinesAndKeepsLoneOnes)
+TEST(RecordText, ShowsLineBreaksAsNewlinesAndLoneOnesAsAsked)
 {
     EXPECT_EQ(RecordTextToUtf8("Hi\r\nj\rk\nl\x80"), "Hi\nj\rk\nl\xE2\x82\xAC");
     EXPECT_EQ(RecordTextToUtf16("Hi\r\nj\r\xE9"), u"Hi\nj\r\u00E9");
+    EXPECT_EQ(RecordTextToUtf16("Hi\r\nj\rk\nl\n\r", LoneBreaks::asMarks), u"Hi\nj\u240Dk\u240Al\u240A\u240D");
+    EXPECT_EQ(RecordTextToUtf8("\r\r\n", LoneBreaks::asMarks), "\xE2\x90\x8D\n");
+}
+
+// What the text box shows comes back as the same bytes, whatever they are.
+TEST(RecordText, EveryByteSurvivesShowingAndTakingBack)
+{
+    std::string every;
+    for (int byte = 1; byte < 256; ++byte)
+        every.push_back(static_cast<char>(byte));
+    for (const std::string& bytes : {every, std::string("a\rb\nc"), std::string("\n\r"), std::string("\r\r\n\n"),
+                                     std::string("\\\r\n")}) {
+        SCOPED_TRACE(bytes);
+        const EncodeResult back = RecordTextFromUtf16(RecordTextToUtf16(bytes, LoneBreaks::asMarks));
+        ASSERT_TRUE(back.ok()) << back.error;
+        EXPECT_EQ(back.bytes, bytes);
+    }
 }
 
 TEST(RecordText, CheckRefusesNulAndOverlongBytes)
@@ -64,6 +88,14 @@ TEST(RecordText, CheckRefusesNulAndOverlongBytes)
     EXPECT_EQ(CheckRecordText(std::string(MAX_RECORD_TEXT, '\x80')), "");
     EXPECT_NE(CheckRecordText(std::string(MAX_RECORD_TEXT + 1, 'a')), "");
     EXPECT_NE(CheckRecordText(std::string("ab\0", 3)).find("character 3"), std::string::npos);
+}
+
+TEST(RecordText, CheckRefusesABackslashBeforeN)
+{
+    // Counted as the text box shows the text: a line break is one character.
+    EXPECT_EQ(CheckRecordText("x\r\ny\\n"),
+              "The text cannot be stored: a backslash followed by \"n\" at character 4 would be read back as a line break.");
+    EXPECT_EQ(CheckRecordText("\\\r\n\\N"), "");
 }
 
 } // namespace

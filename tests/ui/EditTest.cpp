@@ -1,6 +1,7 @@
 // The edit commands: Apply Changes, Insert, Append and Remove on the real form.
 #include "FormFixture.h"
 
+#include "FormText.h"
 #include "Identifiers.h"
 #include "RefusalMessages.h"
 #include "SampleTable.h"
@@ -24,7 +25,8 @@ private slots:
     void applyOfUnchangedTextMarksNothing_data();
     void applyOfUnchangedTextMarksNothing();
     void fullTextBoxIsStoredWhole();
-    void everyCodePageByteSurvivesTheTextBox();
+    void everyByteSurvivesTheTextBox_data();
+    void everyByteSurvivesTheTextBox();
     void insertShowsNewRecordWithFormerIdentifiers();
     void appendAtTheEndShowsNewRecord();
     void appendIntoTheGroupGoesBehindItsFirstRun();
@@ -130,19 +132,42 @@ void EditTest::fullTextBoxIsStoredWhole()
     QCOMPARE(form.Text(), QString(2996, u'x') + QStringLiteral("\nyz"));
 }
 
-void EditTest::everyCodePageByteSurvivesTheTextBox()
+void EditTest::everyByteSurvivesTheTextBox_data()
 {
     std::string every;
     for (int byte = 1; byte < 256; ++byte)
-        if (byte != '\r' && byte != '\n')
-            every.push_back(static_cast<char>(byte));
+        every.push_back(static_cast<char>(byte));
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("button");
+    QTest::newRow("lone CR and LF, apply") << QByteArray("a\rb\nc") << QStringLiteral("a\u240Db\u240Ac") << "IDC_APPLY";
+    QTest::newRow("lone CR and LF, insert") << QByteArray("a\rb\nc") << QStringLiteral("a\u240Db\u240Ac")
+                                            << "IDC_INSERT";
+    QTest::newRow("lone CR and LF, append") << QByteArray("a\rb\nc") << QStringLiteral("a\u240Db\u240Ac")
+                                            << "IDC_APPEND";
+    QTest::newRow("LF before CR") << QByteArray("\n\r") << QStringLiteral("\u240A\u240D") << "IDC_APPLY";
+    QTest::newRow("CR before a line break") << QByteArray("x\r\r\ny") << QStringLiteral("x\u240D\ny") << "IDC_APPLY";
+    QTest::newRow("every byte 0x01-0xFF")
+        << QByteArray::fromStdString(every) << TextForForm(every) << "IDC_APPLY";
+}
+
+// The text is changed at its end, so that the edit stores the whole box.
+void EditTest::everyByteSurvivesTheTextBox()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QFETCH(QString, button);
     Form form;
-    form.Open({MakeRecord(0xE901, 36, every)});
+    form.Open({Rec(0xE901, 36, "first"), MakeRecord(0xE901, 68, bytes.toStdString())});
+    form.Click("IDC_BACK");
+    QCOMPARE(form.Text(), shown);
     form.textBox->moveCursor(QTextCursor::End);
     QTest::keyClicks(form.textBox, "!");
-    form.Click("IDC_APPLY");
+    form.Click(button.toLatin1().constData());
     QVERIFY(form.messages.isEmpty());
-    QCOMPARE(std::string(TextOf(form.doc.m_records[0])), every + "!");
+    const std::size_t stored = button == u"IDC_APPEND" ? 2 : 1;
+    QCOMPARE(QByteArray::fromStdString(std::string(TextOf(form.doc.m_records.at(stored)))), bytes + '!');
+    QCOMPARE(form.Text(), shown + u'!');
 }
 
 void EditTest::insertShowsNewRecordWithFormerIdentifiers()
@@ -265,6 +290,13 @@ void EditTest::refusalChangesNothing_data()
                                                           << appendFull;
     QTest::newRow("character outside the code page") << 3 << 1 << false << "B" << QStringLiteral("a\u0394b")
                                                       << "IDC_APPLY" << "";
+    QTest::newRow("backslash before n") << 3 << 1 << false << "B" << QStringLiteral("Data\\new\\test.wav")
+                                        << "IDC_APPLY"
+                                        << "The text cannot be stored: a backslash followed by \"n\" at character "
+                                           "12 would be read back as a line break.";
+    QTest::newRow("backslash before n, insert") << 3 << 1 << false << "B" << QStringLiteral("\\n") << "IDC_INSERT"
+                                                << "The text cannot be stored: a backslash followed by \"n\" at "
+                                                   "character 8 would be read back as a line break.";
     QTest::newRow("character outside the code page, append")
         << 3 << 1 << false << "B" << QStringLiteral("\U0001F600") << "IDC_APPEND" << "";
 }
