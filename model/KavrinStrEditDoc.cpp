@@ -15,6 +15,16 @@ void CKavrinStrEditDoc::DeleteContents()
     CDocument::DeleteContents();
 }
 
+Result CKavrinStrEditDoc::OnSaveDocument(const std::filesystem::path& path)
+{
+    Result result = CDocument::OnSaveDocument(path);
+    if (result && !m_bLoaded) {
+        m_bLoaded = true;
+        UpdateAllViews(nullptr);
+    }
+    return result;
+}
+
 void CKavrinStrEditDoc::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

@@ -22,6 +22,9 @@ public:
 
     void Serialize(CArchive& ar) override;
     void DeleteContents() override;
+    // Once saved, a new document is a string file with no strings: it counts
+    // as a read table from then on, so that strings can be appended to it.
+    Result OnSaveDocument(const std::filesystem::path& path) override;
 
     bool m_bLoaded = false;              // a file has been read completely
     std::string m_pScratch;              // the reader's spill buffer for a text longer than the archive's buffer

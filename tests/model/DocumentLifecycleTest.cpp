@@ -39,14 +39,17 @@ TEST(DocumentLifecycle, FileNewAfterALoadEmptiesTheTable)
     EXPECT_TRUE(doc.GetPathName().empty());
 }
 
-TEST(DocumentLifecycle, ANewDocumentSavedAtOnceHoldsNoStrings)
+TEST(DocumentLifecycle, ANewDocumentSavedIsALoadedEmptyTable)
 {
     TempDir dir;
     CKavrinStrEditDoc doc;
     doc.OnNewDocument();
+    EXPECT_FALSE(doc.OnSaveDocument(dir / "no such folder" / "new.str").ok());
+    EXPECT_FALSE(doc.m_bLoaded) << "a save that failed makes no string file";
     ASSERT_TRUE(doc.OnSaveDocument(dir / "new.str").ok());
     EXPECT_EQ(ReadBytes(dir / "new.str"), Bytes("\0\0\0\0", 4));
-    EXPECT_FALSE(doc.m_bLoaded) << "saving does not make a table loaded";
+    EXPECT_TRUE(doc.m_bLoaded) << "the saved file is a string file with no strings";
+    EXPECT_EQ(doc.m_nStringCount, 0u);
 }
 
 TEST(DocumentLifecycle, OpeningAnotherFileReplacesTheTableAndAFailedOpenLeavesItEmpty)

@@ -39,6 +39,11 @@ private slots:
     void emptyTableTakesAnAppend();
     void removingTheLastStringLeavesAnEmptyTable();
     void commandsDoNothingBeforeAFileIsRead();
+    void editsAreGreyedWhereTheyCanDoNothing();
+    void aSavedNewDocumentTakesAnAppend();
+    void unappliedTextIsTextThatDiffersFromTheShownString();
+    void settlingUnappliedTextAsksFirst_data();
+    void settlingUnappliedTextAsksFirst();
     void randomClicksKeepFormAndTableInStep();
 };
 
@@ -415,6 +420,104 @@ void EditTest::commandsDoNothingBeforeAFileIsRead()
     QVERIFY(form.Records().isEmpty());
     QCOMPARE(form.Shown(), QStringLiteral("/:help"));
     QVERIFY(!form.doc.IsModified());
+}
+
+void EditTest::editsAreGreyedWhereTheyCanDoNothing()
+{
+    auto enabled = [](Form& form) {
+        QString buttons;
+        for (const char* id : {"IDC_APPLY", "IDC_INSERT", "IDC_APPEND", "IDC_REMOVE"})
+            buttons += form.Enabled(id) ? u'+' : u'-';
+        return buttons;
+    };
+    Form form;
+    QCOMPARE(enabled(form), QStringLiteral("----")); // no table: nothing to edit
+    form.Open({});
+    QCOMPARE(enabled(form), QStringLiteral("--+-")); // an empty table takes an Append only
+    form.Click("IDC_APPEND");
+    QCOMPARE(enabled(form), QStringLiteral("++++"));
+    form.Click("IDC_REMOVE");
+    QCOMPARE(enabled(form), QStringLiteral("--+-"));
+    form.Open({Rec(0x0100, 36, "game")});
+    QCOMPARE(enabled(form), QStringLiteral("+-+-"));
+    form.New();
+    QCOMPARE(enabled(form), QStringLiteral("----"));
+}
+
+void EditTest::aSavedNewDocumentTakesAnAppend()
+{
+    TempDir dir;
+    Form form;
+    form.New();
+    QVERIFY(!form.Enabled("IDC_APPEND"));
+    QVERIFY(form.doc.OnSaveDocument(dir / "new.str"));
+    QVERIFY(form.Enabled("IDC_APPEND"));
+    form.textBox->setPlainText(QStringLiteral("first"));
+    form.Click("IDC_APPEND");
+    QVERIFY(form.messages.isEmpty());
+    QCOMPARE(form.Records(), QStringList{QStringLiteral("59649/36:first")});
+    QCOMPARE(form.Shown(), QStringLiteral("59649/36:first"));
+}
+
+void EditTest::unappliedTextIsTextThatDiffersFromTheShownString()
+{
+    Form form;
+    QVERIFY(!form.view.HoldsUnappliedText()); // the help text is nobody's string
+    form.textBox->setPlainText(QStringLiteral("typed"));
+    QVERIFY(!form.view.HoldsUnappliedText());
+    form.Open({Rec(0xE901, 36, "a\rb"), Rec(0xE901, 68, "two")});
+    QVERIFY(!form.view.HoldsUnappliedText()); // a lone CR shown as its mark is the same text
+    TypeText(form, QStringLiteral("x"));
+    QVERIFY(form.view.HoldsUnappliedText());
+    QTest::keyClick(form.textBox, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!form.view.HoldsUnappliedText()); // changed back
+    form.textBox->selectAll();
+    form.textBox->insertPlainText(QStringLiteral("\u0394")); // not storable: still unapplied
+    QVERIFY(form.view.HoldsUnappliedText());
+    TypeText(form, QStringLiteral("new"));
+    form.Click("IDC_APPLY");
+    QVERIFY(!form.view.HoldsUnappliedText());
+    TypeText(form, QStringLiteral("scratch"));
+    form.Click("IDC_NEXT"); // the form's own buttons replace the box without asking
+    QVERIFY(form.questions.isEmpty());
+    QVERIFY(!form.view.HoldsUnappliedText());
+    form.Open({});
+    TypeText(form, QStringLiteral("for Append"));
+    QVERIFY(!form.view.HoldsUnappliedText()); // no shown string to apply it to
+}
+
+void EditTest::settlingUnappliedTextAsksFirst_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<SaveAnswer>("answer");
+    QTest::addColumn<bool>("goOn");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("messages");
+    QTest::newRow("Apply") << "typed" << SaveAnswer::apply << true << "typed" << 0;
+    QTest::newRow("Discard") << "typed" << SaveAnswer::discard << true << "old" << 0;
+    QTest::newRow("Cancel") << "typed" << SaveAnswer::cancel << false << "old" << 0;
+    QTest::newRow("Apply refused") << "C:\\new" << SaveAnswer::apply << false << "old" << 1;
+}
+
+void EditTest::settlingUnappliedTextAsksFirst()
+{
+    QFETCH(QString, typed);
+    QFETCH(SaveAnswer, answer);
+    QFETCH(bool, goOn);
+    QFETCH(QString, stored);
+    QFETCH(int, messages);
+    Form form;
+    form.Open({Rec(0xE901, 36, "old")});
+    QVERIFY(form.view.SettleUnappliedText());
+    QVERIFY(form.questions.isEmpty()); // nothing to ask about
+    TypeText(form, typed);
+    form.answer = answer;
+    QCOMPARE(form.view.SettleUnappliedText(), goOn);
+    QCOMPARE(form.questions, QStringList{QStringLiteral("Apply the changes to the shown string before saving?")});
+    QCOMPARE(form.Records(), QStringList{QStringLiteral("59649/36:") + stored});
+    QCOMPARE(form.Text(), typed); // the box keeps what was typed
+    QCOMPARE(form.messages.size(), messages);
+    QCOMPARE(form.doc.IsModified(), stored != u"old");
 }
 
 void EditTest::randomClicksKeepFormAndTableInStep()

@@ -24,6 +24,10 @@ Form::Form()
         messages << text;
         return IDOK;
     });
+    SetSavePromptHandlerForTesting([this](const QString& text) {
+        questions << text;
+        return answer;
+    });
     doc.AddView(&view);
     doc.OnNewDocument();
     view.OnInitialUpdate();
@@ -41,7 +45,11 @@ Form::Form()
         throw std::runtime_error("the form lacks a control");
 }
 
-Form::~Form() { SetMessageBoxHandlerForTesting({}); }
+Form::~Form()
+{
+    SetMessageBoxHandlerForTesting({});
+    SetSavePromptHandlerForTesting({});
+}
 
 void Form::Open(const std::vector<StringRecord>& records)
 {

@@ -2,6 +2,7 @@
 
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
+#include "SavePrompt.h"
 #include "StringTextEdit.h"
 #include "TestFiles.h"
 #include "StringRecord.h"
@@ -18,7 +19,7 @@ class QSpinBox;
 namespace kavrin::test {
 
 // A shown form on its document, as the shell sets them up, with every message
-// box captured instead of opened.
+// box and question captured instead of opened.
 class Form {
 public:
     Form();
@@ -54,6 +55,8 @@ public:
     CKavrinStrEditDoc doc;
     CKavrinStrEditView view;
     QStringList messages;
+    QStringList questions;
+    SaveAnswer answer = SaveAnswer::cancel; // to every question
     CStringTextEdit* textBox = nullptr;
     QSpinBox* spin = nullptr;
     QLineEdit* indexBox = nullptr;

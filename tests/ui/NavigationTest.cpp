@@ -5,6 +5,7 @@
 #include "Identifiers.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QSpinBox>
@@ -28,7 +29,11 @@ private slots:
     void spinArrowsMoveNothingUntilGoTo();
     void spinStopsAtBothEnds();
     void goToWithoutSpinShowsCurrentAgain();
+    void typedPositionIsKeptWithinTable_data();
     void typedPositionIsKeptWithinTable();
+    void altLeftAndRightStepFromEveryControl_data();
+    void altLeftAndRightStepFromEveryControl();
+    void buttonsKeepTheirWidthInAWideWindow();
     void everyPositionOfALargeTableIsReachable();
     void sampleFileShowsEveryStringAsStored();
     void saveShowsFirstRecordAgain();
@@ -194,18 +199,81 @@ void NavigationTest::goToWithoutSpinShowsCurrentAgain()
     QCOMPARE(form.SpinPos(), 2);
 }
 
+void NavigationTest::typedPositionIsKeptWithinTable_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("go"); // "GoTo" clicks the button, "Enter" presses Enter in the index box
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<QString>("indexBox");
+    QTest::newRow("within the table") << 5 << "3" << "GoTo" << 3 << "3";
+    QTest::newRow("beyond the last of 300") << 300 << "350" << "GoTo" << 299 << "299";
+    QTest::newRow("beyond the last of 40,000") << 40000 << "45000" << "GoTo" << 39999 << "39,999";
+    QTest::newRow("with a thousands separator") << 40000 << "12,345" << "GoTo" << 12345 << "12,345";
+    QTest::newRow("more digits than a number holds") << 5 << "99999999999999999999999" << "GoTo" << 4 << "4";
+    QTest::newRow("Enter within the table") << 300 << "42" << "Enter" << 42 << "42";
+    QTest::newRow("Enter beyond the last") << 300 << "350" << "Enter" << 299 << "299";
+}
+
 void NavigationTest::typedPositionIsKeptWithinTable()
 {
+    QFETCH(int, count);
+    QFETCH(QString, typed);
+    QFETCH(QString, go);
+    QFETCH(int, shown);
+    QFETCH(QString, indexBox);
     Form form;
-    form.Open(Table(5, 0));
-    form.TypePosition(QStringLiteral("3"));
+    form.Open(Table(static_cast<std::size_t>(count), 0));
+    form.TypePosition(typed);
+    QCOMPARE(form.indexBox->text(), typed); // every key typed is kept
     QCOMPARE(form.Text(), QStringLiteral("0")); // typing moves nothing either
-    form.Click("IDC_GOTO");
-    QCOMPARE(form.Text(), QStringLiteral("3"));
-    form.TypePosition(QStringLiteral("99")); // the box takes no position past the end
-    form.Click("IDC_GOTO");
-    QVERIFY(form.Text().toInt() <= 4);
-    QCOMPARE(form.SpinPos(), form.Text().toInt());
+    if (go == u"Enter")
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    else
+        form.Click("IDC_GOTO");
+    QCOMPARE(form.Text(), QString::number(shown));
+    QCOMPARE(form.SpinPos(), shown);
+    QCOMPARE(form.indexBox->text(), indexBox);
+}
+
+void NavigationTest::altLeftAndRightStepFromEveryControl_data()
+{
+    QTest::addColumn<QString>("focus");
+    for (const char* id : {"IDC_STRING_TEXT", "IDC_INDEX_BOX", "IDC_ARRAY_ID", "IDC_STRING_INDEX", "IDC_GOTO",
+                           "IDC_APPLY"})
+        QTest::newRow(id) << QString::fromLatin1(id);
+}
+
+void NavigationTest::altLeftAndRightStepFromEveryControl()
+{
+    QFETCH(QString, focus);
+    Form form;
+    form.Open(Table(3, 0));
+    form.Control(focus.toLatin1().constData())->setFocus();
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused);
+    QTest::keyClick(focused, Qt::Key_Left, Qt::AltModifier);
+    QCOMPARE(form.Text(), QStringLiteral("2"));
+    QTest::keyClick(focused, Qt::Key_Right, Qt::AltModifier);
+    QTest::keyClick(focused, Qt::Key_Right, Qt::AltModifier);
+    QCOMPARE(form.Text(), QStringLiteral("1"));
+    QCOMPARE(form.SpinPos(), 1);
+    QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+void NavigationTest::buttonsKeepTheirWidthInAWideWindow()
+{
+    Form form;
+    QList<QAbstractButton*> buttons = form.view.findChildren<QAbstractButton*>();
+    QCOMPARE(buttons.size(), 7);
+    QList<int> natural;
+    for (QAbstractButton* button : buttons)
+        natural << button->width();
+    const int textWidth = form.textBox->width();
+    form.view.resize(1600, form.view.height());
+    QTRY_VERIFY(form.textBox->width() > textWidth + 800);
+    for (int i = 0; i < buttons.size(); ++i)
+        QCOMPARE(buttons[i]->width(), natural[i]);
 }
 
 void NavigationTest::everyPositionOfALargeTableIsReachable()

@@ -1,7 +1,9 @@
 // The text box: its limit, its line breaks, and the clipboard and undo commands.
 #include "FormFixture.h"
 
+#include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QGuiApplication>
 #include <QTextCursor>
 #include <QtTest>
@@ -20,6 +22,8 @@ private slots:
     void textSetIntoTheBoxIsShownWhole();
     void enterStartsANewLine();
     void editCommandsActOnTextBoxWhateverHasFocus();
+    void editKeysActOnTextBoxFromEveryControl_data();
+    void editKeysActOnTextBoxFromEveryControl();
 };
 
 namespace {
@@ -140,6 +144,49 @@ void TextBoxTest::editCommandsActOnTextBoxWhateverHasFocus()
     form.view.OnEditUndo();
     QCOMPARE(form.Text(), QStringLiteral(" world"));
     QVERIFY(form.Control("IDC_GOTO")->hasFocus());
+}
+
+void TextBoxTest::editKeysActOnTextBoxFromEveryControl_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<QString>("keys"); // Copy, Cut, Paste, Undo in turn
+    for (const char* id : {"IDC_INDEX_BOX", "IDC_ARRAY_ID", "IDC_STRING_INDEX", "IDC_GOTO", "IDC_APPLY"}) {
+        QTest::addRow("%s, Ctrl keys", id) << QString::fromLatin1(id) << "Ctrl+C Ctrl+X Ctrl+V Ctrl+Z";
+        QTest::addRow("%s, other keys", id) << QString::fromLatin1(id) << "Ctrl+Ins Shift+Del Shift+Ins Alt+Backspace";
+    }
+}
+
+// The form on its own: no window's command takes the keys, the form does.
+void TextBoxTest::editKeysActOnTextBoxFromEveryControl()
+{
+    QFETCH(QString, focus);
+    QFETCH(QString, keys);
+    const QStringList sequences = keys.split(u' ');
+    Form form;
+    form.Open({Rec(0x0100, 36, "hello world"), Rec(0x0100, 68, "second")});
+    form.TypePosition(QStringLiteral("1")); // something to paste over or copy in the index box
+    QTextCursor cursor = form.textBox->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(5, QTextCursor::KeepAnchor);
+    form.textBox->setTextCursor(cursor);
+    form.Control(focus.toLatin1().constData())->setFocus();
+    QWidget* focused = QApplication::focusWidget();
+    QVERIFY(focused && focused != form.textBox);
+    auto press = [&](int i) { QTest::keySequence(QApplication::focusWidget(), QKeySequence(sequences[i])); };
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+    press(0);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hello"));
+    press(1);
+    QCOMPARE(form.Text(), QStringLiteral(" world"));
+    form.textBox->moveCursor(QTextCursor::End);
+    press(2);
+    QCOMPARE(form.Text(), QStringLiteral(" worldhello"));
+    press(3);
+    QCOMPARE(form.Text(), QStringLiteral(" world"));
+    QCOMPARE(form.indexBox->text(), QStringLiteral("1"));
+    QCOMPARE(form.ArrayId(), QStringLiteral("256"));
+    QCOMPARE(QApplication::focusWidget(), focused);
 }
 
 QTEST_MAIN(TextBoxTest)
