@@ -23,7 +23,7 @@ AppHarness::AppHarness()
     });
     SetSavePromptHandlerForTesting([this](const QString& text) {
         questions.append(text);
-        return answer;
+        return answers.isEmpty() ? answer : answers.takeFirst();
     });
     SetFileDialogHandlerForTesting([this](FileDialogKind, const QString&) { return chosenFile; });
     SetModalDialogHandlerForTesting([this](QDialog& dialog) {

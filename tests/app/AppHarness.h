@@ -33,7 +33,8 @@ public:
     QStringList messages;          // every message box's text
     QStringList questions;         // every "Save changes to ...?" question
     QStringList dialogs;           // class name of every modal dialog run
-    SaveAnswer answer = SaveAnswer::cancel;
+    SaveAnswer answer = SaveAnswer::cancel; // to every question once answers is used up
+    QList<SaveAnswer> answers;              // to the next questions, in turn
     QString chosenFile;            // what the file dialogs return ("" = Cancel)
     int dialogResult = 0;          // what modal dialogs return (Rejected)
     std::function<void(QDialog&)> onDialog; // a look at the dialog before it "closes"

@@ -12,6 +12,12 @@
 #include "TestFiles.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
@@ -60,6 +66,50 @@ void OpenAndEdit(AppHarness& harness, const std::filesystem::path& file)
     doc.SetModifiedFlag(true);
     doc.UpdateAllViews(nullptr); // the form shows what the table holds
 }
+
+// Carries out one of the commands that save or close the document; the
+// document to open, where one is opened, is other, the second recent file.
+void RunCommand(AppHarness& harness, const QString& trigger, const std::filesystem::path& other)
+{
+    CMainFrame& frame = harness.frame();
+    if (trigger == QLatin1String("Save")) {
+        QTest::keySequence(&frame, QKeySequence(QStringLiteral("Ctrl+S")));
+    } else if (trigger == QLatin1String("Save As")) {
+        frame.Action(ID_FILE_SAVE_AS)->trigger();
+    } else if (trigger == QLatin1String("New")) {
+        QTest::keySequence(&frame, QKeySequence(QStringLiteral("Ctrl+N")));
+    } else if (trigger == QLatin1String("Open")) {
+        frame.Action(ID_FILE_OPEN)->trigger();
+    } else if (trigger == QLatin1String("Recent file")) {
+        QCOMPARE(harness.app().GetRecentFiles().Files().at(1), Path(other));
+        frame.Action(ID_FILE_MRU_FILE2)->trigger();
+    } else if (trigger == QLatin1String("Dropped file")) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(Path(other))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&frame, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&frame, &drop);
+        QTRY_VERIFY(!harness.questions.isEmpty());
+    } else {
+        frame.Action(ID_APP_EXIT)->trigger();
+    }
+}
+
+QPlainTextEdit* TextBox(AppHarness& harness)
+{
+    return harness.frame().findChild<QPlainTextEdit*>(QStringLiteral("IDC_STRING_TEXT"));
+}
+
+// Types text over the whole text box, as the user does.
+void TypeIntoTextBox(AppHarness& harness, const QString& text)
+{
+    QPlainTextEdit* box = TextBox(harness);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
 } // namespace
 
 class MainFrameTest : public QObject {
@@ -77,6 +127,13 @@ private slots:
     void recentFileThatIsGoneLeavesTheList();
     void askToSave_data();
     void askToSave();
+    void unappliedTextIsAskedAboutFirst_data();
+    void unappliedTextIsAskedAboutFirst();
+    void questionsHaveAccessKeys_data();
+    void questionsHaveAccessKeys();
+    void editKeysReachTheTextBoxFromEveryControl_data();
+    void editKeysReachTheTextBoxFromEveryControl();
+    void aNewDocumentSavedTakesAnAppend();
     void failingSaveKeepsOldFileAndModifiedState_data();
     void failingSaveKeepsOldFileAndModifiedState();
     void failingLoadLeavesAnEmptyUntitledDocument();
@@ -360,25 +417,7 @@ void MainFrameTest::askToSave()
     CMainFrame& frame = harness.frame();
     CKavrinStrEditDoc& doc = harness.app().GetDocument();
 
-    if (trigger == QLatin1String("New")) {
-        QTest::keySequence(&frame, QKeySequence(QStringLiteral("Ctrl+N")));
-    } else if (trigger == QLatin1String("Open")) {
-        frame.Action(ID_FILE_OPEN)->trigger();
-    } else if (trigger == QLatin1String("Recent file")) {
-        QCOMPARE(harness.app().GetRecentFiles().Files().at(1), Path(other));
-        frame.Action(ID_FILE_MRU_FILE2)->trigger();
-    } else if (trigger == QLatin1String("Dropped file")) {
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(Path(other))});
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&frame, &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(&frame, &drop);
-        QTRY_COMPARE(harness.questions.size(), 1);
-    } else {
-        frame.Action(ID_APP_EXIT)->trigger();
-    }
+    RunCommand(harness, trigger, other);
 
     QCOMPARE(harness.questions, QStringList{QStringLiteral("Save changes to edited.str?")});
     const bool wentOn = answer != SaveAnswer::cancel;
@@ -400,6 +439,190 @@ void MainFrameTest::askToSave()
         QVERIFY(!doc.IsModified());
     }
     QVERIFY(harness.messages.isEmpty());
+}
+
+void MainFrameTest::unappliedTextIsAskedAboutFirst_data()
+{
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<SaveAnswer>("answer");
+    QTest::addColumn<QString>("typed");
+    for (const char* trigger : {"Save", "Save As", "New", "Open", "Recent file", "Dropped file", "Exit"}) {
+        const QString name = QString::fromLatin1(trigger);
+        QTest::addRow("%s, Apply", trigger) << name << SaveAnswer::apply << "typed text";
+        QTest::addRow("%s, Discard", trigger) << name << SaveAnswer::discard << "typed text";
+        QTest::addRow("%s, Cancel", trigger) << name << SaveAnswer::cancel << "typed text";
+    }
+    for (const char* trigger : {"Save", "New", "Exit"})
+        QTest::addRow("%s, Apply refused", trigger) << QString::fromLatin1(trigger) << SaveAnswer::apply
+                                                    << "Data\\new";
+}
+
+void MainFrameTest::unappliedTextIsAskedAboutFirst()
+{
+    QFETCH(QString, trigger);
+    QFETCH(SaveAnswer, answer);
+    QFETCH(QString, typed);
+    TempDir dir;
+    const auto edited = dir / "edited.str";
+    const auto other = dir / "other.str";
+    const auto savedAs = dir / "saved as.str";
+    WriteStringFile(other, {QStringLiteral("other")});
+    WriteStringFile(edited, {QStringLiteral("old text")});
+    AppHarness harness;
+    QVERIFY(harness.Start({Path(other)}));
+    QVERIFY(harness.app().GetDocManager().OpenDocumentFile(Path(edited)));
+    const std::string before = ReadBytes(edited);
+    TypeIntoTextBox(harness, typed);
+    harness.answers = {answer, SaveAnswer::save}; // the second to "Save changes to ...?"
+    harness.chosenFile = Path(trigger == QLatin1String("Save As") ? savedAs : other);
+    CKavrinStrEditDoc& doc = harness.app().GetDocument();
+
+    RunCommand(harness, trigger, other);
+
+    const bool refused = typed.contains(u'\\');
+    const bool applied = answer == SaveAnswer::apply && !refused;
+    const bool wentOn = answer != SaveAnswer::cancel && !refused;
+    const bool saves = trigger.startsWith(QLatin1String("Save"));
+    QStringList questions{QStringLiteral("Apply the changes to the shown string before saving?")};
+    if (applied && !saves)
+        questions << QStringLiteral("Save changes to edited.str?");
+    QCOMPARE(harness.questions, questions);
+    QCOMPARE(harness.messages.size(), refused ? 1 : 0);
+    // Applied, the typed text reaches the file; otherwise the file is as it was.
+    const auto written = trigger == QLatin1String("Save As") ? savedAs : edited;
+    QCOMPARE(ReadBytes(edited) != before, applied && trigger != QLatin1String("Save As"));
+    if (wentOn && saves)
+        QCOMPARE(ReadBytes(written).find("typed text") != std::string::npos, applied);
+    if (!wentOn) {
+        QVERIFY(!std::filesystem::exists(savedAs));
+        QCOMPARE(Path(doc.GetPathName()), Path(edited));
+        QCOMPARE(TextBox(harness)->toPlainText(), typed); // nothing typed is lost
+        QVERIFY(harness.frame().isVisible());
+        QVERIFY(!doc.IsModified());
+    } else if (trigger == QLatin1String("Exit")) {
+        QVERIFY(!harness.frame().isVisible());
+    } else if (!saves) {
+        QCOMPARE(Path(doc.GetPathName()), trigger == QLatin1String("New") ? QString() : Path(other));
+    } else {
+        QCOMPARE(Path(doc.GetPathName()), Path(written));
+        QVERIFY(!doc.IsModified());
+    }
+}
+
+void MainFrameTest::questionsHaveAccessKeys_data()
+{
+    QTest::addColumn<QString>("question"); // "save" or "apply"
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<SaveAnswer>("answer");
+    QTest::newRow("save, Alt+S") << "save" << "Alt+S" << SaveAnswer::save;
+    QTest::newRow("save, Alt+D") << "save" << "Alt+D" << SaveAnswer::discard;
+    QTest::newRow("save, Escape") << "save" << "Esc" << SaveAnswer::cancel;
+    QTest::newRow("apply, Alt+A") << "apply" << "Alt+A" << SaveAnswer::apply;
+    QTest::newRow("apply, Alt+D") << "apply" << "Alt+D" << SaveAnswer::discard;
+    QTest::newRow("apply, Enter") << "apply" << "Return" << SaveAnswer::apply;
+}
+
+// The real question box, answered from the keyboard.
+void MainFrameTest::questionsHaveAccessKeys()
+{
+    QFETCH(QString, question);
+    QFETCH(QString, keys);
+    QFETCH(SaveAnswer, answer);
+    AppHarness harness;
+    QVERIFY(harness.Start());
+    SetSavePromptHandlerForTesting({});
+    QString shownText;
+    QStringList buttons;
+    QTimer press;
+    press.setInterval(10);
+    int tries = 0;
+    connect(&press, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        if (++tries > 300) { // no answer from the keys: end the box rather than the run
+            box->reject();
+            return;
+        }
+        if (!box->isActiveWindow()) {
+            box->activateWindow();
+            return;
+        }
+        press.stop();
+        shownText = box->text();
+        for (QAbstractButton* button : box->buttons())
+            buttons << button->text();
+        QTest::keySequence(box, QKeySequence(keys));
+    });
+    press.start();
+    const SaveAnswer given = question == u"save" ? AskToSaveChanges(QStringLiteral("edited.str"), &harness.frame())
+                                                 : AskQuestion(QStringLiteral("Apply?"), QStringLiteral("&Apply"),
+                                                               &harness.frame());
+    QCOMPARE(given, answer);
+    QCOMPARE(shownText, question == u"save" ? QStringLiteral("Save changes to edited.str?") : QStringLiteral("Apply?"));
+    QStringList expected{question == u"save" ? "&Save" : "&Apply", "&Discard", "Cancel"};
+    buttons.sort();
+    expected.sort();
+    QCOMPARE(buttons, expected);
+}
+
+void MainFrameTest::editKeysReachTheTextBoxFromEveryControl_data()
+{
+    QTest::addColumn<QString>("focus");
+    for (const char* id : {"IDC_INDEX_BOX", "IDC_ARRAY_ID", "IDC_GOTO"})
+        QTest::newRow(id) << QString::fromLatin1(id);
+}
+
+// In the window the keys are the Edit menu's commands, and they go to the text box.
+void MainFrameTest::editKeysReachTheTextBoxFromEveryControl()
+{
+    QFETCH(QString, focus);
+    TempDir dir;
+    const auto file = dir / "file.str";
+    WriteStringFile(file, {QStringLiteral("hello world")});
+    AppHarness harness;
+    QVERIFY(harness.Start({Path(file)}));
+    CMainFrame& frame = harness.frame();
+    QPlainTextEdit* box = TextBox(harness);
+    QTextCursor cursor = box->textCursor();
+    cursor.setPosition(0);
+    cursor.setPosition(5, QTextCursor::KeepAnchor);
+    box->setTextCursor(cursor);
+    frame.findChild<QWidget*>(focus)->setFocus();
+    QSignalSpy routed(&frame, &CMainFrame::commandRouted);
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("clip"));
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(QStringLiteral("Ctrl+C")));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("hello"));
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(QStringLiteral("Ctrl+X")));
+    QCOMPARE(box->toPlainText(), QStringLiteral(" world"));
+    box->moveCursor(QTextCursor::End);
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(QStringLiteral("Ctrl+V")));
+    QCOMPARE(box->toPlainText(), QStringLiteral(" worldhello"));
+    QTest::keySequence(QApplication::focusWidget(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    QCOMPARE(box->toPlainText(), QStringLiteral(" world"));
+    QCOMPARE(routed.count(), 4);
+    for (const QList<QVariant>& command : routed)
+        QCOMPARE(command.at(1).toString(), QStringLiteral("view"));
+    QCOMPARE(frame.findChild<QLineEdit*>(QStringLiteral("IDC_INDEX_BOX"))->text(), QStringLiteral("0"));
+}
+
+void MainFrameTest::aNewDocumentSavedTakesAnAppend()
+{
+    TempDir dir;
+    AppHarness harness;
+    QVERIFY(harness.Start());
+    auto* append = harness.frame().findChild<QPushButton*>(QStringLiteral("IDC_APPEND"));
+    QVERIFY(!append->isEnabled());
+    harness.chosenFile = Path(dir / "new.str");
+    harness.frame().OnCommand(ID_FILE_SAVE_AS);
+    QVERIFY(append->isEnabled());
+    TypeIntoTextBox(harness, QStringLiteral("first"));
+    QTest::mouseClick(append, Qt::LeftButton);
+    QTest::keySequence(&harness.frame(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QVERIFY(harness.messages.isEmpty());
+    QVERIFY(harness.questions.isEmpty());
+    QVERIFY(ReadBytes(dir / "new.str").find("first") != std::string::npos);
 }
 
 void MainFrameTest::failingSaveKeepsOldFileAndModifiedState_data()
