@@ -47,6 +47,7 @@ void HelpTextTest::helpFileShownWholeAndDecoded_data()
     QTest::newRow("empty file") << QByteArray() << QString();
     QTest::newRow("CR LF lines, code page")
         << QByteArray("Caf\xE9\r\nline two \x80") << QStringLiteral("Caf\u00E9\nline two \u20AC");
+    QTest::newRow("LF and CR lines") << QByteArray("one\ntwo\rthree") << QStringLiteral("one\ntwo\nthree");
     QTest::newRow("2999 bytes") << QByteArray(2999, 'h') << QString(2999, u'h');
     QTest::newRow("longer than the box") << QByteArray(10000, 'h') << QString(10000, u'h');
 }

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QLineEdit>
 #include <QGuiApplication>
 #include <QTextCursor>
@@ -23,6 +24,7 @@ private slots:
     void enterStartsANewLine();
     void editCommandsActOnTextBoxWhateverHasFocus();
     void editKeysActOnTextBoxFromEveryControl_data();
+    void bundledHelpTextIsWrappedByTheBox();
     void editKeysActOnTextBoxFromEveryControl();
 };
 
@@ -187,6 +189,21 @@ void TextBoxTest::editKeysActOnTextBoxFromEveryControl()
     QCOMPARE(form.indexBox->text(), QStringLiteral("1"));
     QCOMPARE(form.ArrayId(), QStringLiteral("256"));
     QCOMPARE(QApplication::focusWidget(), focused);
+}
+
+// The help text is written as paragraphs, one line each, so that the box
+// wraps them at its own width instead of at hard line breaks.
+void TextBoxTest::bundledHelpTextIsWrappedByTheBox()
+{
+    const QString current = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QStringLiteral(KAVRIN_SOURCE_DIR "/examples")));
+    Form form;
+    form.view.OnActivateView(true);
+    QDir::setCurrent(current);
+    const QStringList lines = form.Text().split(u'\n');
+    QVERIFY(lines.size() > 5);
+    for (qsizetype i = 1; i < lines.size(); ++i)
+        QVERIFY2(lines[i - 1].isEmpty() || lines[i].isEmpty(), qPrintable(lines[i - 1]));
 }
 
 QTEST_MAIN(TextBoxTest)
