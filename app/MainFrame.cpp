@@ -6,6 +6,7 @@
 #include "KavrinStrEditView.h"
 #include "PrintCommands.h"
 #include "RecentFileList.h"
+#include "TextBoxKeys.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -111,12 +112,10 @@ void CMainFrame::CreateActions()
         {ID_FILE_PRINT_SETUP, "ID_FILE_PRINT_SETUP", "P&rint Setup...", {}, nullptr, nullptr},
         {ID_APP_EXIT, "ID_APP_EXIT", "E&xit", {}, nullptr, nullptr},
         // The form's own keys for its text box.
-        {ID_EDIT_UNDO, "ID_EDIT_UNDO", "&Undo", CKavrinStrEditView::TextBoxCommandKeys(ID_EDIT_UNDO), nullptr, nullptr},
-        {ID_EDIT_CUT, "ID_EDIT_CUT", "Cu&t", CKavrinStrEditView::TextBoxCommandKeys(ID_EDIT_CUT), "edit-cut", "Cut"},
-        {ID_EDIT_COPY, "ID_EDIT_COPY", "&Copy", CKavrinStrEditView::TextBoxCommandKeys(ID_EDIT_COPY), "edit-copy",
-         "Copy"},
-        {ID_EDIT_PASTE, "ID_EDIT_PASTE", "&Paste", CKavrinStrEditView::TextBoxCommandKeys(ID_EDIT_PASTE),
-         "edit-paste", "Paste"},
+        {ID_EDIT_UNDO, "ID_EDIT_UNDO", "&Undo", TextBoxCommandKeys(ID_EDIT_UNDO), nullptr, nullptr},
+        {ID_EDIT_CUT, "ID_EDIT_CUT", "Cu&t", TextBoxCommandKeys(ID_EDIT_CUT), "edit-cut", "Cut"},
+        {ID_EDIT_COPY, "ID_EDIT_COPY", "&Copy", TextBoxCommandKeys(ID_EDIT_COPY), "edit-copy", "Copy"},
+        {ID_EDIT_PASTE, "ID_EDIT_PASTE", "&Paste", TextBoxCommandKeys(ID_EDIT_PASTE), "edit-paste", "Paste"},
         {ID_VIEW_TOOLBAR, "ID_VIEW_TOOLBAR", "&Toolbar", {}, nullptr, nullptr},
         {ID_APP_ABOUT, "ID_APP_ABOUT", "&About KavrinStrEdit...", {}, "help-about", "About"},
         {ID_NEXT_PANE, "ID_NEXT_PANE", "Next Pane", {Keys(Qt::Key_F6)}, nullptr, nullptr},

@@ -9,12 +9,12 @@
 #include "SavePrompt.h"
 #include "StringTextEdit.h"
 #include "TableEdits.h"
+#include "TextBoxKeys.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,8 +61,6 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, QWidget* buddy)
 }
 
 int ToSpinValue(std::uint32_t index) { return static_cast<int>(std::min<std::uint32_t>(index, INT_MAX)); }
-
-constexpr CommandId textBoxCommands[] = {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE};
 
 } // namespace
 
@@ -136,10 +134,11 @@ void CKavrinStrEditView::CreateControls()
                         m_editStringIndex, m_btnApply, m_btnRemove, m_btnInsert, m_btnAppend};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
+    auto* textBoxKeys = new CTextBoxKeys([this](CommandId id) { OnTextBoxCommand(id); }, this);
     for (std::size_t i = 1; i < std::size(order); ++i)
-        SendEditKeysToTextBox(order[i]);
+        textBoxKeys->Watch(order[i]);
     if (auto* indexBox = m_spinIndex->findChild<QLineEdit*>()) {
-        SendEditKeysToTextBox(indexBox);
+        textBoxKeys->Watch(indexBox);
         // Enter in the index box shows the position typed there.
         connect(indexBox, &QLineEdit::returnPressed, this, &CKavrinStrEditView::OnGoTo);
     }
@@ -171,47 +170,6 @@ void CKavrinStrEditView::CreateKeys()
         connect(action, &QAction::triggered, this, key.handler);
         addAction(action);
     }
-}
-
-QList<QKeySequence> CKavrinStrEditView::TextBoxCommandKeys(CommandId id)
-{
-    switch (id) {
-    case ID_EDIT_UNDO: return {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)};
-    case ID_EDIT_CUT: return {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)};
-    case ID_EDIT_COPY: return {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)};
-    case ID_EDIT_PASTE: return {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)};
-    default: return {};
-    }
-}
-
-std::optional<CommandId> CKavrinStrEditView::TextBoxCommandOf(const QKeyEvent* key)
-{
-    const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
-    for (CommandId id : textBoxCommands)
-        if (TextBoxCommandKeys(id).contains(pressed))
-            return id;
-    return std::nullopt;
-}
-
-void CKavrinStrEditView::SendEditKeysToTextBox(QWidget* control) { control->installEventFilter(this); }
-
-bool CKavrinStrEditView::eventFilter(QObject* watched, QEvent* event)
-{
-    // A line edit takes the clipboard and undo keys for itself; on the form
-    // they belong to the text box. Declined here, the key goes to the window's
-    // command, which sends it to the text box; where no command has the key
-    // (the form on its own), the key press does it.
-    const bool override = event->type() == QEvent::ShortcutOverride;
-    if (override || event->type() == QEvent::KeyPress) {
-        if (const std::optional<CommandId> id = TextBoxCommandOf(static_cast<QKeyEvent*>(event))) {
-            if (override)
-                event->ignore();
-            else
-                OnTextBoxCommand(*id);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void CKavrinStrEditView::OnTextBoxCommand(CommandId id)
@@ -456,11 +414,7 @@ bool CKavrinStrEditView::SettleUnappliedText()
     return false;
 }
 
-void CKavrinStrEditView::OnApply()
-{
-    if (HasRecords())
-        ApplyText();
-}
+void CKavrinStrEditView::OnApply() { ApplyText(); }
 
 void CKavrinStrEditView::OnInsert()
 {

@@ -3,8 +3,6 @@
 #include "CommandIds.h"
 #include "View.h"
 
-#include <QKeySequence>
-#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -12,7 +10,6 @@
 #include <optional>
 #include <string>
 
-class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 
@@ -43,10 +40,6 @@ public:
     void OnUpdate(CView* sender, UpdateHint hint, void* hintObject) override;
     QSize sizeHint() const override;
 
-    // The keys of Undo, Cut, Copy and Paste (ID_EDIT_...): whichever control
-    // of the form has the focus, they act on the text box.
-    static QList<QKeySequence> TextBoxCommandKeys(CommandId id);
-
     // True when a table is shown and the text box holds text that differs
     // from the shown string's: typed, and neither applied nor replaced yet.
     [[nodiscard]] bool HoldsUnappliedText() const;
@@ -75,15 +68,11 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateControls();
     void CreateKeys();
-    // Undo, Cut, Copy and Paste from the keys of control reach the text box.
-    void SendEditKeysToTextBox(QWidget* control);
-    // The edit command whose key of TextBoxCommandKeys this is, if any.
-    [[nodiscard]] static std::optional<CommandId> TextBoxCommandOf(const QKeyEvent* key);
+    // Undo, Cut, Copy or Paste by its key from another control of the form.
     void OnTextBoxCommand(CommandId id);
     [[nodiscard]] bool IsLoaded() const;
     [[nodiscard]] bool HasRecords() const;

@@ -281,7 +281,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         EditCase{"SetGameString", {"set", "0", "Neu\nZeile \xE2\x82\xAC"}, "0\t16\t1\n", smallPairs, 0, "Neu\r\nZeile \x80"},
         EditCase{"SetKeepsCrLf", {"set", "@0xE901:68", "a\r\nb"}, "5\t59649\t68\n", smallPairs, 5, "a\r\nb"},
-        EditCase{"SetSignsAreLoneBytes", {"set", "0", "a\xE2\x90\x8D" "b\xE2\x90\x8A" "c\n"}, "0\t16\t1\n", smallPairs, 0,
+        EditCase{"SetSignsAreLoneBytes",
+                 {"set", "0", "a\xE2\x90\x8D" "b\xE2\x90\x8A" "c\n"},
+                 "0\t16\t1\n",
+                 smallPairs,
+                 0,
                  "a\rb\nc\r\n"},
         EditCase{"InsertAtAddedString",
                  {"insert", "4", "new"},

@@ -94,7 +94,8 @@ TEST(RecordText, CheckRefusesABackslashBeforeN)
 {
     // Counted as the text box shows the text: a line break is one character.
     EXPECT_EQ(CheckRecordText("x\r\ny\\n"),
-              "The text cannot be stored: a backslash followed by \"n\" at character 4 would be read back as a line break.");
+              "The text cannot be stored: a backslash followed by \"n\" at character 4 would be read back as a "
+              "line break.");
     EXPECT_EQ(CheckRecordText("\\\r\n\\N"), "");
 }
 
