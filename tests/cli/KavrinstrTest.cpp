@@ -228,7 +228,7 @@ TEST_F(Kavrinstr, CheckReadsAPipeOnce)
 {
     const std::string path = Write("small.str", SmallTable());
     const ProgramRun piped =
-        test::RunProgram("/bin/sh", {"-c", "cat \"$1\" | \"$0\" check /dev/stdin", KAVRINSTR_PATH, path});
+        test::RunProgram("/bin/sh", {"-c", "cat \"$1\" | \"$0\" check -", KAVRINSTR_PATH, path});
     EXPECT_EQ(piped.exitCode, 0) << piped.out << piped.err;
     EXPECT_EQ(piped.err, "");
     EXPECT_NE(piped.out.find("round trip: writing the table again gives the same"), std::string::npos) << piped.out;

@@ -197,13 +197,23 @@ TEST(StrFile, ALoadErrorNamesTheStringAndTheByteOffset)
         << result.message();
 }
 
-TEST(StrFile, AHugeCountOnASmallFileFailsFastWithoutReservingForIt)
+// The file cannot hold what its count promises: the read fails before it
+// reads a string, so no memory goes to strings that are not there.
+TEST(StrFile, ACountTheFileCannotHoldFailsBeforeAnyStringIsRead)
 {
     CKavrinStrEditDoc doc;
     const Result result = Load(doc, U32(0xFFFFFFFF) + RecordBytes(1, 2, "a"));
     ASSERT_FALSE(result.ok());
-    EXPECT_NE(result.message().find("string at position 1"), std::string::npos) << result.message();
+    EXPECT_NE(result.message().find("count of 4294967295 strings cannot be right: the file ends 6 bytes after"),
+              std::string::npos)
+        << result.message();
+    EXPECT_NE(result.message().find("(byte offset 4)"), std::string::npos) << result.message();
     EXPECT_TRUE(doc.m_records.empty());
+    EXPECT_EQ(doc.m_records.capacity(), 0u);
+    // Two strings of five bytes each fit exactly; three do not.
+    const std::string two = RecordBytes(1, 2, "") + RecordBytes(3, 4, "");
+    EXPECT_TRUE(Load(doc, U32(2) + two).ok());
+    EXPECT_NE(Load(doc, U32(3) + two).message().find("cannot be right"), std::string::npos);
 }
 
 TEST(StrFile, BytesAfterTheLastRecordAreNotRead)
