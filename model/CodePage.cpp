@@ -19,8 +19,6 @@ std::string DescribeChar(char32_t ch)
 {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
-    if (ch == 0)
-        return std::string("a NUL character (") + code + ")";
     std::string shown;
     if (ch >= 0x20 && !(ch >= 0xD800 && ch <= 0xDFFF) && ch <= 0x10FFFF) {
         shown = "\"";
@@ -50,7 +48,13 @@ template <typename DecodeNext> EncodeResult Encode(std::size_t inputSize, Decode
             result.error = "The text is not valid Unicode at character " + std::to_string(position) + ".";
             return result;
         }
-        const std::optional<unsigned char> byte = next.ch == 0 ? std::nullopt : EncodeCodePageChar(next.ch);
+        // A NUL would end the text in the file: no code page helps with that.
+        if (next.ch == 0) {
+            result.error = "The text cannot be stored: character " + std::to_string(position)
+                           + " is a NUL character (U+0000), which a text cannot hold.";
+            return result;
+        }
+        const std::optional<unsigned char> byte = EncodeCodePageChar(next.ch);
         if (!byte) {
             result.error = "The text cannot be stored: " + DescribeChar(next.ch) + " at character "
                            + std::to_string(position)
