@@ -1,11 +1,11 @@
 #include "TableReport.h"
 
-#include "CommandError.h"
 #include "Identifiers.h"
 #include "KavrinStrEditDoc.h"
 #include "MemoryFile.h"
 
 #include <algorithm>
+#include <new>
 
 namespace kavrin::cli {
 
@@ -44,7 +44,7 @@ std::string RoundTrip(CKavrinStrEditDoc& doc, std::string_view fileBytes, std::v
     // Into memory, a write fails only when the memory runs out: no finding
     // about the file, but a command that cannot go on.
     if (const Result written = doc.WriteTo(sink); !written)
-        throw CommandError::Usage(written.message());
+        throw std::bad_alloc();
     const std::string& again = sink.Bytes();
     if (again == fileBytes)
         return "round trip: writing the table again gives the same " + std::to_string(again.size()) + " bytes\n";
