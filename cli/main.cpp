@@ -60,7 +60,8 @@ int main(int argc, char** argv)
     app.require_subcommand(1);
     app.footer("POSITION is a 0-based index or @ARRAYID:STRINGINDEX (decimal or 0x-hex), the first string with "
                "that pair.\nExit status: 0 success, 1 a check found problems or an edit was refused, 2 bad usage, "
-               "a bad argument or a file that cannot be read or written.\n");
+               "a bad argument, a file that cannot be read or written, output that cannot be written, or not "
+               "enough memory.\n");
 
     std::function<int()> command;
     std::string file, position, out;

@@ -61,9 +61,9 @@ void ReadStringTable(CArchive& ar, std::vector<StringRecord>& records)
     std::uint32_t count = 0;
     ar >> count;
     // A count that the rest of the file cannot hold fails now, before any
-    // memory is spent on the strings it promises.
-    // What is reserved stays in proportion to the bytes that remain; where
-    // the size is not known, the table grows as its strings come.
+    // memory is spent on the strings it promises; so what is reserved stays
+    // in proportion to the bytes that remain. Where the size is not known,
+    // the table grows as its strings come.
     const bool sizeKnown = ar.GetFile().Size() > 0;
     const std::uint64_t remaining = ar.Remaining();
     if (sizeKnown && std::uint64_t{count} * minRecordBytes > remaining)

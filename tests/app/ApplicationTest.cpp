@@ -3,7 +3,6 @@
 #include "Application.h"
 #include "MessageBox.h"
 
-#include <QPushButton>
 #include <QtTest>
 
 #include <new>
@@ -16,6 +15,20 @@ private slots:
     void commandOutOfMemoryIsReportedAndTheProgramGoesOn();
 };
 
+// Runs out of memory at its first event, as a command can.
+class HungryTarget : public QObject {
+public:
+    bool event(QEvent* e) override
+    {
+        if (e->type() != QEvent::User)
+            return QObject::event(e);
+        if (++events == 1)
+            throw std::bad_alloc();
+        return true;
+    }
+    int events = 0;
+};
+
 void ApplicationTest::commandOutOfMemoryIsReportedAndTheProgramGoesOn()
 {
     QStringList messages;
@@ -23,20 +36,13 @@ void ApplicationTest::commandOutOfMemoryIsReportedAndTheProgramGoesOn()
         messages.append(text);
         return IDOK;
     });
-    QPushButton button(QStringLiteral("Apply"));
-    int clicks = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&clicks] {
-        if (++clicks == 1)
-            throw std::bad_alloc();
-    });
-    button.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&button));
-
-    QTest::mouseClick(&button, Qt::LeftButton);
+    HungryTarget target;
+    QEvent command(QEvent::User);
+    QVERIFY(!QCoreApplication::sendEvent(&target, &command));
     QCOMPARE(messages, QStringList{QStringLiteral("The command was not carried out: there is not enough memory.")});
-    // The next click is an ordinary click again.
-    QTest::mouseClick(&button, Qt::LeftButton);
-    QCOMPARE(clicks, 2);
+    // The next event is handled as usual.
+    QVERIFY(QCoreApplication::sendEvent(&target, &command));
+    QCOMPARE(target.events, 2);
     QCOMPARE(messages.size(), 1);
     SetMessageBoxHandlerForTesting({});
 }

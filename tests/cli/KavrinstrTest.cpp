@@ -501,6 +501,12 @@ TEST_F(Kavrinstr, OnlyARegularFileIsRead)
     EXPECT_EQ(Run({"list", (dir / "link.str").string()}).out, Run({"list", small}).out);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool underAddressSanitizer = true;
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+
 // A text from standard input or a file is read no further than the longest
 // text a string can take in UTF-8 (three bytes to a character at most).
 TEST_F(Kavrinstr, TextFileIsReadNoFurtherThanAStringCanTake)
@@ -509,8 +515,10 @@ TEST_F(Kavrinstr, TextFileIsReadNoFurtherThanAStringCanTake)
     const std::string before = ReadBytes(path);
     const std::string tooLong = "The text in standard input is too long: it takes more than 196602 bytes";
     ExpectError(Run({"set", path, "0", "--text-file", "-"}, std::string(3 * MAX_RECORD_TEXT + 1, 'x')), 2, tooLong);
-    // Without end: the bounded run and the memory limit stop a reader that does not stop itself.
-    ExpectError(RunShell("ulimit -v 1000000; exec timeout 20 \"$0\" set \"$1\" 0 --text-file - < /dev/zero", {path}), 2,
+    // Without end: the bounded run and the memory limit stop a reader that
+    // does not stop itself (the address sanitizer cannot start under the limit).
+    const std::string memoryLimit = underAddressSanitizer ? "" : "ulimit -v 1000000; ";
+    ExpectError(RunShell(memoryLimit + "exec timeout 20 \"$0\" set \"$1\" 0 --text-file - < /dev/zero", {path}), 2,
                 tooLong);
     const std::string textFile = (dir / "long.txt").string();
     WriteBytes(textFile, std::string(3 * MAX_RECORD_TEXT + 1, 'x'));
@@ -527,12 +535,6 @@ TEST_F(Kavrinstr, TextFileIsReadNoFurtherThanAStringCanTake)
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(TextOf(Read(path)[0]), std::string(MAX_RECORD_TEXT, '\xE9'));
 }
-
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool underAddressSanitizer = true;
-#else
-constexpr bool underAddressSanitizer = false;
-#endif
 
 // Under a limit of its address space the tool runs out of memory: it says so
 // in one line and ends with status 2, and it never aborts.

@@ -247,6 +247,8 @@ TEST(StrFile, EmptyTextsTakeNoBufferOfTheirOwn)
     EXPECT_EQ(doc.m_records[0].nLength, 1u);
     EXPECT_EQ(TextOf(doc.m_records[1]), "a");
     EXPECT_EQ(Store(doc), FileOf({RecordBytes(1, 2, ""), RecordBytes(3, 4, "a")}));
+    const StringRecord copy = doc.m_records[0]; // as an edit copies a record
+    EXPECT_EQ(copy, doc.m_records[0]);
 }
 
 TEST(StrFile, ALoadAndASaveEachAskTheViewsToUpdate)
