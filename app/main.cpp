@@ -1,10 +1,9 @@
+#include "Application.h"
 #include "KavrinStrEditApp.h"
-
-#include <QApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication application(argc, argv);
+    kavrin::CApplication application(argc, argv);
     // The name under which the installed help text and icons are found.
     QApplication::setApplicationName(QStringLiteral("kavrinstredit"));
     QApplication::setApplicationDisplayName(QStringLiteral("KavrinStrEdit"));

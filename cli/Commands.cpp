@@ -6,18 +6,18 @@
 #include "KavrinStrEditDoc.h"
 #include "Listing.h"
 #include "MemoryFile.h"
+#include "Output.h"
 #include "Position.h"
 #include "RecordText.h"
 #include "TableEdits.h"
 #include "TableReport.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace kavrin::cli {
 
 namespace {
-
-void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
 void Open(CKavrinStrEditDoc& doc, const std::string& file)
 {
@@ -25,10 +25,31 @@ void Open(CKavrinStrEditDoc& doc, const std::string& file)
         throw CommandError::Usage(result.message());
 }
 
+// A save that went ahead with something to say (the file now belongs to the
+// user who saved it) says it on stderr, and the command still succeeds.
 void Save(CKavrinStrEditDoc& doc, const std::string& file)
 {
-    if (const Result result = doc.OnSaveDocument(file); !result)
+    const Result result = doc.OnSaveDocument(file);
+    if (!result)
         throw CommandError::Usage(result.message());
+    if (!result.warning().empty())
+        std::fprintf(stderr, "kavrinstr: %s\n", result.warning().c_str());
+}
+
+bool WritesInPlace(const EditArguments& arguments)
+{
+    std::error_code error;
+    return !arguments.output || *arguments.output == arguments.file
+           || std::filesystem::equivalent(*arguments.output, arguments.file, error);
+}
+
+// An edit in place would silently drop the bytes after the last string.
+void RefuseToDropTrailingBytes(const CKavrinStrEditDoc& doc, const EditArguments& arguments)
+{
+    if (doc.m_nTrailingBytes == 0 || arguments.dropTrailingBytes || !WritesInPlace(arguments))
+        return;
+    throw CommandError::Problem(TrailingBytesWarning(arguments.file, doc.m_nTrailingBytes)
+                                + " Give --drop-trailing-bytes to save without them, or -o OUT to write elsewhere.");
 }
 
 // The text of an edit as a record's bytes; a text that cannot be stored is a
@@ -39,9 +60,7 @@ std::string TakeText(const EditArguments& arguments)
         throw CommandError::Usage("give either TEXT or --text-file, not both.");
     if (!arguments.text && !arguments.textFile)
         throw CommandError::Usage("give the new text as TEXT or with --text-file FILE.");
-    const std::string utf8 = arguments.text         ? *arguments.text
-                             : *arguments.textFile == "-" ? ReadStandardInput()
-                                                          : ReadFileBytes(*arguments.textFile);
+    const std::string utf8 = arguments.text ? *arguments.text : ReadTextFile(*arguments.textFile);
     EncodeResult encoded = RecordTextFromUtf8(utf8);
     if (!encoded.ok())
         throw CommandError::Usage(encoded.error);
@@ -102,7 +121,7 @@ int CheckCommand(const std::string& file)
     std::string summary;
     for (const std::string& problem : report.problems)
         summary += (summary.empty() ? "" : ", ") + problem;
-    throw CommandError::Problem(DisplayName(file) + " has problems: " + summary + ".");
+    throw CommandError::Problem(SourceName(file) + " has problems: " + summary + ".");
 }
 
 int NewCommand(const std::string& out)
@@ -127,6 +146,7 @@ int EditCommand(EditKind kind, const EditArguments& arguments)
     const std::string text = storesText ? TakeText(arguments) : std::string();
     CKavrinStrEditDoc doc;
     Open(doc, arguments.file);
+    RefuseToDropTrailingBytes(doc, arguments);
     const std::size_t cur = ResolveEditPosition(doc, kind, arguments.position);
     const EditResult result = RunEdit(doc, kind, cur, text);
     if (!result)

@@ -12,6 +12,7 @@ namespace kavrin::cli {
 
 int ListCommand(const std::string& file, bool json);
 int ShowCommand(const std::string& file, const std::string& position);
+// FILE "-" checks standard input.
 int CheckCommand(const std::string& file);
 int NewCommand(const std::string& out);
 int CopyCommand(const std::string& in, const std::string& out);
@@ -22,6 +23,7 @@ struct EditArguments {
     std::optional<std::string> text;     // UTF-8, from the command line
     std::optional<std::string> textFile; // or read from this file ("-": standard input)
     std::optional<std::string> output;   // the file to write instead of replacing `file`
+    bool dropTrailingBytes = false;      // replace `file` although bytes after its last string go
 };
 
 // set, insert, append and remove: the table edit of that kind at POSITION.

@@ -2,37 +2,91 @@
 
 #include "CommandError.h"
 #include "File.h"
+#include "StringRecord.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <limits>
+#include <memory>
+#include <new>
 
 namespace kavrin::cli {
 
-std::string ReadStandardInput()
+namespace {
+
+constexpr std::size_t noLimit = std::numeric_limits<std::size_t>::max();
+// A character of the code page takes at most three bytes in UTF-8 (the euro
+// sign, U+20AC): more bytes than this can never be a string's text.
+constexpr std::size_t longestTextInUtf8 = 3 * MAX_RECORD_TEXT;
+
+// Standard input as a file, so that it is read as any file is.
+class StandardInput final : public CFile {
+public:
+    std::size_t Read(void* data, std::size_t size) override
+    {
+        const std::size_t n = std::fread(data, 1, size, stdin);
+        if (n == 0 && std::ferror(stdin))
+            throw CFileException(std::string("Cannot read standard input: ") + std::strerror(errno) + ".");
+        return n;
+    }
+    void Write(const void*, std::size_t) override
+    {
+        throw CFileException("Cannot write standard input: it is open for reading.");
+    }
+    [[nodiscard]] const std::filesystem::path& Path() const override { return m_path; }
+
+private:
+    std::filesystem::path m_path = standardInput;
+};
+
+std::unique_ptr<CFile> Open(const std::filesystem::path& path)
 {
-    std::string bytes;
-    char buffer[65536];
-    std::size_t n = 0;
-    while ((n = std::fread(buffer, 1, sizeof buffer, stdin)) > 0)
-        bytes.append(buffer, n);
-    if (std::ferror(stdin))
-        throw CommandError::Usage(std::string("cannot read standard input: ") + std::strerror(errno) + ".");
-    return bytes;
+    if (path == standardInput)
+        return std::make_unique<StandardInput>();
+    return OpenFileForReading(path);
 }
 
-std::string ReadFileBytes(const std::filesystem::path& path)
+// Up to limit + 1 bytes of path: one more than the limit shows that it was passed.
+std::string ReadUpTo(const std::filesystem::path& path, std::size_t limit)
 {
     try {
-        const std::unique_ptr<CFile> file = OpenFileForReading(path);
+        const std::unique_ptr<CFile> file = Open(path);
         std::string bytes;
+        bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(file->Size(), limit)));
         char buffer[65536];
-        while (const std::size_t n = file->Read(buffer, sizeof buffer))
+        while (bytes.size() <= limit) {
+            const std::size_t n = file->Read(buffer, std::min(sizeof buffer, limit - bytes.size() + 1));
+            if (n == 0)
+                break;
             bytes.append(buffer, n);
+        }
         return bytes;
     } catch (const CFileException& e) {
         throw CommandError::Usage(e.Message());
+    } catch (const std::bad_alloc&) {
+        throw CommandError::Usage("Cannot read " + SourceName(path) + ": there is not enough memory.");
     }
+}
+
+} // namespace
+
+std::string SourceName(const std::filesystem::path& path)
+{
+    return path == standardInput ? std::string("standard input") : DisplayName(path);
+}
+
+std::string ReadFileBytes(const std::filesystem::path& path) { return ReadUpTo(path, noLimit - 1); }
+
+std::string ReadTextFile(const std::filesystem::path& path)
+{
+    std::string text = ReadUpTo(path, longestTextInUtf8);
+    if (text.size() > longestTextInUtf8)
+        throw CommandError::Usage("The text in " + SourceName(path) + " is too long: it takes more than "
+                                  + std::to_string(longestTextInUtf8) + " bytes, and a string holds at most "
+                                  + std::to_string(MAX_RECORD_TEXT) + " characters.");
+    return text;
 }
 
 } // namespace kavrin::cli

@@ -5,6 +5,7 @@
 #include "MemoryFile.h"
 
 #include <algorithm>
+#include <new>
 
 namespace kavrin::cli {
 
@@ -40,11 +41,10 @@ std::string RoundTrip(CKavrinStrEditDoc& doc, std::string_view fileBytes, std::v
 {
     CMemoryFile sink({}, "memory");
     // Written through the document as a save writes it, into memory.
-    const Result written = doc.WriteTo(sink);
-    if (!written) {
-        problems.push_back("it cannot be written again");
-        return "round trip: the table cannot be written again: " + written.message() + "\n";
-    }
+    // Into memory, a write fails only when the memory runs out: no finding
+    // about the file, but a command that cannot go on.
+    if (const Result written = doc.WriteTo(sink); !written)
+        throw std::bad_alloc();
     const std::string& again = sink.Bytes();
     if (again == fileBytes)
         return "round trip: writing the table again gives the same " + std::to_string(again.size()) + " bytes\n";

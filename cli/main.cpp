@@ -3,11 +3,13 @@
 
 #include "CommandError.h"
 #include "Commands.h"
+#include "Output.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cstdio>
 #include <functional>
+#include <new>
 
 using namespace kavrin;
 using namespace kavrin::cli;
@@ -30,6 +32,8 @@ void AddEditCommand(CLI::App& app, const std::string& name, const std::string& d
             ->excludes(text);
     }
     sub->add_option("-o,--output", arguments.output, "write the result to this file instead of replacing FILE");
+    sub->add_flag("--drop-trailing-bytes", arguments.dropTrailingBytes,
+                  "replace FILE although the bytes after its last string are not kept");
     sub->callback([&command, kind, &arguments] { command = [kind, &arguments] { return EditCommand(kind, arguments); }; });
 }
 
@@ -41,6 +45,13 @@ bool IsCommand(CLI::App& app, const std::string& name)
     return false;
 }
 
+// The command that ran, for a message that has nothing more particular to name.
+std::string CommandName(CLI::App& app)
+{
+    const std::vector<CLI::App*> chosen = app.get_subcommands();
+    return chosen.empty() ? std::string("kavrinstr") : chosen.front()->get_name();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -49,7 +60,8 @@ int main(int argc, char** argv)
     app.require_subcommand(1);
     app.footer("POSITION is a 0-based index or @ARRAYID:STRINGINDEX (decimal or 0x-hex), the first string with "
                "that pair.\nExit status: 0 success, 1 a check found problems or an edit was refused, 2 bad usage, "
-               "a bad argument or a file that cannot be read or written.\n");
+               "a bad argument, a file that cannot be read or written, output that cannot be written, or not "
+               "enough memory.\n");
 
     std::function<int()> command;
     std::string file, position, out;
@@ -66,7 +78,7 @@ int main(int argc, char** argv)
     show->callback([&] { command = [&] { return ShowCommand(file, position); }; });
 
     CLI::App* check = app.add_subcommand("check", "counts, duplicate and out-of-sequence identifiers, round trip");
-    check->add_option("FILE", file, "the string file")->required();
+    check->add_option("FILE", file, "the string file (- for standard input)")->required();
     check->callback([&] { command = [&] { return CheckCommand(file); }; });
 
     CLI::App* make = app.add_subcommand("new", "write a file that holds no strings");
@@ -98,9 +110,14 @@ int main(int argc, char** argv)
         return EXIT_USAGE;
     }
     try {
-        return command();
+        const int status = command();
+        FinishOutput();
+        return status;
     } catch (const CommandError& e) {
         std::fprintf(stderr, "%s%s\n", e.Prefixed() ? "kavrinstr: " : "", e.Message().c_str());
         return e.ExitCode();
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "kavrinstr: %s: there is not enough memory\n", CommandName(app).c_str());
+        return EXIT_USAGE;
     }
 }

@@ -19,8 +19,6 @@ std::string DescribeChar(char32_t ch)
 {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
-    if (ch == 0)
-        return std::string("a NUL character (") + code + ")";
     std::string shown;
     if (ch >= 0x20 && !(ch >= 0xD800 && ch <= 0xDFFF) && ch <= 0x10FFFF) {
         shown = "\"";
@@ -65,7 +63,13 @@ EncodeResult Encode(const DecodedText& text)
     result.bytes.reserve(text.chars.size());
     for (std::size_t i = 0; i < text.chars.size(); ++i) {
         const char32_t ch = text.chars[i];
-        const std::optional<unsigned char> byte = ch == 0 ? std::nullopt : EncodeCodePageChar(ch);
+        // A NUL would end the text in the file: no code page helps with that.
+        if (ch == 0) {
+            result.error = "The text cannot be stored: character " + std::to_string(i + 1)
+                           + " is a NUL character (U+0000), which a text cannot hold.";
+            return result;
+        }
+        const std::optional<unsigned char> byte = EncodeCodePageChar(ch);
         if (!byte) {
             result.error = NotInCodePageMessage(ch, i + 1);
             return result;

@@ -1,9 +1,16 @@
 #include "KavrinStrEditDoc.h"
 
 #include "Archive.h"
+#include "File.h"
 #include "StrFile.h"
 
 namespace kavrin {
+
+std::string TrailingBytesWarning(const std::filesystem::path& path, std::uint64_t bytes)
+{
+    return DisplayName(path) + " holds " + std::to_string(bytes) + (bytes == 1 ? " byte" : " bytes")
+           + " after its last string. They are not part of the table, and a save will not keep them.";
+}
 
 void CKavrinStrEditDoc::DeleteContents()
 {
@@ -11,6 +18,7 @@ void CKavrinStrEditDoc::DeleteContents()
     // stay resident after File New.
     std::vector<StringRecord>().swap(m_records);
     m_nStringCount = 0;
+    m_nTrailingBytes = 0;
     m_bLoaded = false;
     CDocument::DeleteContents();
 }
@@ -29,10 +37,14 @@ void CKavrinStrEditDoc::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
         WriteStringTable(ar, m_records);
+        m_nTrailingBytes = 0;
     } else {
-        ReadStringTable(ar, m_records, m_pScratch);
+        ReadStringTable(ar, m_records);
         m_nStringCount = static_cast<std::uint32_t>(m_records.size());
         m_bLoaded = true;
+        m_nTrailingBytes = ar.Remaining();
+        if (m_nTrailingBytes > 0)
+            SetWarning(TrailingBytesWarning(ar.GetFile().Path(), m_nTrailingBytes));
     }
     UpdateAllViews(nullptr);
 }

@@ -4,6 +4,7 @@
 #include "StringRecord.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,15 @@ public:
     Result OnSaveDocument(const std::filesystem::path& path) override;
 
     bool m_bLoaded = false;              // a file has been read completely
-    std::string m_pScratch;              // the reader's spill buffer for a text longer than the archive's buffer
+    std::string m_pScratch;              // scratch text; the reader needs none (every text fits its buffer)
     std::uint32_t m_nStringCount = 0;    // always the number of records
     std::vector<StringRecord> m_records; // in file order
+    // Bytes the file held after its last counted string: not part of the
+    // table, so a save does not keep them. 0 after a save.
+    std::uint64_t m_nTrailingBytes = 0;
 };
+
+// What the user is told at open about the bytes after the last string.
+[[nodiscard]] std::string TrailingBytesWarning(const std::filesystem::path& path, std::uint64_t bytes);
 
 } // namespace kavrin

@@ -55,27 +55,37 @@ void EscapeLineBreaks(std::string_view text, std::string& out)
     }
 }
 
-void ReadStringTable(CArchive& ar, std::vector<StringRecord>& records, std::string& scratch)
+void ReadStringTable(CArchive& ar, std::vector<StringRecord>& records)
 {
     ar.ClearItem();
     std::uint32_t count = 0;
     ar >> count;
-    // Reserve no more than the file can hold: a damaged count must not make us
-    // ask for gigabytes before the data runs out.
-    const std::uint64_t fits = ar.Remaining() / minRecordBytes;
-    records.reserve(records.size() + static_cast<std::size_t>(std::min<std::uint64_t>(count, fits)));
+    // A count that the rest of the file cannot hold fails now, before any
+    // memory is spent on the strings it promises; so what is reserved stays
+    // in proportion to the bytes that remain. Where the size is not known,
+    // the table grows as its strings come.
+    const bool sizeKnown = ar.GetFile().Size() > 0;
+    const std::uint64_t remaining = ar.Remaining();
+    if (sizeKnown && std::uint64_t{count} * minRecordBytes > remaining)
+        ar.Fail("its count of " + std::to_string(count) + " strings cannot be right: the file ends "
+                + std::to_string(remaining) + " bytes after the count, and a string takes at least "
+                + std::to_string(minRecordBytes) + " bytes");
+    if (sizeKnown)
+        records.reserve(records.size() + count);
     ar.SetItem(itemName, 0);
     for (std::uint32_t i = 0; i < count; ++i) {
         ar.SetItemNumber(i);
         StringRecord record;
         ar >> record.nStringIndex >> record.nArrayId;
         // Straight from the archive's buffer into the record's exact-size
-        // buffer: one allocation and one copy per text.
-        const std::optional<std::string_view> text = ar.ReadUntil('\0', MAX_RECORD_TEXT, scratch);
+        // buffer: one allocation and one copy per text, none for an empty one.
+        const std::optional<std::string_view> text = ar.ReadUntil('\0', MAX_RECORD_TEXT);
         if (!text)
             ar.Fail("has a text longer than " + std::to_string(MAX_RECORD_TEXT) + " characters, which is more than a string can hold");
-        SetRecordText(record, *text);
-        UnescapeLineBreaks(MutableTextOf(record));
+        if (!text->empty()) {
+            SetRecordText(record, *text);
+            UnescapeLineBreaks(MutableTextOf(record));
+        }
         records.push_back(std::move(record));
     }
     ar.ClearItem();

@@ -14,11 +14,11 @@ class CArchive;
 // Index, its Array ID and its text up to a NUL, a line break written as
 // backslash and n.
 
-// Appends the file's records to records. scratch holds a text that is
-// longer than the archive's buffer while it is put together.
-// Throws CArchiveException (through the archive) when the bytes end early or
-// a text is too long for a record.
-void ReadStringTable(CArchive& ar, std::vector<StringRecord>& records, std::string& scratch);
+// Appends the file's records to records; the bytes after the last counted
+// string are left unread. Throws CArchiveException (through the archive) when
+// the bytes end early, the count promises more strings than the file can
+// hold, or a text is too long for a record.
+void ReadStringTable(CArchive& ar, std::vector<StringRecord>& records);
 
 void WriteStringTable(CArchive& ar, const std::vector<StringRecord>& records);
 

@@ -26,7 +26,8 @@ void SetRecordText(StringRecord& record, std::string_view text)
     assert(text.size() <= MAX_RECORD_TEXT);
     assert(text.find('\0') == std::string_view::npos);
     auto buffer = std::make_unique_for_overwrite<char[]>(text.size() + 1);
-    std::memcpy(buffer.get(), text.data(), text.size());
+    if (!text.empty()) // an empty text may come from a record that has no buffer
+        std::memcpy(buffer.get(), text.data(), text.size());
     buffer[text.size()] = '\0';
     record.pszText = std::move(buffer);
     record.nLength = static_cast<std::uint16_t>(text.size() + 1);

@@ -1,6 +1,7 @@
 #include "Archive.h"
 
 #include <algorithm>
+#include <cassert>
 
 namespace kavrin {
 
@@ -79,9 +80,23 @@ bool CArchive::ReadMore()
     m_base += consumed;
     m_cur = m_buffer.get();
     m_end = m_cur + left;
+    if (left == m_capacity)
+        GrowBuffer(); // a buffer sized for a small file that has grown since
+
     const std::size_t n = m_file.Read(m_end, m_capacity - left);
     m_end += n;
     return n > 0;
+}
+
+void CArchive::GrowBuffer()
+{
+    const auto left = static_cast<std::size_t>(m_end - m_cur);
+    m_capacity = std::max(bufferSize, 2 * m_capacity);
+    auto bigger = std::make_unique_for_overwrite<char[]>(m_capacity);
+    std::memcpy(bigger.get(), m_cur, left);
+    m_buffer = std::move(bigger);
+    m_cur = m_buffer.get();
+    m_end = m_cur + left;
 }
 
 void CArchive::FillBuffer(std::size_t needed)
@@ -91,36 +106,27 @@ void CArchive::FillBuffer(std::size_t needed)
             FailEndOfFile();
 }
 
-std::optional<std::string_view> CArchive::ReadUntil(char stop, std::size_t limit, std::string& spill)
+std::optional<std::string_view> CArchive::ReadUntil(char stop, std::size_t limit)
 {
-    spill.clear();
+    // The bytes gather in the buffer, which always has room for limit + 1 of
+    // them: a text never needs a second buffer.
+    assert(limit < bufferSize);
     std::size_t searched = 0; // bytes from m_cur on that hold no stop byte
     for (;;) {
         const auto available = static_cast<std::size_t>(m_end - m_cur);
         const auto* found = static_cast<const char*>(std::memchr(m_cur + searched, stop, available - searched));
         const std::size_t length = found ? static_cast<std::size_t>(found - m_cur) : available;
-        if (spill.size() + length > limit) {
+        if (length > limit) {
             // Leave the position where the limit was passed, for the message.
-            m_cur += limit + 1 - spill.size();
+            m_cur += limit + 1;
             return std::nullopt;
         }
         if (found) {
-            std::string_view bytes(m_cur, length);
-            if (!spill.empty()) {
-                spill.append(bytes);
-                bytes = spill;
-            }
+            const std::string_view bytes(m_cur, length);
             m_cur += length + 1;
             return bytes;
         }
-        if (available == m_capacity) {
-            // One run of bytes fills the whole buffer: keep it aside.
-            spill.append(m_cur, available);
-            m_cur = m_end;
-            searched = 0;
-        } else {
-            searched = available; // the unread bytes stay in front of what is read next
-        }
+        searched = available; // the unread bytes stay in front of what is read next
         if (!ReadMore())
             FailEndOfFile();
     }

@@ -63,10 +63,10 @@ public:
     CArchive& operator>>(std::uint16_t& value) { return GetLittleEndian(value); }
     CArchive& operator>>(char& value);
     // Reads the bytes up to, not including, the next `stop` byte and consumes
-    // the stop byte. The view points into the archive's buffer, or into spill
-    // when the bytes are longer than the buffer, and holds until the next
-    // read. None when more than limit bytes come first.
-    std::optional<std::string_view> ReadUntil(char stop, std::size_t limit, std::string& spill);
+    // the stop byte. The view points into the archive's buffer and holds
+    // until the next read. None when more than limit bytes come first; limit
+    // stays below the buffer's size (256 KiB).
+    std::optional<std::string_view> ReadUntil(char stop, std::size_t limit);
 
     // Ends the load with a message about the item at hand.
     [[noreturn]] void Fail(const std::string& what) const;
@@ -97,6 +97,7 @@ private:
     void FillBuffer(std::size_t needed);
     // Reads more of the file behind what is left; false at the end of the file.
     bool ReadMore();
+    void GrowBuffer();
     [[noreturn]] void FailEndOfFile() const;
 
     CFile& m_file;

@@ -16,10 +16,14 @@ namespace {
 Result SerializeOver(CDocument& doc, CFile& file, CArchive::Mode mode)
 {
     try {
+        doc.SetWarning({});
         CArchive ar(file, mode);
         doc.Serialize(ar);
         ar.Close();
-        return Result::Ok();
+        std::string warning = doc.Warning();
+        if (warning.empty())
+            warning = file.Warning();
+        return Result::Ok(std::move(warning));
     } catch (const CArchiveException& e) {
         return Result::Error(e.Message());
     } catch (const CFileException& e) {

@@ -36,6 +36,12 @@ public:
     // as it was and the document stays modified.
     virtual Result OnSaveDocument(const std::filesystem::path& path);
 
+    // Something Serialize found that the user must be told although the read
+    // or write went ahead (bytes it passed over); open and save hand it on as
+    // their Result's warning, as they do the file's own (an owner it lost).
+    void SetWarning(std::string warning) { m_strWarning = std::move(warning); }
+    [[nodiscard]] const std::string& Warning() const { return m_strWarning; }
+
     // The same two operations over a given file, for callers that bring their own.
     Result ReadFrom(CFile& file);
     Result WriteTo(CFile& file);
@@ -59,6 +65,7 @@ private:
     std::vector<CView*> m_views;
     std::filesystem::path m_strPathName;
     std::string m_strTitle;
+    std::string m_strWarning;
     bool m_bModified = false;
     std::function<void(bool)> m_modifiedObserver;
 };

@@ -15,6 +15,13 @@ namespace kavrin {
 namespace {
 std::filesystem::path ToPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 QString FromPath(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
+
+// What an open or a save that went ahead has to tell the user.
+void ShowWarning(const Result& result)
+{
+    if (!result.warning().empty())
+        AfxMessageBox(QString::fromStdString(result.warning()));
+}
 } // namespace
 
 CDocManager::CDocManager(CDocument& document, CRecentFileList& recentFiles, DocumentFileType type)
@@ -112,6 +119,7 @@ bool CDocManager::ReadDocument(const QString& path)
         m_onTitleChanged();
     if (m_onReady)
         m_onReady();
+    ShowWarning(result);
     return true;
 }
 
@@ -148,6 +156,7 @@ bool CDocManager::DoSave(const QString& path)
     m_recentFiles.Add(path);
     if (m_onTitleChanged)
         m_onTitleChanged();
+    ShowWarning(result);
     return true;
 }
 

@@ -136,6 +136,7 @@ private slots:
     void aNewDocumentSavedTakesAnAppend();
     void failingSaveKeepsOldFileAndModifiedState_data();
     void failingSaveKeepsOldFileAndModifiedState();
+    void bytesAfterTheLastStringAreReportedOnceAtOpen();
     void failingLoadLeavesAnEmptyUntitledDocument();
     void titleShowsNameAndModifiedMarker();
     void aboutBoxShowsNameAndVersion();
@@ -630,6 +631,7 @@ void MainFrameTest::failingSaveKeepsOldFileAndModifiedState_data()
     QTest::addColumn<QString>("target");
     QTest::newRow("folder that does not exist") << QStringLiteral("missing/new.str");
     QTest::newRow("a folder of that name") << QStringLiteral("taken.str");
+    QTest::newRow("a write-protected file") << QStringLiteral("locked.str");
 }
 
 void MainFrameTest::failingSaveKeepsOldFileAndModifiedState()
@@ -637,6 +639,8 @@ void MainFrameTest::failingSaveKeepsOldFileAndModifiedState()
     QFETCH(QString, target);
     TempDir dir;
     std::filesystem::create_directory(dir / "taken.str");
+    test::WriteBytes(dir / "locked.str", "read only");
+    std::filesystem::permissions(dir / "locked.str", std::filesystem::perms::owner_read);
     const auto file = dir / "edited.str";
     AppHarness harness;
     QVERIFY(harness.Start());
@@ -654,12 +658,35 @@ void MainFrameTest::failingSaveKeepsOldFileAndModifiedState()
     QCOMPARE(Path(doc.GetPathName()), Path(file));
     QCOMPARE(ReadBytes(file), before);
     QVERIFY(std::filesystem::is_directory(dir / "taken.str"));
+    QCOMPARE(ReadBytes(dir / "locked.str"), std::string("read only"));
     QVERIFY(!std::filesystem::exists(dir / "missing"));
     // Nothing of the failed save is left beside the target.
     int entries = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir.path()))
         ++entries;
-    QCOMPARE(entries, 2);
+    QCOMPARE(entries, 3);
+}
+
+void MainFrameTest::bytesAfterTheLastStringAreReportedOnceAtOpen()
+{
+    TempDir dir;
+    const auto file = dir / "long.str";
+    WriteStringFile(file, {QStringLiteral("one")});
+    const std::string table = ReadBytes(file);
+    test::WriteBytes(file, table + "lost");
+    AppHarness harness;
+    QVERIFY(harness.Start({Path(file)}));
+    QCOMPARE(harness.messages,
+             QStringList{"\"" + Path(file)
+                         + "\" holds 4 bytes after its last string. They are not part of the table, and a save "
+                           "will not keep them."});
+    QVERIFY(harness.app().GetDocument().m_bLoaded);
+
+    harness.messages.clear();
+    harness.frame().Action(ID_FILE_SAVE)->trigger();
+    QCOMPARE(ReadBytes(file), table);
+    QVERIFY(harness.app().GetDocManager().OpenDocumentFile(Path(file)));
+    QVERIFY2(harness.messages.isEmpty(), qPrintable(harness.messages.join(u'\n')));
 }
 
 void MainFrameTest::failingLoadLeavesAnEmptyUntitledDocument()

@@ -13,6 +13,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace kavrin;
 using kavrin::test::AppHarness;
 using kavrin::test::TempDir;
@@ -38,6 +40,7 @@ private slots:
     void commandLine();
     void noFileGivesAnUntitledDocument();
     void readableFileIsOpenAndFirstInTheRecentList();
+    void unreadableFileEndsStartUp_data();
     void unreadableFileEndsStartUp();
     void desktopRegistrationIsWrittenOnceAndKeptCurrent();
     void desktopRegistrationFailsSilently();
@@ -106,14 +109,27 @@ void StartupTest::readableFileIsOpenAndFirstInTheRecentList()
     QCOMPARE(harness.app().GetRecentFiles().Files().value(0), Path(file));
 }
 
+void StartupTest::unreadableFileEndsStartUp_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing") << "missing.str" << "No such file or directory";
+    // Opened without waiting for a writer, and refused.
+    QTest::newRow("a FIFO") << "pipe.str" << "it is not a regular file";
+}
+
 void StartupTest::unreadableFileEndsStartUp()
 {
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
     TempDir dir;
+    QVERIFY(::mkfifo((dir / "pipe.str").c_str(), 0644) == 0);
     AppHarness harness;
-    QVERIFY(!harness.Start({Path(dir / "missing.str")}));
+    QVERIFY(!harness.Start({Path(dir / name.toStdString())}));
     QCOMPARE(harness.app().ExitCode(), 1);
     QCOMPARE(harness.messages.size(), 1);
-    QVERIFY2(harness.messages[0].contains(QStringLiteral("missing.str")), qPrintable(harness.messages[0]));
+    QVERIFY2(harness.messages[0].contains(name), qPrintable(harness.messages[0]));
+    QVERIFY2(harness.messages[0].contains(reason), qPrintable(harness.messages[0]));
     QVERIFY(!harness.frame().isVisible());
     QCOMPARE(harness.app().GetRecentFiles().Size(), 0);
 }

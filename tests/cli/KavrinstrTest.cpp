@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace kavrin {
 namespace {
@@ -57,6 +60,14 @@ protected:
     static ProgramRun Run(const std::vector<std::string>& args, const std::string& input = {})
     {
         return test::RunProgram(KAVRINSTR_PATH, args, input);
+    }
+
+    // Runs a shell script in which "$0" is kavrinstr and "$1"... are args.
+    static ProgramRun RunShell(const std::string& script, const std::vector<std::string>& args = {})
+    {
+        std::vector<std::string> all{"-c", script, KAVRINSTR_PATH};
+        all.insert(all.end(), args.begin(), args.end());
+        return test::RunProgram("/bin/sh", all);
     }
 
     // A file written by the real writer.
@@ -228,7 +239,7 @@ TEST_F(Kavrinstr, CheckReadsAPipeOnce)
 {
     const std::string path = Write("small.str", SmallTable());
     const ProgramRun piped =
-        test::RunProgram("/bin/sh", {"-c", "cat \"$1\" | \"$0\" check /dev/stdin", KAVRINSTR_PATH, path});
+        test::RunProgram("/bin/sh", {"-c", "cat \"$1\" | \"$0\" check -", KAVRINSTR_PATH, path});
     EXPECT_EQ(piped.exitCode, 0) << piped.out << piped.err;
     EXPECT_EQ(piped.err, "");
     EXPECT_NE(piped.out.find("round trip: writing the table again gives the same"), std::string::npos) << piped.out;
@@ -489,6 +500,209 @@ TEST_F(Kavrinstr, EveryCommandOnTheSample)
     const std::string copy = (dir / "copy.str").string();
     EXPECT_EQ(Run({"copy", sample, copy}).exitCode, 0);
     EXPECT_EQ(ReadBytes(copy), ReadBytes(sample));
+}
+
+// A FIFO without a writer, a device that never ends: refused at once, not
+// waited on or read without end. A bounded run shows a hang as status 124.
+TEST_F(Kavrinstr, OnlyARegularFileIsRead)
+{
+    const std::string fifo = (dir / "pipe.str").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string small = Write("small.str", SmallTable());
+    const std::string before = ReadBytes(small);
+    for (const std::string& special : {fifo, std::string("/dev/urandom"), std::string("/dev/zero")}) {
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"list", special}, {"show", special, "0"}, {"check", special},
+              {"set", special, "0", "x"}, {"copy", special, (dir / "out.str").string()},
+              {"set", small, "0", "--text-file", special}}) {
+            SCOPED_TRACE(args[0] + " " + args[1]);
+            std::vector<std::string> bounded{"20", KAVRINSTR_PATH};
+            bounded.insert(bounded.end(), args.begin(), args.end());
+            ExpectError(test::RunProgram("/usr/bin/timeout", bounded), 2,
+                        "Cannot read \"" + special + "\": it is not a regular file.");
+        }
+    }
+    EXPECT_EQ(ReadBytes(small), before);
+    EXPECT_FALSE(std::filesystem::exists(dir / "out.str"));
+    // A symbolic link to a regular file is read as the file.
+    std::filesystem::create_symlink(small, dir / "link.str");
+    EXPECT_EQ(Run({"list", (dir / "link.str").string()}).out, Run({"list", small}).out);
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool underAddressSanitizer = true;
+#else
+constexpr bool underAddressSanitizer = false;
+#endif
+
+// A text from standard input or a file is read no further than the longest
+// text a string can take in UTF-8 (three bytes to a character at most).
+TEST_F(Kavrinstr, TextFileIsReadNoFurtherThanAStringCanTake)
+{
+    const std::string path = Write("small.str", SmallTable());
+    const std::string before = ReadBytes(path);
+    const std::string tooLong = "The text in standard input is too long: it takes more than 196602 bytes";
+    ExpectError(Run({"set", path, "0", "--text-file", "-"}, std::string(3 * MAX_RECORD_TEXT + 1, 'x')), 2, tooLong);
+    // Without end: the bounded run and the memory limit stop a reader that
+    // does not stop itself (the address sanitizer cannot start under the limit).
+    const std::string memoryLimit = underAddressSanitizer ? "" : "ulimit -v 1000000; ";
+    ExpectError(RunShell(memoryLimit + "exec timeout 20 \"$0\" set \"$1\" 0 --text-file - < /dev/zero", {path}), 2,
+                tooLong);
+    const std::string textFile = (dir / "long.txt").string();
+    WriteBytes(textFile, std::string(3 * MAX_RECORD_TEXT + 1, 'x'));
+    ExpectError(Run({"set", path, "0", "--text-file", textFile}), 2, "The text in \"" + textFile + "\" is too long");
+    EXPECT_EQ(ReadBytes(path), before);
+
+    // Two bytes of UTF-8 to a character: more bytes than a string holds
+    // characters, and still a text a string can take.
+    std::string accents;
+    for (std::size_t i = 0; i < MAX_RECORD_TEXT; ++i)
+        accents += "\xC3\xA9";
+    WriteBytes(textFile, accents);
+    const ProgramRun run = Run({"set", path, "0", "--text-file", textFile});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(TextOf(Read(path)[0]), std::string(MAX_RECORD_TEXT, '\xE9'));
+}
+
+// Under a limit of its address space the tool runs out of memory: it says so
+// in one line and ends with status 2, and it never aborts.
+TEST_F(Kavrinstr, RunningOutOfMemoryIsOneLineAndStatus2)
+{
+    if (underAddressSanitizer)
+        GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
+    const std::string big = (dir / "big.str").string();
+    CKavrinStrEditDoc doc;
+    for (std::uint32_t i = 0; i < 400000; ++i)
+        doc.m_records.push_back(Rec(static_cast<std::uint16_t>(0x100 + i / 50000), static_cast<std::uint16_t>(i % 50000),
+                                    "a string of forty characters, or so....."));
+    doc.m_nStringCount = static_cast<std::uint32_t>(doc.m_records.size());
+    ASSERT_TRUE(doc.OnSaveDocument(big));
+    const std::string limit = "ulimit -v 30000; exec \"$0\" ";
+    for (const std::string& command : {limit + "check \"$1\"", limit + "list \"$1\"", limit + "copy \"$1\" \"$1.copy\""}) {
+        SCOPED_TRACE(command);
+        const ProgramRun run = RunShell(command, {big});
+        EXPECT_EQ(run.exitCode, 2) << run.err;
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_NE(run.err.find("there is not enough memory"), std::string::npos) << run.err;
+    }
+    // A count that the file cannot hold fails before any memory goes to it.
+    WriteBytes(big, std::string("\xFF\xFF\xFF\xFF", 4) + std::string(20'000'000, '\0'));
+    const ProgramRun damaged = RunShell(limit + "list \"$1\"", {big});
+    EXPECT_EQ(damaged.exitCode, 2);
+    EXPECT_NE(damaged.err.find("its count of 4294967295 strings cannot be right"), std::string::npos) << damaged.err;
+}
+
+// The count is too small for the strings that follow: a save would drop them.
+TEST_F(Kavrinstr, InPlaceEditOfAFileWithBytesAfterItsLastStringIsRefused)
+{
+    const std::string path = Write("small.str", SmallTable());
+    const std::string table = ReadBytes(path);
+    WriteBytes(path, table + "more strings");
+    const std::string out = (dir / "out.str").string();
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"set", path, "0", "x"}, {"remove", path, "4"}, {"append", path, "end", "x", "-o", path}}) {
+        SCOPED_TRACE(args[0]);
+        ExpectError(Run(args), 1,
+                    "kavrinstr: \"" + path
+                        + "\" holds 12 bytes after its last string. They are not part of the table, and a save will "
+                          "not keep them. Give --drop-trailing-bytes to save without them, or -o OUT to write elsewhere.");
+        EXPECT_EQ(ReadBytes(path), table + "more strings");
+    }
+    EXPECT_EQ(Run({"set", path, "0", "x", "-o", out}).exitCode, 0);
+    EXPECT_EQ(ReadBytes(path), table + "more strings");
+    EXPECT_EQ(Read(out).size(), 6u);
+    const ProgramRun dropped = Run({"set", path, "0", "x", "--drop-trailing-bytes"});
+    EXPECT_EQ(dropped.exitCode, 0) << dropped.err;
+    EXPECT_EQ(dropped.err, "");
+    EXPECT_EQ(ReadBytes(path), ReadBytes(out));
+}
+
+struct OutputErrorCase {
+    const char* name;
+    const char* redirect;
+    const char* reason;
+};
+
+class OutputError : public Kavrinstr, public testing::WithParamInterface<OutputErrorCase> {};
+
+// A script must not take cut output for success.
+TEST_P(OutputError, EndsWithStatus2AndSaysWhy)
+{
+    const std::string path = Write("small.str", SmallTable());
+    for (const char* command : {"list \"$1\"", "list \"$1\" --json", "show \"$1\" 0", "check \"$1\""}) {
+        SCOPED_TRACE(command);
+        const ProgramRun run = RunShell(std::string("\"$0\" ") + command + " " + GetParam().redirect, {path});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_EQ(run.err, std::string("kavrinstr: cannot write the output: ") + GetParam().reason + "\n");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kavrinstr, OutputError,
+                         testing::Values(OutputErrorCase{"FullDisk", "> /dev/full", "No space left on device"},
+                                         OutputErrorCase{"ClosedOutput", ">&-", "Bad file descriptor"}),
+                         [](const testing::TestParamInfo<OutputErrorCase>& row) { return row.param.name; });
+
+// A reader that has seen enough ends the listing by SIGPIPE, quietly.
+TEST_F(Kavrinstr, APipeClosedByItsReaderEndsQuietly)
+{
+    std::vector<StringRecord> records;
+    for (std::uint16_t i = 0; i < 20000; ++i)
+        records.push_back(Rec(0x100, i, "a text long enough to fill the pipe"));
+    const std::string path = Write("big.str", std::move(records));
+    const ProgramRun run = test::RunProgram(
+        "/bin/bash", {"-c", "set -o pipefail; \"$0\" list \"$1\" | head -c 10 > /dev/null", KAVRINSTR_PATH, path});
+    EXPECT_EQ(run.exitCode, 128 + SIGPIPE);
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(Kavrinstr, AWriteProtectedFileIsNotReplaced)
+{
+    const std::string path = Write("small.str", SmallTable());
+    const std::string before = ReadBytes(path);
+    ASSERT_EQ(::chmod(path.c_str(), 0444), 0);
+    ExpectError(Run({"set", path, "0", "x"}), 2, "kavrinstr: Cannot save \"" + path + "\": the file is write-protected.");
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 1) << "nothing is left beside it";
+}
+
+// Another user's file that the group may write, saved by "nobody" where root
+// can run the tool as that user: saved, with a warning line.
+TEST_F(Kavrinstr, SavingAnotherUsersFileSaysWhoOwnsItNow)
+{
+    if (::geteuid() != 0 || !std::filesystem::exists("/usr/bin/setpriv"))
+        GTEST_SKIP() << "needs root and setpriv to run the tool as another user";
+    const std::string path = Write("shared.str", SmallTable());
+    ASSERT_EQ(::chown(dir.path().c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chown(path.c_str(), 0, 65534), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0664), 0);
+    const ProgramRun run = test::RunProgram(
+        "/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups", KAVRINSTR_PATH, "set", path, "0", "x"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "0\t16\t1\n");
+    EXPECT_EQ(run.err, "kavrinstr: \"" + path + "\" now belongs to nobody\n");
+    EXPECT_EQ(TextOf(Read(path)[0]), "x");
+    struct stat st {};
+    ASSERT_EQ(::stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0664u);
+}
+
+TEST_F(Kavrinstr, LongNamesAndLinkLoops)
+{
+    const std::string sample = Sample();
+    const std::string longest = (dir / (std::string(251, 'n') + ".str")).string();
+    const ProgramRun copied = Run({"copy", sample, longest});
+    EXPECT_EQ(copied.exitCode, 0) << copied.err;
+    EXPECT_EQ(ReadBytes(longest), ReadBytes(sample));
+    EXPECT_EQ(Run({"set", longest, "0", "x"}).exitCode, 0);
+
+    std::filesystem::create_symlink("b.str", dir / "a.str");
+    std::filesystem::create_symlink("a.str", dir / "b.str");
+    const std::string loop = (dir / "a.str").string();
+    ExpectError(Run({"copy", sample, loop}), 2, "Cannot save \"" + loop + "\": Too many levels of symbolic links.");
+    ExpectError(Run({"set", loop, "0", "x"}), 2, "Cannot open \"" + loop + "\": Too many levels of symbolic links.");
+    EXPECT_TRUE(std::filesystem::is_symlink(loop));
 }
 
 } // namespace

@@ -62,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, UnreadableFile,
     ::testing::Values(
         BadFile{"random_bytes_small", [](const TempDir& d) { return Write(d, "noise-1.str", RandomBytes(1, 64)); },
-                "ends inside"},
+                "the file ends"},
         BadFile{"random_bytes_large",
                 [](const TempDir& d) { return Write(d, "noise-2.str", RandomBytes(2, 1 << 20)); }, "Cannot read"},
         BadFile{"a_directory",

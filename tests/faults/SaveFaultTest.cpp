@@ -60,6 +60,7 @@ protected:
         ASSERT_FALSE(saved.ok());
         EXPECT_NE(saved.message().find("table.str"), std::string::npos) << saved.message();
         EXPECT_NE(saved.message().find(reason), std::string::npos) << saved.message();
+        EXPECT_NE(saved.message().find("The file on disk was left as it was."), std::string::npos) << saved.message();
         EXPECT_EQ(ReadBytes(target), oldBytes);
         EXPECT_TRUE(doc.IsModified());
         EXPECT_EQ(doc.m_records.size(), newRecords);
@@ -178,11 +179,17 @@ TEST(KilledSave, TheFileIsAlwaysTheOldOrTheNewOneNeverAMixture)
         ASSERT_TRUE(isFirst || isSecond) << "round " << round << ": " << now.size() << " bytes that are neither table";
         sawFirst += isFirst;
         sawSecond += isSecond;
-        // A killed save may leave its temporary file; it never takes the
-        // target's name. The next save starts from a clean folder.
-        for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
-            if (entry.path() != target)
-                std::filesystem::remove(entry.path());
+        // The new file is unnamed until it is complete: a kill leaves nothing
+        // beside the target, except in the moment between naming the complete
+        // file and renaming it over the target.
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            if (entry.path() == target)
+                continue;
+            const std::string left = ReadBytes(entry.path());
+            EXPECT_EQ(entry.path().filename().string().substr(0, 8), ".kavrin-") << "round " << round;
+            EXPECT_TRUE(left == firstBytes || left == secondBytes) << "round " << round << ": a torn file was left";
+            std::filesystem::remove(entry.path());
+        }
     }
     RecordProperty("rounds_ending_with_the_first_table", sawFirst);
     RecordProperty("rounds_ending_with_the_second_table", sawSecond);

@@ -43,27 +43,37 @@ TEST(Archive, EndOfFileInsideAValueNamesTheItemAndOffset)
     }
 }
 
+constexpr std::size_t longestText = 0xFFFE;
+
 TEST(Archive, ReadUntilStopsAtTheLimitAcrossBufferRefills)
 {
-    // Longer than the archive's buffer, so the search crosses refills.
-    const std::string text(600 * 1024, 'a');
-    MemoryFile in(text + '\0' + "bc" + '\0');
+    // Texts behind each other fill more than the archive's buffer, so the
+    // search crosses refills; the last one is one byte too long.
+    std::string bytes;
+    for (int i = 0; i < 5; ++i)
+        bytes += std::string(longestText, static_cast<char>('a' + i)) + '\0';
+    bytes += std::string(longestText + 1, 'z') + '\0';
+    MemoryFile in(bytes);
     CArchive ar(in, CArchive::Mode::load);
-    std::string spill;
-    const std::optional<std::string_view> first = ar.ReadUntil('\0', text.size(), spill);
-    ASSERT_TRUE(first);
-    EXPECT_EQ(*first, text);
-    EXPECT_FALSE(ar.ReadUntil('\0', 1, spill));
-    EXPECT_EQ(ar.Position(), text.size() + 1 + 2) << "stops where the limit was passed";
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(ar.ReadUntil('\0', longestText).value_or(""), std::string(longestText, static_cast<char>('a' + i)));
+    EXPECT_FALSE(ar.ReadUntil('\0', longestText));
+    EXPECT_EQ(ar.Position(), 5 * (longestText + 1) + longestText + 1) << "stops where the limit was passed";
 }
 
-TEST(Archive, ReadUntilFindsTextsThatStraddleARefill)
+// A file that has grown since its size was taken: the buffer made for the
+// smaller size grows with it.
+class GrownFile final : public CMemoryFile {
+public:
+    using CMemoryFile::CMemoryFile;
+    [[nodiscard]] std::uintmax_t Size() const override { return 10; }
+};
+
+TEST(Archive, ReadUntilFindsATextLongerThanTheFileWasWhenOpened)
 {
-    const std::string first(200 * 1024, 'a');
-    const std::string second(200 * 1024, 'b');
-    MemoryFile in(first + '\0' + second + '\0');
+    const std::string text(1000, 't');
+    GrownFile in(text + '\0' + "end" + '\0');
     CArchive ar(in, CArchive::Mode::load);
-    std::string spill;
-    EXPECT_EQ(ar.ReadUntil('\0', first.size(), spill).value_or(""), first);
-    EXPECT_EQ(ar.ReadUntil('\0', second.size(), spill).value_or(""), second);
+    EXPECT_EQ(ar.ReadUntil('\0', longestText).value_or(""), text);
+    EXPECT_EQ(ar.ReadUntil('\0', longestText).value_or(""), "end");
 }

@@ -115,9 +115,11 @@ TEST(Document, SaveIntoAMissingFolderFailsWithoutTouchingAnything)
 {
     TempDir dir;
     NumberDoc doc;
-    const Result result = doc.OnSaveDocument(dir / "no-such-folder" / "n.bin");
+    const auto target = dir / "no-such-folder" / "n.bin";
+    const Result result = doc.OnSaveDocument(target);
     ASSERT_FALSE(result.ok());
-    EXPECT_NE(result.message().find("Cannot save"), std::string::npos);
+    // There was no file on disk to leave as it was.
+    EXPECT_EQ(result.message(), "Cannot save \"" + target.string() + "\": No such file or directory. Nothing was written.");
 }
 
 TEST(Document, SavingThroughASymbolicLinkWritesTheFileItPointsTo)

@@ -48,7 +48,8 @@ TEST_P(CodePageRefusal, NamesTheFirstCharacterThatCannotBeStored)
 INSTANTIATE_TEST_SUITE_P(
     Rows, CodePageRefusal,
     testing::Values(Refusal{"cyrillic", "ok \xD0\x96 \xE2\x98\x83", "\"\xD0\x96\" (U+0416) at character 4"},
-                    Refusal{"nul", std::string("a\0b", 3), "NUL character (U+0000) at character 2"},
+                    Refusal{"nul", std::string("a\0b", 3),
+                            "character 2 is a NUL character (U+0000), which a text cannot hold."},
                     Refusal{"emoji", "\xF0\x9F\x98\x80", "U+1F600"},
                     Refusal{"broken_utf8", "a\xC3", "not valid Unicode at character 2"},
                     Refusal{"overlong_utf8", "\xC0\xAF", "not valid Unicode"}),

@@ -197,20 +197,58 @@ TEST(StrFile, ALoadErrorNamesTheStringAndTheByteOffset)
         << result.message();
 }
 
-TEST(StrFile, AHugeCountOnASmallFileFailsFastWithoutReservingForIt)
+// The file cannot hold what its count promises: the read fails before it
+// reads a string, so no memory goes to strings that are not there.
+TEST(StrFile, ACountTheFileCannotHoldFailsBeforeAnyStringIsRead)
 {
     CKavrinStrEditDoc doc;
     const Result result = Load(doc, U32(0xFFFFFFFF) + RecordBytes(1, 2, "a"));
     ASSERT_FALSE(result.ok());
-    EXPECT_NE(result.message().find("string at position 1"), std::string::npos) << result.message();
+    EXPECT_NE(result.message().find("count of 4294967295 strings cannot be right: the file ends 6 bytes after"),
+              std::string::npos)
+        << result.message();
+    EXPECT_NE(result.message().find("(byte offset 4)"), std::string::npos) << result.message();
     EXPECT_TRUE(doc.m_records.empty());
+    EXPECT_EQ(doc.m_records.capacity(), 0u);
+    // Two strings of five bytes each fit exactly; three do not.
+    const std::string two = RecordBytes(1, 2, "") + RecordBytes(3, 4, "");
+    EXPECT_TRUE(Load(doc, U32(2) + two).ok());
+    EXPECT_NE(Load(doc, U32(3) + two).message().find("cannot be right"), std::string::npos);
 }
 
-TEST(StrFile, BytesAfterTheLastRecordAreNotRead)
+// They are not part of the table, so a save will not keep them: the read
+// counts them and says so, once.
+TEST(StrFile, BytesAfterTheLastRecordAreNotReadButCountedAndReported)
 {
     CKavrinStrEditDoc doc;
-    ASSERT_TRUE(Load(doc, example + "trailing").ok());
+    const Result read = Load(doc, example + "trailing");
+    ASSERT_TRUE(read.ok());
     EXPECT_EQ(doc.m_nStringCount, 1u);
+    EXPECT_EQ(doc.m_nTrailingBytes, 8u);
+    EXPECT_EQ(read.warning(), "\"memory.str\" holds 8 bytes after its last string. They are not part of the table, "
+                              "and a save will not keep them.");
+    const Result saved = [&doc] {
+        MemoryFile file;
+        return doc.WriteTo(file);
+    }();
+    EXPECT_EQ(saved.warning(), "");
+    EXPECT_EQ(doc.m_nTrailingBytes, 0u) << "the saved file holds none";
+    const Result exact = Load(doc, example);
+    EXPECT_EQ(exact.warning(), "");
+    EXPECT_EQ(doc.m_nTrailingBytes, 0u);
+    EXPECT_EQ(Load(doc, example + "x").warning().substr(0, 31), "\"memory.str\" holds 1 byte after");
+}
+
+TEST(StrFile, EmptyTextsTakeNoBufferOfTheirOwn)
+{
+    CKavrinStrEditDoc doc;
+    ASSERT_TRUE(Load(doc, FileOf({RecordBytes(1, 2, ""), RecordBytes(3, 4, "a")})).ok());
+    EXPECT_EQ(doc.m_records[0].pszText, nullptr);
+    EXPECT_EQ(doc.m_records[0].nLength, 1u);
+    EXPECT_EQ(TextOf(doc.m_records[1]), "a");
+    EXPECT_EQ(Store(doc), FileOf({RecordBytes(1, 2, ""), RecordBytes(3, 4, "a")}));
+    const StringRecord copy = doc.m_records[0]; // as an edit copies a record
+    EXPECT_EQ(copy, doc.m_records[0]);
 }
 
 TEST(StrFile, ALoadAndASaveEachAskTheViewsToUpdate)

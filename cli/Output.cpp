@@ -1,0 +1,35 @@
+#include "Output.h"
+
+#include "CommandError.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace kavrin::cli {
+
+namespace {
+
+[[noreturn]] void FailOutput(int error)
+{
+    throw CommandError::Usage(std::string("cannot write the output: ") + std::strerror(error));
+}
+
+} // namespace
+
+void Print(std::string_view text)
+{
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stdout) != text.size() || std::fflush(stdout) != 0)
+        FailOutput(errno != 0 ? errno : EIO);
+}
+
+void FinishOutput()
+{
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        FailOutput(errno != 0 ? errno : EIO);
+}
+
+} // namespace kavrin::cli
