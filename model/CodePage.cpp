@@ -63,15 +63,9 @@ EncodeResult Encode(const DecodedText& text)
     result.bytes.reserve(text.chars.size());
     for (std::size_t i = 0; i < text.chars.size(); ++i) {
         const char32_t ch = text.chars[i];
-        // A NUL would end the text in the file: no code page helps with that.
-        if (ch == 0) {
-            result.error = "The text cannot be stored: character " + std::to_string(i + 1)
-                           + " is a NUL character (U+0000), which a text cannot hold.";
-            return result;
-        }
-        const std::optional<unsigned char> byte = EncodeCodePageChar(ch);
+        const std::optional<unsigned char> byte = ch == 0 ? std::nullopt : EncodeCodePageChar(ch);
         if (!byte) {
-            result.error = NotInCodePageMessage(ch, i + 1);
+            result.error = UnstorableCharMessage(ch, i + 1);
             return result;
         }
         result.bytes.push_back(static_cast<char>(*byte));
@@ -133,8 +127,12 @@ std::string DecodeCodePageToUtf8(std::string_view bytes)
     return out;
 }
 
-std::string NotInCodePageMessage(char32_t ch, std::size_t position)
+std::string UnstorableCharMessage(char32_t ch, std::size_t position)
 {
+    // A NUL would end the text in the file: no code page helps with that.
+    if (ch == 0)
+        return "The text cannot be stored: character " + std::to_string(position)
+               + " is a NUL character (U+0000), which a text cannot hold.";
     return "The text cannot be stored: " + DescribeChar(ch) + " at character " + std::to_string(position)
            + " is not in the string file's code page (Windows-1252).";
 }

@@ -40,8 +40,9 @@ DecodedText DecodeUtf8(std::string_view text);
 EncodeResult EncodeUtf16ToCodePage(std::u16string_view text);
 EncodeResult EncodeUtf8ToCodePage(std::string_view text);
 
-// The messages of those refusals, for encoders that add rules of their own.
-std::string NotInCodePageMessage(char32_t ch, std::size_t position);
+// The messages of those refusals, for encoders that add rules of their own:
+// a NUL, or a character the code page cannot hold, at position (from 1).
+std::string UnstorableCharMessage(char32_t ch, std::size_t position);
 std::string MalformedTextMessage(std::size_t position);
 
 // Appends ch as UTF-8 to out.

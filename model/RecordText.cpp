@@ -48,7 +48,7 @@ EncodeResult ToRecordText(const DecodedText& text)
         char byte = 0;
         const std::optional<std::string_view> bytes = BytesOf(ch, previous, byte);
         if (!bytes) {
-            result.error = NotInCodePageMessage(ch, i + 1);
+            result.error = UnstorableCharMessage(ch, i + 1);
             return result;
         }
         result.bytes.append(*bytes);
