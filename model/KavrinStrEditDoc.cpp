@@ -15,6 +15,18 @@ void CKavrinStrEditDoc::DeleteContents()
     CDocument::DeleteContents();
 }
 
+std::unique_ptr<CDocument> CKavrinStrEditDoc::NewOfSameKind() const { return std::make_unique<CKavrinStrEditDoc>(); }
+
+void CKavrinStrEditDoc::AdoptContents(CDocument& other)
+{
+    auto& read = dynamic_cast<CKavrinStrEditDoc&>(other);
+    DeleteContents();
+    m_records = std::move(read.m_records);
+    m_nStringCount = read.m_nStringCount;
+    m_bLoaded = read.m_bLoaded;
+    read.DeleteContents();
+}
+
 void CKavrinStrEditDoc::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

@@ -22,6 +22,8 @@ public:
 
     void Serialize(CArchive& ar) override;
     void DeleteContents() override;
+    [[nodiscard]] std::unique_ptr<CDocument> NewOfSameKind() const override;
+    void AdoptContents(CDocument& other) override;
 
     bool m_bLoaded = false;              // a file has been read completely
     std::string m_pScratch;              // the reader's spill buffer for a text longer than the archive's buffer
