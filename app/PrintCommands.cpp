@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QPageSetupDialog>
+#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -28,6 +29,31 @@ void GiveBackFreedMemory()
     malloc_trim(0);
 #endif
 }
+// A preview draws its pages as pictures.
+bool IsPreview(QPrinter& printer)
+{
+    return printer.paintEngine() && printer.paintEngine()->type() == QPaintEngine::Picture;
+}
+
+// What the print dialogs let the user choose.
+void CopyPrinterSettings(const QPrinter& from, QPrinter& to)
+{
+    if (from.outputFormat() == QPrinter::NativeFormat) {
+        to.setPrinterName(from.printerName());
+    } else {
+        to.setOutputFormat(from.outputFormat());
+        to.setOutputFileName(from.outputFileName());
+    }
+    to.setResolution(from.resolution());
+    to.setPageLayout(from.pageLayout());
+    to.setFullPage(from.fullPage());
+    to.setCopyCount(from.copyCount());
+    to.setCollateCopies(from.collateCopies());
+    to.setColorMode(from.colorMode());
+    to.setDuplex(from.duplex());
+    to.setPageOrder(from.pageOrder());
+}
+
 } // namespace
 
 CPrintCommands::CPrintCommands() = default;
@@ -80,18 +106,29 @@ void CPrintCommands::OnFilePrint(QWidget* parent, const CKavrinStrEditDoc& docum
 void CPrintCommands::OnFilePrintPreview(QWidget* parent, const CKavrinStrEditDoc& document, const QString& title)
 {
     {
-        QPrintPreviewDialog dialog(&Printer(), parent);
-        // Asked again whenever the page set-up changes in the preview. A
-        // cancelled preview shows the pages made until then.
+        // The preview's pages stay with the printer it draws on until that
+        // printer goes, so it gets a printer of its own for the time it is
+        // open; what is chosen in it (page set-up, a print from it) holds for
+        // later printing as Print Setup's choices do.
+        QPrinter previewPrinter(QPrinter::HighResolution);
+        CopyPrinterSettings(Printer(), previewPrinter);
+        QPrintPreviewDialog dialog(&previewPrinter, parent);
+        // Asked again whenever the page set-up changes in the preview, and
+        // for a print from it. A cancelled preview shows the pages made
+        // until then.
         QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                         [&document, &title, &dialog](QPrinter* printer) {
+                         [this, &document, &title, &dialog](QPrinter* printer) {
+                             if (!IsPreview(*printer)) {
+                                 PrintTo(&dialog, *printer, document, title);
+                                 return;
+                             }
                              CPrintProgress progress(&dialog, CTablePrinter::Target::preview, title);
                              CTablePrinter(document, title).Print(*printer, CTablePrinter::Target::preview,
                                                                   progress.Reporter());
                          });
         RunModalDialog(dialog);
+        CopyPrinterSettings(previewPrinter, Printer());
     }
-    // The preview holds every page it showed until it closes.
     GiveBackFreedMemory();
 }
 
