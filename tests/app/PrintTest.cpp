@@ -13,6 +13,7 @@
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
@@ -62,6 +63,7 @@ private slots:
     void listingIsPaginatedWithNothingCut();
     void listingShowsLineBreaksAndCodePage();
     void missingPrinterIsReported();
+    void printSetupChoiceHoldsForLaterPrinting_data();
     void printSetupChoiceHoldsForLaterPrinting();
 };
 
@@ -260,26 +262,40 @@ void PrintTest::missingPrinterIsReported()
     QVERIFY(!harness.frame().isVisible());
 }
 
+void PrintTest::printSetupChoiceHoldsForLaterPrinting_data()
+{
+    QTest::addColumn<unsigned>("command");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Print Setup") << static_cast<unsigned>(ID_FILE_PRINT_SETUP) << QStringLiteral("QPageSetupDialog");
+    QTest::newRow("the preview's page set-up") << static_cast<unsigned>(ID_FILE_PRINT_PREVIEW)
+                                               << QStringLiteral("QPrintPreviewDialog");
+}
+
 void PrintTest::printSetupChoiceHoldsForLaterPrinting()
 {
+    QFETCH(unsigned, command);
+    QFETCH(QString, dialog);
     AppHarness harness;
     QVERIFY(harness.Start());
     harness.dialogResult = QDialog::Accepted;
-    harness.onDialog = [](QDialog& dialog) {
-        auto* setup = qobject_cast<QPageSetupDialog*>(&dialog);
-        QVERIFY(setup);
-        setup->printer()->setPageOrientation(QPageLayout::Landscape);
+    harness.onDialog = [](QDialog& shown) {
+        if (auto* setup = qobject_cast<QPageSetupDialog*>(&shown))
+            setup->printer()->setPageOrientation(QPageLayout::Landscape);
+        else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&shown))
+            preview->printer()->setPageOrientation(QPageLayout::Landscape);
+        else
+            QFAIL("another dialog");
     };
-    harness.frame().OnCommand(ID_FILE_PRINT_SETUP);
+    harness.frame().OnCommand(static_cast<CommandId>(command));
     QPageLayout::Orientation printed = QPageLayout::Portrait;
     harness.dialogResult = QDialog::Rejected;
-    harness.onDialog = [&printed](QDialog& dialog) {
-        auto* print = qobject_cast<QPrintDialog*>(&dialog);
+    harness.onDialog = [&printed](QDialog& shown) {
+        auto* print = qobject_cast<QPrintDialog*>(&shown);
         QVERIFY(print);
         printed = print->printer()->pageLayout().orientation();
     };
     harness.frame().OnCommand(ID_FILE_PRINT);
-    QCOMPARE(harness.dialogs, QStringList({"QPageSetupDialog", "QPrintDialog"}));
+    QCOMPARE(harness.dialogs, QStringList({dialog, "QPrintDialog"}));
     QCOMPARE(printed, QPageLayout::Landscape);
 }
 
