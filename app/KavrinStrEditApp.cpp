@@ -131,7 +131,7 @@ bool CKavrinStrEditApp::ProcessShellCommand(const CCommandLineInfo& info)
     }
     switch (info.m_nShellCommand) {
     case Shell::help:
-    case Shell::version:
+    case Shell::version: // answered above
         return false;
     case Shell::error:
         PrintLine(stderr, info.m_strMessage);

@@ -29,6 +29,7 @@ void GiveBackFreedMemory()
     malloc_trim(0);
 #endif
 }
+
 // A preview draws its pages as pictures.
 bool IsPreview(QPrinter& printer)
 {

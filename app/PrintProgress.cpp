@@ -28,8 +28,6 @@ CPrintProgress::CPrintProgress(QWidget* parent, CTablePrinter::Target target, co
     m_dialog.setMinimumDuration(g_delayForTesting.value_or(SHOW_AFTER_MS));
 }
 
-CPrintProgress::~CPrintProgress() { m_dialog.close(); }
-
 CTablePrinter::Progress CPrintProgress::Reporter()
 {
     return [this](CTablePrinter::Stage stage, std::size_t done, std::size_t total) {

@@ -14,7 +14,6 @@ namespace kavrin {
 class CPrintProgress {
 public:
     CPrintProgress(QWidget* parent, CTablePrinter::Target target, const QString& title);
-    ~CPrintProgress();
     CPrintProgress(const CPrintProgress&) = delete;
     CPrintProgress& operator=(const CPrintProgress&) = delete;
 
