@@ -8,7 +8,6 @@
 #include <string_view>
 #include <vector>
 
-class QFont;
 class QPainter;
 class QPaintDevice;
 class QPrinter;
