@@ -61,4 +61,10 @@ CCommandLineInfo ParseCommandLine(const QStringList& arguments)
     return info;
 }
 
+bool NeedsNoWindow(const CCommandLineInfo& info)
+{
+    return info.m_nShellCommand == CCommandLineInfo::Shell::help
+           || info.m_nShellCommand == CCommandLineInfo::Shell::version;
+}
+
 } // namespace kavrin

@@ -25,4 +25,7 @@ struct CCommandLineInfo {
 // Reads the program's arguments (its name first).
 CCommandLineInfo ParseCommandLine(const QStringList& arguments);
 
+// --help and --version: a text for standard output and no window.
+[[nodiscard]] bool NeedsNoWindow(const CCommandLineInfo& info);
+
 } // namespace kavrin

@@ -114,14 +114,24 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
     return true;
 }
 
+std::optional<int> CKavrinStrEditApp::AnswerWithoutWindow(const CCommandLineInfo& info)
+{
+    if (!NeedsNoWindow(info))
+        return std::nullopt;
+    PrintLine(stdout, info.m_strMessage);
+    return 0;
+}
+
 bool CKavrinStrEditApp::ProcessShellCommand(const CCommandLineInfo& info)
 {
     using Shell = CCommandLineInfo::Shell;
+    if (const std::optional<int> answered = AnswerWithoutWindow(info)) {
+        m_exitCode = *answered;
+        return false;
+    }
     switch (info.m_nShellCommand) {
     case Shell::help:
-    case Shell::version:
-        PrintLine(stdout, info.m_strMessage);
-        m_exitCode = 0;
+    case Shell::version: // answered above
         return false;
     case Shell::error:
         PrintLine(stderr, info.m_strMessage);

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <optional>
 
 namespace kavrin {
 
@@ -44,6 +45,11 @@ public:
     // Tells the desktop that .str files are KavrinStr Documents opened by
     // this program. Returns the files written (none when all were current).
     static QStringList RegisterShellFileTypes();
+
+    // --help and --version: answered on standard output, with no window, so
+    // also where there is no display (a QCoreApplication is enough). Gives
+    // the exit code, or none when the command line asks for the window.
+    static std::optional<int> AnswerWithoutWindow(const CCommandLineInfo& info);
 
 private:
     void BuildCommandMap();

@@ -13,7 +13,8 @@ class CKavrinStrEditDoc;
 
 // Print, Print Preview, Print Setup and printing without a dialog, all on
 // the one printer that Print Setup chooses for the whole run (made when a
-// command first needs it).
+// command first needs it). Printing and the preview show their progress with
+// Cancel, and give their memory back to the system when they are done.
 class CPrintCommands {
 public:
     CPrintCommands();
@@ -31,7 +32,9 @@ public:
     [[nodiscard]] QPrinter& Printer();
 
 private:
-    bool PrintTo(QPrinter& printer, const CKavrinStrEditDoc& document, const QString& title);
+    // Prints with a progress dialog over parent. True when the pages went
+    // out; a print cancelled or failed is false (a failure is reported).
+    bool PrintTo(QWidget* parent, QPrinter& printer, const CKavrinStrEditDoc& document, const QString& title);
     std::unique_ptr<QPrinter> m_printer;
 };
 

@@ -33,6 +33,19 @@ Result CKavrinStrEditDoc::OnSaveDocument(const std::filesystem::path& path)
     return result;
 }
 
+std::unique_ptr<CDocument> CKavrinStrEditDoc::NewOfSameKind() const { return std::make_unique<CKavrinStrEditDoc>(); }
+
+void CKavrinStrEditDoc::AdoptContents(CDocument& other)
+{
+    auto& read = dynamic_cast<CKavrinStrEditDoc&>(other);
+    DeleteContents();
+    m_records = std::move(read.m_records);
+    m_nStringCount = read.m_nStringCount;
+    m_nTrailingBytes = read.m_nTrailingBytes;
+    m_bLoaded = read.m_bLoaded;
+    read.DeleteContents();
+}
+
 void CKavrinStrEditDoc::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {

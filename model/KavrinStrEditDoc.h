@@ -26,6 +26,8 @@ public:
     // Once saved, a new document is a string file with no strings: it counts
     // as a read table from then on, so that strings can be appended to it.
     Result OnSaveDocument(const std::filesystem::path& path) override;
+    [[nodiscard]] std::unique_ptr<CDocument> NewOfSameKind() const override;
+    void AdoptContents(CDocument& other) override;
 
     bool m_bLoaded = false;              // a file has been read completely
     std::string m_pScratch;              // scratch text; the reader needs none (every text fits its buffer)

@@ -38,7 +38,7 @@ std::vector<std::filesystem::path> HelpFileCandidates()
     return candidates;
 }
 
-QString ReadHelpText()
+std::optional<QString> ReadHelpText()
 {
     for (const std::filesystem::path& path : HelpFileCandidates()) {
         if (!IsRegularFile(path))
@@ -52,10 +52,10 @@ QString ReadHelpText()
             return PlainTextForForm(bytes);
         } catch (const CFileException&) {
             // A help file that cannot be read is passed over like a missing one.
-            return {};
+            return std::nullopt;
         }
     }
-    return {};
+    return std::nullopt;
 }
 
 } // namespace kavrin

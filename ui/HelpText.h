@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace kavrin {
@@ -16,7 +17,7 @@ inline constexpr const char* HELP_FILE_NAME = "LunetStrEdit.txt";
 std::vector<std::filesystem::path> HelpFileCandidates();
 
 // The text of the first help file found, read whole and decoded from the code
-// page; empty when there is none or it cannot be read.
-QString ReadHelpText();
+// page; none when there is no help file or it cannot be read.
+std::optional<QString> ReadHelpText();
 
 } // namespace kavrin

@@ -212,7 +212,9 @@ void CKavrinStrEditView::OnInitialUpdate()
     m_editText->SetMargins(TEXT_LEFT_MARGIN, TEXT_RIGHT_MARGIN);
     m_btnInsert->setEnabled(false);
     m_btnRemove->setEnabled(false);
-    m_szHelpText = ReadHelpText();
+    // A help file that has gone since it was last read leaves its text shown.
+    if (std::optional<QString> help = ReadHelpText())
+        m_szHelpText = std::move(*help);
     // After File New the box would otherwise go on showing the string of the
     // table that was just closed until the window is next activated.
     if (!IsLoaded())

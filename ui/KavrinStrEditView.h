@@ -102,7 +102,7 @@ private:
     QLineEdit* m_editArrayId = nullptr;
     CStringTextEdit* m_editText = nullptr;
     CIndexSpinBox* m_spinIndex = nullptr;
-    QString m_szHelpText;          // read whole at every initial update
+    QString m_szHelpText;          // read whole at every initial update that finds the file
     std::uint32_t m_nCurrent = 0;  // the position of the shown string
     // The first string of the 0x2400 group, found at every update from the
     // document, and the end of its first run after a group append. The group

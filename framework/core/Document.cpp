@@ -53,10 +53,14 @@ bool CDocument::OnNewDocument()
 
 Result CDocument::ReadFrom(CFile& file)
 {
-    DeleteContents();
-    Result result = SerializeOver(*this, file, CArchive::Mode::load);
+    // Into a new document first: what the user has open stays untouched
+    // until the whole file has been read.
+    const std::unique_ptr<CDocument> incoming = NewOfSameKind();
+    Result result = SerializeOver(*incoming, file, CArchive::Mode::load);
     if (!result)
-        DeleteContents();
+        return result;
+    AdoptContents(*incoming);
+    UpdateAllViews(nullptr);
     return result;
 }
 
@@ -68,7 +72,6 @@ Result CDocument::OnOpenDocument(const std::filesystem::path& path)
     try {
         file = OpenFileForReading(path);
     } catch (const CFileException& e) {
-        DeleteContents();
         return Result::Error(e.Message());
     }
     Result result = ReadFrom(*file);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,8 @@ class CFile;
 
 // The document base: its views, its file path and title, and the modified flag.
 // Open and save run the document's Serialize over an archive and report any
-// failure as a Result; a failed open leaves the document empty.
+// failure as a Result. A file is read into a new document of the same kind,
+// which this one then takes over: a failed open leaves it as it was.
 class CDocument {
 public:
     CDocument() = default;
@@ -26,10 +28,16 @@ public:
     virtual void Serialize(CArchive& ar) = 0;
     // Empties the document's data.
     virtual void DeleteContents() {}
+    // A new, empty document of the same kind, for a file to be read into.
+    [[nodiscard]] virtual std::unique_ptr<CDocument> NewOfSameKind() const = 0;
+    // Takes over the data of other, a document of the same kind that a file
+    // has just been read into; other is left empty.
+    virtual void AdoptContents(CDocument& other) = 0;
     // Prepares a new, empty, untitled document.
     virtual bool OnNewDocument();
-    // Empties the document, then reads path through Serialize. On failure the
-    // document is emptied again and the Result says which file and why.
+    // Reads path through Serialize and then holds that file's data under its
+    // path, unmodified. On failure the document is as it was (data, path,
+    // title, modified flag) and the Result says which file and why.
     virtual Result OnOpenDocument(const std::filesystem::path& path);
     // Writes the document to path through Serialize, safely: the old file is
     // replaced only when the new one is complete. On failure the old file is
@@ -42,7 +50,9 @@ public:
     void SetWarning(std::string warning) { m_strWarning = std::move(warning); }
     [[nodiscard]] const std::string& Warning() const { return m_strWarning; }
 
-    // The same two operations over a given file, for callers that bring their own.
+    // The same two operations over a given file, for callers that bring their
+    // own. ReadFrom changes nothing of the document when the file cannot be
+    // read; after a complete read it tells the views.
     Result ReadFrom(CFile& file);
     Result WriteTo(CFile& file);
 

@@ -106,12 +106,13 @@ bool CDocManager::OnOpenRecentFile(int index)
 bool CDocManager::ReadDocument(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
+    // The file is read into a new document, which the open one takes over
+    // only when the whole file could be read: a file that cannot be read
+    // leaves the open document, its name, its view and its unsaved edits as
+    // they were.
     const Result result = m_document.OnOpenDocument(ToPath(absolute));
     if (!result) {
         AfxMessageBox(QString::fromStdString(result.message()));
-        // The read emptied the document; it must not keep the old file's
-        // name, or a later Save would write the empty table over that file.
-        NewDocument();
         return false;
     }
     m_recentFiles.Add(absolute);

@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
@@ -137,7 +139,8 @@ private slots:
     void failingSaveKeepsOldFileAndModifiedState_data();
     void failingSaveKeepsOldFileAndModifiedState();
     void bytesAfterTheLastStringAreReportedOnceAtOpen();
-    void failingLoadLeavesAnEmptyUntitledDocument();
+    void unreadableFileLeavesTheDocumentAsItWas_data();
+    void unreadableFileLeavesTheDocumentAsItWas();
     void titleShowsNameAndModifiedMarker();
     void aboutBoxShowsNameAndVersion();
     void aboutBoxCloses_data();
@@ -689,26 +692,82 @@ void MainFrameTest::bytesAfterTheLastStringAreReportedOnceAtOpen()
     QVERIFY2(harness.messages.isEmpty(), qPrintable(harness.messages.join(u'\n')));
 }
 
-void MainFrameTest::failingLoadLeavesAnEmptyUntitledDocument()
+void MainFrameTest::unreadableFileLeavesTheDocumentAsItWas_data()
 {
-    TempDir dir;
-    const auto good = dir / "good.str";
-    const auto broken = dir / "broken.str";
-    WriteStringFile(good, {QStringLiteral("kept")});
-    test::WriteBytes(broken, test::Bytes("\x02\x00\x00\x00\x00\x00\x00\x01hel", 11));
-    AppHarness harness;
-    QVERIFY(harness.Start({Path(good)}));
+    QTest::addColumn<QString>("trigger");
+    QTest::addColumn<bool>("gone"); // the file is gone; otherwise it is damaged
+    QTest::newRow("File Open, a damaged file") << QStringLiteral("Open") << false;
+    QTest::newRow("File Open, a name that is not there") << QStringLiteral("Open") << true;
+    QTest::newRow("a recent file that is damaged") << QStringLiteral("Recent file") << false;
+    QTest::newRow("a recent file that has gone") << QStringLiteral("Recent file") << true;
+    QTest::newRow("a dropped damaged file") << QStringLiteral("Dropped file") << false;
+}
 
-    QVERIFY(!harness.app().GetDocManager().OpenDocumentFile(Path(broken)));
-    QCOMPARE(harness.messages.size(), 1);
-    QVERIFY2(harness.messages[0].contains(QStringLiteral("broken.str")), qPrintable(harness.messages[0]));
+// The question comes first, then the read; when the file cannot be read the
+// open document stays as it was: its name, table, form and unsaved edit.
+void MainFrameTest::unreadableFileLeavesTheDocumentAsItWas()
+{
+    QFETCH(QString, trigger);
+    QFETCH(bool, gone);
+    TempDir dir;
+    const auto bad = dir / "bad.str";
+    const auto good = dir / "good.str";
+    WriteStringFile(bad, {QStringLiteral("read once")});
+    AppHarness harness;
+    QVERIFY(harness.Start({Path(bad)}));
+    WriteStringFile(good, {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")});
+    QVERIFY(harness.app().GetDocManager().OpenDocumentFile(Path(good)));
     CKavrinStrEditDoc& doc = harness.app().GetDocument();
-    QVERIFY(!doc.m_bLoaded);
-    QVERIFY(doc.m_records.empty());
-    // Not named after either file: a Save now cannot write the empty table over one.
-    QVERIFY(doc.GetPathName().empty());
-    QCOMPARE(harness.frame().windowTitle(), QStringLiteral("Untitled[*] - KavrinStrEdit"));
-    QCOMPARE(harness.app().GetRecentFiles().Files(), QStringList{Path(good)});
+    SetRecordText(doc.m_records.at(2), "edited");
+    doc.SetModifiedFlag(true);
+    CMainFrame& frame = harness.frame();
+    QTest::mouseClick(frame.findChild<QPushButton*>(QStringLiteral("IDC_NEXT")), Qt::LeftButton);
+    const auto shown = [&frame] {
+        QStringList texts;
+        for (const char* id : {"IDC_ARRAY_ID", "IDC_STRING_INDEX", "IDC_INDEX_BOX"})
+            texts << frame.findChild<QLineEdit*>(QString::fromLatin1(id))->text();
+        texts << frame.findChild<QPlainTextEdit*>(QStringLiteral("IDC_STRING_TEXT"))->toPlainText();
+        return texts;
+    };
+    const QStringList shownBefore = shown();
+    QCOMPARE(shownBefore.last(), QStringLiteral("second"));
+    const std::vector<StringRecord> recordsBefore = doc.m_records;
+    const QString titleBefore = frame.windowTitle();
+
+    if (gone)
+        std::filesystem::remove(bad);
+    else
+        test::WriteBytes(bad, test::Bytes("\x02\x00\x00\x00\x00\x00\x00\x01hel", 11));
+    harness.answer = SaveAnswer::discard;
+    harness.chosenFile = Path(bad);
+    if (trigger == QLatin1String("Open")) {
+        frame.Action(ID_FILE_OPEN)->trigger();
+    } else if (trigger == QLatin1String("Recent file")) {
+        QCOMPARE(harness.app().GetRecentFiles().Files().at(1), Path(bad));
+        frame.Action(ID_FILE_MRU_FILE2)->trigger();
+    } else {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(Path(bad))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&frame, &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&frame, &drop);
+    }
+    QTRY_COMPARE(harness.messages.size(), 1);
+
+    QCOMPARE(harness.questions, QStringList{QStringLiteral("Save changes to good.str?")});
+    QVERIFY2(harness.messages[0].contains(QStringLiteral("bad.str")), qPrintable(harness.messages[0]));
+    QVERIFY(doc.m_bLoaded);
+    QVERIFY(doc.m_records == recordsBefore);
+    QCOMPARE(doc.m_nStringCount, 3u);
+    QCOMPARE(Path(doc.GetPathName()), Path(good));
+    QVERIFY(doc.IsModified());
+    QCOMPARE(frame.windowTitle(), titleBefore);
+    QVERIFY(frame.isWindowModified());
+    QCOMPARE(shown(), shownBefore);
+    // The form goes on from where it was.
+    QTest::mouseClick(frame.findChild<QPushButton*>(QStringLiteral("IDC_NEXT")), Qt::LeftButton);
+    QCOMPARE(shown().last(), QStringLiteral("edited"));
 }
 
 void MainFrameTest::titleShowsNameAndModifiedMarker()

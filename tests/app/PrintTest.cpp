@@ -6,16 +6,21 @@
 #include "KavrinStrEditDoc.h"
 #include "MainFrame.h"
 #include "PrintCommands.h"
+#include "PrintProgress.h"
 #include "TablePrinter.h"
 #include "TestFiles.h"
 
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtTest>
 
 using namespace kavrin;
@@ -53,9 +58,12 @@ private slots:
     void init() { test::ClearProfile(); }
     void printCommandPrintsOneLinePerString();
     void printPreviewShowsTheListing();
+    void cancelStopsPrintingAndPreview_data();
+    void cancelStopsPrintingAndPreview();
     void listingIsPaginatedWithNothingCut();
     void listingShowsLineBreaksAndCodePage();
     void missingPrinterIsReported();
+    void printSetupChoiceHoldsForLaterPrinting_data();
     void printSetupChoiceHoldsForLaterPrinting();
 };
 
@@ -107,40 +115,132 @@ void PrintTest::printPreviewShowsTheListing()
     };
     harness.frame().OnCommand(ID_FILE_PRINT_PREVIEW);
     QCOMPARE(harness.dialogs, QStringList{QStringLiteral("QPrintPreviewDialog")});
-    QVERIFY2(pages > 1, qPrintable(QString::number(pages)));
+    const CTablePrinter listing(harness.app().GetDocument(), QStringLiteral("preview.str"));
+    const auto expected = listing.Paginate(harness.app().GetPrintCommands().Printer());
+    QVERIFY(expected);
+    QVERIFY2(expected->size() > 1, qPrintable(QString::number(expected->size())));
+    QCOMPARE(static_cast<std::size_t>(pages), expected->size());
 }
 
+// Print and preview, cancelled from the progress dialog while page 3 is made.
+void PrintTest::cancelStopsPrintingAndPreview_data()
+{
+    QTest::addColumn<unsigned>("command");
+    QTest::newRow("print") << static_cast<unsigned>(ID_FILE_PRINT);
+    QTest::newRow("print preview") << static_cast<unsigned>(ID_FILE_PRINT_PREVIEW);
+}
+
+void PrintTest::cancelStopsPrintingAndPreview()
+{
+    QFETCH(unsigned, command);
+    const bool preview = command == ID_FILE_PRINT_PREVIEW;
+    TempDir dir;
+    const auto file = dir / "large.str";
+    test::WriteStringFile(file, Texts(20000));
+    const QString pdf = Path(dir / "out.pdf");
+    AppHarness harness;
+    QVERIFY(harness.Start({Path(file)}));
+    SetPrintProgressDelayForTesting(0);
+
+    // Runs whenever the progress dialog lets the window's events through.
+    QStringList labels;
+    QTimer watcher;
+    watcher.setInterval(0);
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto* progress = harness.frame().findChild<QProgressDialog*>(QStringLiteral("IDD_PRINT_PROGRESS"));
+        if (!progress || !progress->isVisible() || progress->wasCanceled())
+            return;
+        labels << progress->labelText();
+        if (progress->labelText().contains(QStringLiteral("page 3 of")))
+            QTest::mouseClick(progress->findChild<QPushButton*>(), Qt::LeftButton);
+    });
+    watcher.start();
+
+    int pages = -1;
+    harness.dialogResult = QDialog::Accepted;
+    harness.onDialog = [&](QDialog& dialog) {
+        if (auto* print = qobject_cast<QPrintDialog*>(&dialog)) {
+            print->printer()->setOutputFormat(QPrinter::PdfFormat);
+            print->printer()->setOutputFileName(pdf);
+        } else if (auto* previewWidget = dialog.findChild<QPrintPreviewWidget*>()) {
+            previewWidget->updatePreview();
+            pages = previewWidget->pageCount();
+        }
+    };
+    harness.frame().OnCommand(static_cast<CommandId>(command));
+    watcher.stop();
+    SetPrintProgressDelayForTesting(std::nullopt);
+
+    QVERIFY(harness.messages.isEmpty());
+    QVERIFY2(!labels.filter(QStringLiteral("Laying out the pages of large.str")).isEmpty(), qPrintable(labels.join(u'|')));
+    QVERIFY2(labels.last().contains(QStringLiteral("page 3 of")), qPrintable(labels.join(u'|')));
+    QVERIFY(!harness.frame().findChild<QProgressDialog*>(QStringLiteral("IDD_PRINT_PROGRESS")));
+    if (preview) {
+        QVERIFY2(labels.last().startsWith(QStringLiteral("Preparing page")), qPrintable(labels.last()));
+        QCOMPARE(pages, 2); // the pages made before Cancel
+    } else {
+        QVERIFY2(labels.last().startsWith(QStringLiteral("Printing page")), qPrintable(labels.last()));
+        QVERIFY2(!QFileInfo::exists(pdf), "a cancelled print leaves no half-made file");
+    }
+}
+
+// Each page laid out when it is painted; together the pages hold every
+// string once, in order, with its whole text, and the printed file has them.
 void PrintTest::listingIsPaginatedWithNothingCut()
 {
     CKavrinStrEditDoc doc;
     for (int i = 0; i < 300; ++i)
         doc.m_records.push_back(MakeRecord(0xE901, static_cast<std::uint16_t>(36 + 32 * i), "short"));
-    doc.m_records[7] = MakeRecord(0xE901, 260, std::string(2000, 'w') + " end-of-long-text");
+    const QString longText = QString(12000, u'w') + QStringLiteral(" end-of-long-text");
+    doc.m_records[7] = MakeRecord(0xE901, 260, longText.toStdString());
+    doc.m_records[8] = MakeRecord(0xE901, 292, "");
+    doc.m_records[9] = MakeRecord(0xE901, 324, "caf\xe9 \x80 two\r\nlines");
     doc.m_nStringCount = static_cast<std::uint32_t>(doc.m_records.size());
 
     TempDir dir;
+    const QString pdf = Path(dir / "long.pdf");
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(Path(dir / "long.pdf"));
-    QPainter painter(&printer);
+    printer.setOutputFileName(pdf);
     const CTablePrinter listing(doc, QStringLiteral("long.str"));
-    const CTablePrinter::Layout layout = listing.LayOut(painter);
-    painter.end();
+    const auto pages = listing.Paginate(printer);
+    QVERIFY(pages);
+    QVERIFY(pages->size() > 3);
 
-    QVERIFY(layout.pageStarts.size() > 1);
-    // Every string starts a line with its position; only the long one goes on.
-    int firstLines = 0;
-    QString longText;
-    for (const auto& line : layout.lines) {
-        if (!line.position.isEmpty())
-            ++firstLines;
-        if (line.position == QLatin1String("7") || (line.position.isEmpty() && !longText.isEmpty()))
-            longText += line.text;
+    QStringList positions;
+    QString printedLong;
+    std::size_t fullPage = 0;
+    for (std::size_t page = 0; page < pages->size(); ++page) {
+        const std::vector<CTablePrinter::Line> lines = listing.PageLines(printer, *pages, page);
+        QVERIFY(!lines.empty());
+        if (page == 0)
+            fullPage = lines.size();
+        else if (page + 1 < pages->size())
+            QCOMPARE(lines.size(), fullPage);
+        for (const auto& line : lines) {
+            if (!line.position.isEmpty())
+                positions << line.position;
+            if (positions.last() == QLatin1String("7"))
+                printedLong += line.text;
+        }
     }
-    QCOMPARE(firstLines, 300);
-    QVERIFY(layout.lines.size() > 300);
-    QCOMPARE(longText, QString(2000, u'w') + QStringLiteral(" end-of-long-text"));
-    QVERIFY(listing.Print(printer));
+    QStringList expected;
+    for (int i = 0; i < 300; ++i)
+        expected << QString::number(i);
+    QCOMPARE(positions, expected);
+    QCOMPARE(printedLong, longText);
+
+    QCOMPARE(listing.Print(printer), CTablePrinter::Outcome::printed);
+    const QString text = PdfText(pdf);
+    if (text.isNull())
+        QSKIP("pdftotext (poppler-utils) is not installed");
+    const QStringList printedPages = text.split(u'\f', Qt::SkipEmptyParts);
+    QCOMPARE(static_cast<std::size_t>(printedPages.size()), pages->size());
+    for (qsizetype page = 0; page < printedPages.size(); ++page)
+        QVERIFY2(printedPages[page].contains(QStringLiteral("Page %1 of %2").arg(page + 1).arg(pages->size())),
+                 qPrintable(printedPages[page].left(200)));
+    QVERIFY(printedPages.last().contains(QRegularExpression(QStringLiteral("\\b299\\s+59649\\s"))));
+    QVERIFY(text.contains(QStringLiteral("caf\u00e9 \u20ac two\\nlines")));
 }
 
 void PrintTest::listingShowsLineBreaksAndCodePage()
@@ -162,26 +262,40 @@ void PrintTest::missingPrinterIsReported()
     QVERIFY(!harness.frame().isVisible());
 }
 
+void PrintTest::printSetupChoiceHoldsForLaterPrinting_data()
+{
+    QTest::addColumn<unsigned>("command");
+    QTest::addColumn<QString>("dialog");
+    QTest::newRow("Print Setup") << static_cast<unsigned>(ID_FILE_PRINT_SETUP) << QStringLiteral("QPageSetupDialog");
+    QTest::newRow("the preview's page set-up") << static_cast<unsigned>(ID_FILE_PRINT_PREVIEW)
+                                               << QStringLiteral("QPrintPreviewDialog");
+}
+
 void PrintTest::printSetupChoiceHoldsForLaterPrinting()
 {
+    QFETCH(unsigned, command);
+    QFETCH(QString, dialog);
     AppHarness harness;
     QVERIFY(harness.Start());
     harness.dialogResult = QDialog::Accepted;
-    harness.onDialog = [](QDialog& dialog) {
-        auto* setup = qobject_cast<QPageSetupDialog*>(&dialog);
-        QVERIFY(setup);
-        setup->printer()->setPageOrientation(QPageLayout::Landscape);
+    harness.onDialog = [](QDialog& shown) {
+        if (auto* setup = qobject_cast<QPageSetupDialog*>(&shown))
+            setup->printer()->setPageOrientation(QPageLayout::Landscape);
+        else if (auto* preview = qobject_cast<QPrintPreviewDialog*>(&shown))
+            preview->printer()->setPageOrientation(QPageLayout::Landscape);
+        else
+            QFAIL("another dialog");
     };
-    harness.frame().OnCommand(ID_FILE_PRINT_SETUP);
+    harness.frame().OnCommand(static_cast<CommandId>(command));
     QPageLayout::Orientation printed = QPageLayout::Portrait;
     harness.dialogResult = QDialog::Rejected;
-    harness.onDialog = [&printed](QDialog& dialog) {
-        auto* print = qobject_cast<QPrintDialog*>(&dialog);
+    harness.onDialog = [&printed](QDialog& shown) {
+        auto* print = qobject_cast<QPrintDialog*>(&shown);
         QVERIFY(print);
         printed = print->printer()->pageLayout().orientation();
     };
     harness.frame().OnCommand(ID_FILE_PRINT);
-    QCOMPARE(harness.dialogs, QStringList({"QPageSetupDialog", "QPrintDialog"}));
+    QCOMPARE(harness.dialogs, QStringList({dialog, "QPrintDialog"}));
     QCOMPARE(printed, QPageLayout::Landscape);
 }
 

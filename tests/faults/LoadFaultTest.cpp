@@ -34,7 +34,7 @@ struct BadFile {
 
 class UnreadableFile : public ::testing::TestWithParam<BadFile> {};
 
-TEST_P(UnreadableFile, GivesAClearErrorAndAnEmptyDocument)
+TEST_P(UnreadableFile, GivesAClearErrorAndLeavesTheDocumentAsItWas)
 {
     if (std::string_view(GetParam().name) == "no_read_permission" && ::geteuid() == 0)
         GTEST_SKIP() << "root reads a file whatever its permissions";
@@ -42,13 +42,15 @@ TEST_P(UnreadableFile, GivesAClearErrorAndAnEmptyDocument)
     const std::filesystem::path path = GetParam().make(dir);
     CKavrinStrEditDoc doc;
     FillSampleTable(doc, {50, 1, {}}); // what an earlier file left
+    doc.m_bLoaded = true;
+    const std::vector<StringRecord> before = doc.m_records;
     const Result read = doc.OnOpenDocument(path);
     ASSERT_FALSE(read.ok());
     EXPECT_NE(read.message().find(path.filename().string()), std::string::npos) << read.message();
     EXPECT_NE(read.message().find(GetParam().reason), std::string::npos) << read.message();
-    EXPECT_FALSE(doc.m_bLoaded);
-    EXPECT_TRUE(doc.m_records.empty());
-    EXPECT_EQ(doc.m_nStringCount, 0u);
+    EXPECT_TRUE(doc.m_bLoaded);
+    EXPECT_EQ(doc.m_records, before);
+    EXPECT_EQ(doc.m_nStringCount, before.size());
     EXPECT_TRUE(doc.GetPathName().empty());
 }
 

@@ -6,6 +6,9 @@
 
 #include <sys/stat.h>
 
+#include <memory>
+#include <utility>
+
 using namespace kavrin;
 using namespace kavrin::test;
 
@@ -24,14 +27,15 @@ public:
         }
         UpdateAllViews(nullptr);
     }
-    void DeleteContents() override
+    void DeleteContents() override { value = 0; }
+    std::unique_ptr<CDocument> NewOfSameKind() const override { return std::make_unique<NumberDoc>(); }
+    void AdoptContents(CDocument& other) override
     {
-        value = 0;
-        ++emptied;
+        auto& read = dynamic_cast<NumberDoc&>(other);
+        value = std::exchange(read.value, 0);
     }
     std::uint32_t value = 0;
     std::uint32_t repeat = 1;
-    int emptied = 0;
 };
 
 class CountingView : public CView {
@@ -42,7 +46,7 @@ public:
 
 } // namespace
 
-TEST(Document, OpenEmptiesFirstReadsAndUpdatesViews)
+TEST(Document, OpenReadsTheFileAndUpdatesViews)
 {
     TempDir dir;
     WriteBytes(dir / "n.bin", Bytes("\x2A\x00\x00\x00", 4));
@@ -52,22 +56,35 @@ TEST(Document, OpenEmptiesFirstReadsAndUpdatesViews)
     doc.SetModifiedFlag();
     ASSERT_TRUE(doc.OnOpenDocument(dir / "n.bin").ok());
     EXPECT_EQ(doc.value, 42u);
-    EXPECT_EQ(doc.emptied, 1);
     EXPECT_EQ(view.updates, 1);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), "n.bin");
 }
 
-TEST(Document, FailedOpenEmptiesAgainAndNamesTheFile)
+// A file that cannot be read changes nothing of the open document: its data,
+// path, title and modified flag, and its views are not told of anything.
+TEST(Document, FailedOpenLeavesTheDocumentAsItWasAndNamesTheFile)
 {
     TempDir dir;
+    WriteBytes(dir / "open.bin", Bytes("\x07\x00\x00\x00", 4));
     WriteBytes(dir / "short.bin", Bytes("\x2A\x00", 2));
-    NumberDoc doc;
-    const Result result = doc.OnOpenDocument(dir / "short.bin");
-    ASSERT_FALSE(result.ok());
-    EXPECT_NE(result.message().find("short.bin"), std::string::npos);
-    EXPECT_EQ(doc.emptied, 2);
-    EXPECT_TRUE(doc.GetPathName().empty());
+    for (const char* name : {"short.bin", "none.bin"}) {
+        SCOPED_TRACE(name);
+        NumberDoc doc;
+        CountingView view;
+        doc.AddView(&view);
+        ASSERT_TRUE(doc.OnOpenDocument(dir / "open.bin").ok());
+        doc.value = 8;
+        doc.SetModifiedFlag();
+        const Result result = doc.OnOpenDocument(dir / name);
+        ASSERT_FALSE(result.ok());
+        EXPECT_NE(result.message().find(name), std::string::npos) << result.message();
+        EXPECT_EQ(doc.value, 8u);
+        EXPECT_TRUE(doc.IsModified());
+        EXPECT_EQ(doc.GetPathName(), dir / "open.bin");
+        EXPECT_EQ(doc.GetTitle(), "open.bin");
+        EXPECT_EQ(view.updates, 1) << "only the first open told the view";
+    }
 }
 
 TEST(Document, OpenOfAMissingFileOrAFolderSaysWhy)

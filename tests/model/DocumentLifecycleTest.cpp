@@ -52,7 +52,7 @@ TEST(DocumentLifecycle, ANewDocumentSavedIsALoadedEmptyTable)
     EXPECT_EQ(doc.m_nStringCount, 0u);
 }
 
-TEST(DocumentLifecycle, OpeningAnotherFileReplacesTheTableAndAFailedOpenLeavesItEmpty)
+TEST(DocumentLifecycle, OpeningAnotherFileReplacesTheTableAndAFailedOpenLeavesItAsItWas)
 {
     TempDir dir;
     WriteBytes(dir / "two.str", twoStrings);
@@ -61,7 +61,12 @@ TEST(DocumentLifecycle, OpeningAnotherFileReplacesTheTableAndAFailedOpenLeavesIt
     ASSERT_TRUE(doc.OnOpenDocument(dir / "two.str").ok());
     ASSERT_TRUE(doc.OnOpenDocument(dir / "two.str").ok());
     EXPECT_EQ(doc.m_nStringCount, 2u) << "a load starts from an empty table";
+    SetRecordText(doc.m_records.at(1), "edited");
+    const std::vector<StringRecord> before = doc.m_records;
     EXPECT_FALSE(doc.OnOpenDocument(dir / "bad.str").ok());
-    EXPECT_FALSE(doc.m_bLoaded);
-    EXPECT_TRUE(doc.m_records.empty());
+    EXPECT_FALSE(doc.OnOpenDocument(dir / "missing.str").ok());
+    EXPECT_TRUE(doc.m_bLoaded);
+    EXPECT_EQ(doc.m_nStringCount, 2u);
+    EXPECT_EQ(doc.m_records, before);
+    EXPECT_EQ(doc.GetPathName(), dir / "two.str");
 }

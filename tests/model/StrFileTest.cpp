@@ -168,7 +168,7 @@ TEST(StrFile, MoreStringsThanTheEditorAddsAreReadInFull)
     ExpectInvariants(doc);
 }
 
-TEST(StrFile, EveryProperPrefixOfAFileFailsAndLeavesTheDocumentEmpty)
+TEST(StrFile, EveryProperPrefixOfAFileFailsAndLeavesTheDocumentAsItWas)
 {
     const std::string bytes =
         FileOf({RecordBytes(36, 0xE901, "Hi\\nj"), RecordBytes(0, 0x2400, ""), RecordBytes(7, 9, "\xE9t\xE9")});
@@ -180,8 +180,9 @@ TEST(StrFile, EveryProperPrefixOfAFileFailsAndLeavesTheDocumentEmpty)
         ASSERT_FALSE(result.ok()) << "prefix of " << n << " bytes";
         EXPECT_NE(result.message().find("ends"), std::string::npos) << result.message();
         EXPECT_FALSE(doc.m_bLoaded);
-        EXPECT_TRUE(doc.m_records.empty());
-        EXPECT_EQ(doc.m_nStringCount, 0u);
+        ASSERT_EQ(doc.m_records.size(), 1u);
+        EXPECT_EQ(TextOf(doc.m_records[0]), "stale");
+        EXPECT_EQ(doc.m_nStringCount, 1u);
     }
 }
 

@@ -20,6 +20,7 @@ private slots:
     void activationReplacesTypedTextUntilFileRead();
     void switchingWindowsBringsBackTheHelpText();
     void helpFileIsReadAfreshAtEachInitialUpdate();
+    void helpTextLastReadStaysWhenTheFileHasGone();
     void installedHelpFileIsFoundWhenNoneInCurrentDirectory();
 
 private:
@@ -112,10 +113,18 @@ void HelpTextTest::helpFileIsReadAfreshAtEachInitialUpdate()
     form.New();
     form.view.OnActivateView(true);
     QCOMPARE(form.Text(), QStringLiteral("new"));
+}
+
+void HelpTextTest::helpTextLastReadStaysWhenTheFileHasGone()
+{
+    WriteBytes(*m_dir / "LunetStrEdit.txt", "Help");
+    Form form;
     std::filesystem::remove(*m_dir / "LunetStrEdit.txt");
-    form.New();
+    form.Open({Rec(0xE901, 36, "string")}); // an initial update that finds no help file
+    form.New();                              // and another
     form.view.OnActivateView(true);
-    QCOMPARE(form.Text(), QString());
+    QCOMPARE(form.Text(), QStringLiteral("Help"));
+    QVERIFY(form.messages.isEmpty());
 }
 
 void HelpTextTest::installedHelpFileIsFoundWhenNoneInCurrentDirectory()
