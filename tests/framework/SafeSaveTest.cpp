@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <grp.h>
+#include <memory>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -29,6 +30,8 @@ public:
         if (ar.IsStoring())
             ar.WriteBytes(m_bytes.data(), m_bytes.size());
     }
+    std::unique_ptr<CDocument> NewOfSameKind() const override { return std::make_unique<BytesDoc>(""); }
+    void AdoptContents(CDocument& other) override { m_bytes = std::move(dynamic_cast<BytesDoc&>(other).m_bytes); }
 
 private:
     std::string m_bytes;
