@@ -1,6 +1,7 @@
 #include "AboutDialog.h"
 
 #include "AppIcons.h"
+#include "ProgramInfo.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,7 +20,7 @@ CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent)
     icon->setPixmap(ProgramIcon().pixmap(32, 32));
     icon->setAccessibleName(QStringLiteral("KavrinStrEdit"));
 
-    auto* text = new QLabel(QStringLiteral("KavrinStrEdit Version 1.0"), this);
+    auto* text = new QLabel(QStringLiteral("KavrinStrEdit Version ") + QString::fromLatin1(kProgramVersion), this);
     text->setTextFormat(Qt::PlainText);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);

@@ -10,6 +10,7 @@
 #include "MainFrame.h"
 #include "ModalDialog.h"
 #include "PrintCommands.h"
+#include "ProgramInfo.h"
 #include "RecentFileList.h"
 
 #include <QApplication>
@@ -24,6 +25,32 @@ QByteArray Resource(const QString& name)
 {
     QFile file(name);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The files of the registration for the user, under the user's data folder,
+// each named by the program's reverse-DNS id (the icon of the file type by
+// the MIME type's name, as the desktop looks it up).
+QString UserEntryPath() { return QStringLiteral("applications/%1.desktop").arg(QLatin1String(kDesktopId)); }
+QString UserMimePackagePath() { return QStringLiteral("mime/packages/%1.xml").arg(QLatin1String(kDesktopId)); }
+QString UserIconPath() { return QStringLiteral("icons/hicolor/scalable/apps/%1.svg").arg(QLatin1String(kDesktopId)); }
+const QString kTypeIconPath = QStringLiteral("icons/hicolor/scalable/mimetypes/application-x-kavrinstr.svg");
+// What builds from before the id wrote: a second menu entry and a second
+// definition of the type if they stayed.
+const QStringList kEarlierUserFiles = {QStringLiteral("applications/kavrinstredit.desktop"),
+                                       QStringLiteral("mime/packages/kavrinstredit.xml"),
+                                       QStringLiteral("icons/hicolor/scalable/apps/kavrinstredit.svg")};
+
+std::vector<DesktopFile> UserRegistration(const QString& program)
+{
+    QByteArray entry = Resource(QStringLiteral(":/desktop/desktop-entry.desktop.in"));
+    entry.replace("@KAVRIN_EXEC@", QuoteDesktopExec(program).toUtf8());
+    entry.replace("@KAVRIN_APP_ID@", kDesktopId);
+    return {
+        {UserMimePackagePath(), Resource(QStringLiteral(":/desktop/mime-package.xml.in"))},
+        {UserEntryPath(), entry},
+        {UserIconPath(), Resource(QStringLiteral(":/icons/kavrinstredit.svg"))},
+        {kTypeIconPath, Resource(QStringLiteral(":/icons/kavrinstr-document.svg"))},
+    };
 }
 
 void PrintLine(std::FILE* stream, const QString& text)
@@ -76,18 +103,19 @@ void CKavrinStrEditApp::OnAppAbout()
     RunModalDialog(dialog);
 }
 
-QStringList CKavrinStrEditApp::RegisterShellFileTypes()
+QStringList CKavrinStrEditApp::RegisterShellFileTypes(QString program)
 {
-    QByteArray entry = Resource(QStringLiteral(":/desktop/kavrinstredit.desktop.in"));
-    entry.replace("@KAVRIN_EXEC@", QuoteDesktopExec(QCoreApplication::applicationFilePath()).toUtf8());
-    const std::vector<DesktopFile> files = {
-        {QStringLiteral("mime/packages/kavrinstredit.xml"), Resource(QStringLiteral(":/desktop/kavrinstredit-mime.xml.in"))},
-        {QStringLiteral("applications/kavrinstredit.desktop"), entry},
-        {QStringLiteral("icons/hicolor/scalable/apps/kavrinstredit.svg"), Resource(QStringLiteral(":/icons/kavrinstredit.svg"))},
-        {QStringLiteral("icons/hicolor/scalable/mimetypes/application-x-kavrinstr.svg"),
-         Resource(QStringLiteral(":/icons/kavrinstr-document.svg"))},
-    };
-    return RegisterWithDesktop(files);
+    if (program.isEmpty())
+        program = QCoreApplication::applicationFilePath();
+    RemoveFromDesktop(kEarlierUserFiles);
+    if (InstalledForAllUsers(program, {UserEntryPath(), UserMimePackagePath()})) {
+        // The desktop knows this program from the files installed with it. A
+        // copy for the user, left by a start of another build, would stand
+        // in front of them and open files in that build instead.
+        RemoveFromDesktop({UserMimePackagePath(), UserEntryPath(), UserIconPath(), kTypeIconPath});
+        return {};
+    }
+    return RegisterWithDesktop(UserRegistration(program));
 }
 
 bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)

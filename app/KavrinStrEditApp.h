@@ -42,9 +42,12 @@ public:
     [[nodiscard]] CPrintCommands& GetPrintCommands() const { return *m_printing; }
     [[nodiscard]] static const DocTemplateStrings& Strings();
 
-    // Tells the desktop that .str files are KavrinStr Documents opened by
-    // this program. Returns the files written (none when all were current).
-    static QStringList RegisterShellFileTypes();
+    // Tells the desktop, for the current user, that .str files are KavrinStr
+    // Documents opened by program (this program when empty). Left to the
+    // system-wide files when program was installed for all users, so that
+    // the menu shows it once. Returns the files written (none when all were
+    // current).
+    static QStringList RegisterShellFileTypes(QString program = {});
 
     // --help and --version: answered on standard output, with no window, so
     // also where there is no display (a QCoreApplication is enough). Gives

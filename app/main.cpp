@@ -3,6 +3,7 @@
 #include "CommandLineInfo.h"
 #include "DisplayCheck.h"
 #include "KavrinStrEditApp.h"
+#include "ProgramInfo.h"
 
 #include <QApplication>
 
@@ -37,7 +38,7 @@ int main(int argc, char* argv[])
 {
     // The name under which the installed help text and icons are found.
     QCoreApplication::setApplicationName(QStringLiteral("kavrinstredit"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("1.0"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(kavrin::kProgramVersion));
     if (const std::optional<int> answered = AnswerWithoutWindow(argc, argv))
         return *answered;
     if (const std::optional<QString> missing = kavrin::MissingDisplay(ArgumentsOf(argc, argv))) {
@@ -49,7 +50,7 @@ int main(int argc, char* argv[])
     kavrin::CApplication application(argc, argv);
     guard.Dismiss();
     QApplication::setApplicationDisplayName(QStringLiteral("KavrinStrEdit"));
-    QApplication::setDesktopFileName(QStringLiteral("kavrinstredit"));
+    QApplication::setDesktopFileName(QString::fromLatin1(kavrin::kDesktopId));
 
     kavrin::CKavrinStrEditApp app;
     if (!app.InitInstance(QApplication::arguments()))

@@ -4,6 +4,7 @@
 #include "CommandError.h"
 #include "Commands.h"
 #include "Output.h"
+#include "ProgramInfo.h"
 
 #include <CLI/CLI.hpp>
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
 {
     CLI::App app{"Lists, checks and edits the game's string files (.str)", "kavrinstr"};
     app.require_subcommand(1);
+    app.set_version_flag("--version", std::string("kavrinstr ") + kProgramVersion, "print the version and exit");
     app.footer("POSITION is a 0-based index or @ARRAYID:STRINGINDEX (decimal or 0x-hex), the first string with "
                "that pair.\nExit status: 0 success, 1 a check found problems or an edit was refused, 2 bad usage, "
                "a bad argument, a file that cannot be read or written, output that cannot be written, or not "
@@ -101,7 +103,7 @@ int main(int argc, char** argv)
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
         if (e.get_exit_code() == 0)
-            return app.exit(e); // --help
+            return app.exit(e); // --help, --version
         if (argc > 1 && argv[1][0] != '-' && !IsCommand(app, argv[1])) {
             std::fprintf(stderr, "kavrinstr: there is no command \"%s\" (kavrinstr --help lists them)\n", argv[1]);
             return EXIT_USAGE;

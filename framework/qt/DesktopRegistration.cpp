@@ -41,12 +41,30 @@ void RunCacheTool(const QString& tool, const QString& folder)
     if (!process.waitForFinished(10000))
         process.kill();
 }
+
+// Refreshes the MIME and application caches under home when one of the
+// changed files lies in their folders.
+void RefreshCaches(const QDir& home, const QStringList& changed)
+{
+    auto changedUnder = [&changed](const QString& folder) {
+        return std::any_of(changed.cbegin(), changed.cend(),
+                           [&folder](const QString& path) { return path.startsWith(folder + u'/'); });
+    };
+    if (changedUnder(QStringLiteral("mime")))
+        RunCacheTool(QStringLiteral("update-mime-database"), home.filePath(QStringLiteral("mime")));
+    if (changedUnder(QStringLiteral("applications")))
+        RunCacheTool(QStringLiteral("update-desktop-database"), home.filePath(QStringLiteral("applications")));
+}
+
+QString UserDataHome(const QString& dataHome)
+{
+    return dataHome.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) : dataHome;
+}
 } // namespace
 
 QStringList RegisterWithDesktop(const std::vector<DesktopFile>& files, QString dataHome)
 {
-    if (dataHome.isEmpty())
-        dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    dataHome = UserDataHome(dataHome);
     if (dataHome.isEmpty())
         return {};
     const QDir home(dataHome);
@@ -55,16 +73,42 @@ QStringList RegisterWithDesktop(const std::vector<DesktopFile>& files, QString d
     for (const DesktopFile& file : files)
         if (WriteIfDifferent(home.filePath(file.relativePath), file.content))
             written.append(file.relativePath);
-
-    auto changedUnder = [&written](const QString& folder) {
-        return std::any_of(written.cbegin(), written.cend(),
-                           [&folder](const QString& path) { return path.startsWith(folder + u'/'); });
-    };
-    if (changedUnder(QStringLiteral("mime")))
-        RunCacheTool(QStringLiteral("update-mime-database"), home.filePath(QStringLiteral("mime")));
-    if (changedUnder(QStringLiteral("applications")))
-        RunCacheTool(QStringLiteral("update-desktop-database"), home.filePath(QStringLiteral("applications")));
+    RefreshCaches(home, written);
     return written;
+}
+
+QStringList RemoveFromDesktop(const QStringList& relativePaths, QString dataHome)
+{
+    dataHome = UserDataHome(dataHome);
+    if (dataHome.isEmpty())
+        return {};
+    const QDir home(dataHome);
+
+    QStringList removed;
+    for (const QString& path : relativePaths)
+        if (QFileInfo(home.filePath(path)).isFile() && QFile::remove(home.filePath(path)))
+            removed.append(path);
+    RefreshCaches(home, removed);
+    return removed;
+}
+
+bool InstalledForAllUsers(const QString& programPath, const QStringList& relativePaths)
+{
+    const QFileInfo program(programPath);
+    const QDir bin(program.canonicalPath());
+    if (program.canonicalPath().isEmpty() || bin.dirName() != QStringLiteral("bin"))
+        return false;
+    const QString share = QDir::cleanPath(bin.filePath(QStringLiteral("../share")));
+    const QString userHome = QFileInfo(UserDataHome({})).canonicalFilePath();
+
+    const QStringList dataFolders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    const bool systemFolder = std::any_of(dataFolders.cbegin(), dataFolders.cend(), [&](const QString& folder) {
+        const QString canonical = QFileInfo(folder).canonicalFilePath();
+        return !canonical.isEmpty() && canonical != userHome && canonical == QFileInfo(share).canonicalFilePath();
+    });
+    return systemFolder && std::all_of(relativePaths.cbegin(), relativePaths.cend(), [&share](const QString& path) {
+               return QFileInfo(QDir(share).filePath(path)).isFile();
+           });
 }
 
 QString QuoteDesktopExec(const QString& program)

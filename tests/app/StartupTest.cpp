@@ -6,6 +6,7 @@
 #include "KavrinStrEditApp.h"
 #include "KavrinStrEditDoc.h"
 #include "MainFrame.h"
+#include "ProgramInfo.h"
 #include "RecentFileList.h"
 #include "TestFiles.h"
 
@@ -30,6 +31,41 @@ QByteArray Contents(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+// path's folders too.
+void WriteFileAt(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::filesystem::create_directories(path.parent_path());
+    test::WriteBytes(path, bytes);
+}
+
+const QString kId = QString::fromLatin1(kDesktopId);
+const QString kEntry = "applications/" + kId + ".desktop";
+const QString kMimePackage = "mime/packages/" + kId + ".xml";
+const QString kAppIcon = "icons/hicolor/scalable/apps/" + kId + ".svg";
+
+// Sets an environment variable for the life of the object.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const QString& value) : m_name(name), m_saved(qgetenv(name)), m_was(qEnvironmentVariableIsSet(name))
+    {
+        qputenv(name, value.toLocal8Bit());
+    }
+    ~ScopedEnv()
+    {
+        if (m_was)
+            qputenv(m_name, m_saved);
+        else
+            qunsetenv(m_name);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* m_name;
+    QByteArray m_saved;
+    bool m_was;
+};
 } // namespace
 
 class StartupTest : public QObject {
@@ -44,6 +80,8 @@ private slots:
     void unreadableFileEndsStartUp();
     void desktopRegistrationIsWrittenOnceAndKeptCurrent();
     void desktopRegistrationFailsSilently();
+    void installForAllUsersIsLeftToItsFiles_data();
+    void installForAllUsersIsLeftToItsFiles();
     void everyStartRegisters_data();
     void everyStartRegisters();
     void execIsQuoted_data();
@@ -140,8 +178,10 @@ void StartupTest::desktopRegistrationIsWrittenOnceAndKeptCurrent()
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", dir.path().string().c_str());
     const QString home = Path(dir.path());
-    const QString mime = home + "/mime/packages/kavrinstredit.xml";
-    const QString entry = home + "/applications/kavrinstredit.desktop";
+    const QString mime = home + u'/' + kMimePackage;
+    const QString entry = home + u'/' + kEntry;
+    // A build from before the id named the files left them under its name.
+    WriteFileAt(dir / "applications/kavrinstredit.desktop", "[Desktop Entry]\n");
 
     const QStringList first = CKavrinStrEditApp::RegisterShellFileTypes();
     QCOMPARE(first.size(), 4);
@@ -151,9 +191,11 @@ void StartupTest::desktopRegistrationIsWrittenOnceAndKeptCurrent()
     QVERIFY(mimeText.contains("KavrinStrEdit.Document"));
     const QByteArray entryText = Contents(entry);
     QVERIFY(entryText.contains("MimeType=application/x-kavrinstr;"));
+    QVERIFY(entryText.contains("\nIcon=" + kId.toUtf8() + "\n"));
+    QVERIFY(!QFileInfo::exists(home + "/applications/kavrinstredit.desktop"));
     const QByteArray exec = "Exec=" + QuoteDesktopExec(QCoreApplication::applicationFilePath()).toUtf8() + " %f\n";
     QVERIFY2(entryText.contains(exec), entryText.constData());
-    QVERIFY(QFileInfo::exists(home + "/icons/hicolor/scalable/apps/kavrinstredit.svg"));
+    QVERIFY(QFileInfo::exists(home + u'/' + kAppIcon));
     QVERIFY(QFileInfo::exists(home + "/icons/hicolor/scalable/mimetypes/application-x-kavrinstr.svg"));
     if (!QStandardPaths::findExecutable("update-mime-database").isEmpty())
         QVERIFY(QFileInfo::exists(home + "/mime/application/x-kavrinstr.xml"));
@@ -168,7 +210,7 @@ void StartupTest::desktopRegistrationIsWrittenOnceAndKeptCurrent()
     QVERIFY(stale.open(QIODevice::WriteOnly | QIODevice::Truncate));
     stale.write("[Desktop Entry]\nExec=elsewhere\n");
     stale.close();
-    QCOMPARE(CKavrinStrEditApp::RegisterShellFileTypes(), QStringList{"applications/kavrinstredit.desktop"});
+    QCOMPARE(CKavrinStrEditApp::RegisterShellFileTypes(), QStringList{kEntry});
     QCOMPARE(Contents(entry), entryText);
 
     qputenv("XDG_DATA_HOME", saved);
@@ -177,10 +219,50 @@ void StartupTest::desktopRegistrationIsWrittenOnceAndKeptCurrent()
 void StartupTest::desktopRegistrationFailsSilently()
 {
     TempDir dir;
-    test::WriteBytes(dir / "not-a-folder", "x");
+    WriteFileAt(dir / "not-a-folder", "x");
     const QStringList written =
         RegisterWithDesktop({{QStringLiteral("applications/x.desktop"), "x"}}, Path(dir / "not-a-folder"));
     QCOMPARE(written, QStringList());
+}
+
+void StartupTest::installForAllUsersIsLeftToItsFiles_data()
+{
+    QTest::addColumn<bool>("prefixIsADataFolder");
+    QTest::addColumn<QStringList>("installed");
+    QTest::addColumn<bool>("registered");
+    const QStringList all{kEntry, kMimePackage};
+    QTest::newRow("installed where the desktop looks") << true << all << false;
+    QTest::newRow("a prefix the desktop does not look in") << false << all << true;
+    QTest::newRow("the program alone, without its files") << true << QStringList{} << true;
+    QTest::newRow("without the MIME package") << true << QStringList{kEntry} << true;
+}
+
+// Installed for all users, the program registers nothing for the user and
+// takes away a registration an earlier start of another build left, which
+// would stand in front of the installed entry.
+void StartupTest::installForAllUsersIsLeftToItsFiles()
+{
+    QFETCH(bool, prefixIsADataFolder);
+    QFETCH(QStringList, installed);
+    QFETCH(bool, registered);
+    TempDir dir;
+    WriteFileAt(dir / "prefix/bin/kavrinstredit", "");
+    for (const QString& file : installed)
+        WriteFileAt(dir / "prefix/share" / file.toStdString(), "x");
+    const QString home = Path(dir / "home");
+    WriteFileAt(dir / "home" / kEntry.toStdString(), "[Desktop Entry]\nExec=another-build\n");
+    const ScopedEnv dataHome("XDG_DATA_HOME", home);
+    const ScopedEnv dataDirs("XDG_DATA_DIRS", Path(dir / (prefixIsADataFolder ? "prefix/share" : "elsewhere")));
+
+    const QStringList written = CKavrinStrEditApp::RegisterShellFileTypes(Path(dir / "prefix/bin/kavrinstredit"));
+    if (registered) {
+        QCOMPARE(written.size(), 4);
+        QVERIFY(Contents(home + u'/' + kEntry).contains("prefix/bin/kavrinstredit"));
+    } else {
+        QCOMPARE(written, QStringList());
+        for (const QString& file : {kEntry, kMimePackage, kAppIcon})
+            QVERIFY2(!QFileInfo::exists(home + u'/' + file), qPrintable(file));
+    }
 }
 
 void StartupTest::everyStartRegisters_data()
@@ -199,7 +281,7 @@ void StartupTest::everyStartRegisters()
     TempDir dir;
     const QByteArray saved = qgetenv("XDG_DATA_HOME");
     qputenv("XDG_DATA_HOME", dir.path().string().c_str());
-    const QString entry = Path(dir.path()) + "/applications/kavrinstredit.desktop";
+    const QString entry = Path(dir.path()) + u'/' + kEntry;
     {
         AppHarness harness;
         QCOMPARE(harness.Start(args), shown);
