@@ -74,8 +74,7 @@ protected:
     std::string Write(const std::string& name, std::vector<StringRecord> records) const
     {
         CKavrinStrEditDoc doc;
-        doc.m_records = std::move(records);
-        doc.m_nStringCount = static_cast<std::uint32_t>(doc.m_records.size());
+        doc.LoadTable(CStringTable(std::move(records)));
         const std::string path = (dir / name).string();
         EXPECT_TRUE(doc.OnSaveDocument(path));
         return path;
@@ -571,11 +570,12 @@ TEST_F(Kavrinstr, RunningOutOfMemoryIsOneLineAndStatus2)
     if (underAddressSanitizer)
         GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
     const std::string big = (dir / "big.str").string();
-    CKavrinStrEditDoc doc;
+    std::vector<StringRecord> records;
     for (std::uint32_t i = 0; i < 400000; ++i)
-        doc.m_records.push_back(Rec(static_cast<std::uint16_t>(0x100 + i / 50000), static_cast<std::uint16_t>(i % 50000),
-                                    "a string of forty characters, or so....."));
-    doc.m_nStringCount = static_cast<std::uint32_t>(doc.m_records.size());
+        records.push_back(Rec(static_cast<std::uint16_t>(0x100 + i / 50000), static_cast<std::uint16_t>(i % 50000),
+                              "a string of forty characters, or so....."));
+    CKavrinStrEditDoc doc;
+    doc.LoadTable(CStringTable(std::move(records)));
     ASSERT_TRUE(doc.OnSaveDocument(big));
     const std::string limit = "ulimit -v 30000; exec \"$0\" ";
     for (const std::string& command : {limit + "check \"$1\"", limit + "list \"$1\"", limit + "copy \"$1\" \"$1.copy\""}) {
