@@ -26,13 +26,14 @@ inline void FillTable(CKavrinStrEditDoc& doc, const std::vector<Identifier>& pai
     doc.LoadTable(MakeTable(pairs));
 }
 
-inline std::vector<Identifier> PairsOf(const CKavrinStrEditDoc& doc)
+inline std::vector<Identifier> PairsOf(const CStringTable& table)
 {
     std::vector<Identifier> pairs;
-    for (const StringRecord& record : doc.m_records)
+    for (const StringRecord& record : table)
         pairs.push_back(IdentifierOf(record));
     return pairs;
 }
+inline std::vector<Identifier> PairsOf(const CKavrinStrEditDoc& doc) { return PairsOf(doc.Table()); }
 
 // A view that keeps every change the document tells it of.
 class ChangeObserver : public CView {
