@@ -236,6 +236,9 @@ PlannedEdit PlanReplaceText(const CStringTable& table, std::size_t cur, std::str
 
 PlannedEdit PlanReplaceTexts(const CStringTable& table, std::vector<ReplaceTextEdit> replacements)
 {
+    // An edit that changes nothing would still mark the document modified.
+    if (replacements.empty())
+        return PlannedEdit::Refused("There is no text to replace.");
     std::size_t show = 0;
     for (const ReplaceTextEdit& replacement : replacements) {
         const Plan plan = WithText(PlanReplace(table, replacement.position), replacement.text);

@@ -38,7 +38,7 @@ class CStringTable;
 [[nodiscard]] PlannedEdit PlanReplaceText(const CStringTable& table, std::size_t cur, std::string_view text);
 
 // Several texts at once, each as PlanReplaceText plans it; refused as a whole
-// for the first that is refused. Shows the last of them.
+// for the first that is refused, and when there is none. Shows the last of them.
 [[nodiscard]] PlannedEdit PlanReplaceTexts(const CStringTable& table, std::vector<ReplaceTextEdit> replacements);
 
 // A new record before the added string at cur, taking its pair; the added

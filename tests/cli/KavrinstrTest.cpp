@@ -2,6 +2,7 @@
 #include "KavrinStrEditDoc.h"
 #include "RecordText.h"
 #include "RunProgram.h"
+#include "TableEdits.h"
 #include "TestFiles.h"
 
 #include "RefusalMessages.h"
@@ -440,6 +441,47 @@ TEST_F(Kavrinstr, UsageErrorsAndHelp)
     ExpectError(Run({"frobnicate"}), 2, "\"frobnicate\"");
     ExpectError(Run({"list"}), 2, "FILE");
     ExpectError(Run({"list", "a", "b"}), 2, "b");
+}
+
+// The tool and the editor make an edit the same way: the same edits made in a
+// document give the bytes kavrinstr wrote, and undone there give the file as
+// it was.
+TEST_F(Kavrinstr, EditsGiveTheDocumentsBytesAndUndoneTheOriginal)
+{
+    const std::string file = Write("session.str", SmallTable());
+    const std::string original = ReadBytes(file);
+    struct Step {
+        const char* command;
+        EditKind kind;
+        std::size_t position;
+        const char* text;
+    };
+    const Step session[] = {{"set", EditKind::replaceText, 4, "new a1"},
+                            {"insert", EditKind::insert, 5, "inserted"},
+                            {"append", EditKind::append, 1, "to the group"},
+                            {"append", EditKind::append, 0, "at the end"},
+                            {"remove", EditKind::remove, 5, ""}};
+    CKavrinStrEditDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file));
+    std::vector<TableEdit> undo;
+    for (const Step& step : session) {
+        std::vector<std::string> args = {step.command, file, std::to_string(step.position)};
+        if (step.kind != EditKind::remove)
+            args.push_back(step.text);
+        const ProgramRun run = Run(args);
+        ASSERT_EQ(run.exitCode, 0) << step.command << ": " << run.err;
+        PlannedEdit planned = PlanEdit(doc.Table(), step.kind, step.position, step.text);
+        ASSERT_TRUE(planned.ok()) << planned.message();
+        undo.push_back(doc.Apply(planned.TakeEdit()));
+    }
+    const std::string edited = (dir / "edited.str").string();
+    ASSERT_TRUE(doc.OnSaveDocument(edited));
+    EXPECT_EQ(ReadBytes(edited), ReadBytes(file));
+
+    for (; !undo.empty(); undo.pop_back())
+        doc.Apply(std::move(undo.back()));
+    ASSERT_TRUE(doc.OnSaveDocument(edited));
+    EXPECT_EQ(ReadBytes(edited), original);
 }
 
 // Every command once on the bundled sample, each result read back.

@@ -291,6 +291,17 @@ INSTANTIATE_TEST_SUITE_P(
              Append(0),
              "The group is full: its first run ends at String Index 65500, so a string appended to it would no longer "
              "have the Array ID 9216."),
+        Case("BatchOfNoTexts", GameLayout,
+             std::pair{std::function<EditResult(CKavrinStrEditDoc&)>([](auto& d) { return PlanReplaceTexts(d.Table(), {}); }),
+                       std::function<EditResult(CKavrinStrEditDoc&)>(
+                           [](auto& d) { return test::Apply(d, PlanReplaceTexts(d.Table(), {})); })},
+             "There is no text to replace."),
+        Case("BatchWithOnePositionBeyondTheEnd", GameLayout,
+             std::pair{std::function<EditResult(CKavrinStrEditDoc&)>([](auto& d) { return CheckReplaceText(d.Table(), 0); }),
+                       std::function<EditResult(CKavrinStrEditDoc&)>([](auto& d) {
+                           return test::Apply(d, PlanReplaceTexts(d.Table(), {{0, "fine"}, {13, "beyond"}}));
+                       })},
+             "There is no string at position 13: the table holds 13 strings.", true),
         Case("GroupAppendWithoutGroup", [] { return GameStrings(3); },
              std::pair{std::function<EditResult(CKavrinStrEditDoc&)>([](auto& d) { return CheckAppendToGroup(d.Table()); }),
                        std::function<EditResult(CKavrinStrEditDoc&)>([](auto& d) { return AppendToGroup(d, "g"); })},
