@@ -272,19 +272,6 @@ PlannedEdit PlanRemoveString(const CStringTable& table, std::size_t cur)
     return PlannedEdit::Accepted(plan.show, RemoveEdit{cur, SequenceFrom(plan.pair, plan.renumbered)});
 }
 
-EditResult CheckEdit(const CStringTable& table, EditKind kind, std::size_t cur)
-{
-    switch (kind) {
-    case EditKind::replaceText: return CheckReplaceText(table, cur);
-    case EditKind::insert: return CheckInsertString(table, cur);
-    case EditKind::append: return CheckAppendString(table, cur);
-    case EditKind::appendToGroup: return CheckAppendToGroup(table);
-    case EditKind::remove: return CheckRemoveString(table, cur);
-    }
-    assert(false && "every kind of edit is handled above");
-    return EditResult::Refused("This edit is not known.");
-}
-
 PlannedEdit PlanEdit(const CStringTable& table, EditKind kind, std::size_t cur, std::string_view text)
 {
     switch (kind) {

@@ -67,7 +67,6 @@ class CStringTable;
 
 // The five edits by kind, for the form and the command-line tool alike; the
 // text is not used by a removal.
-[[nodiscard]] EditResult CheckEdit(const CStringTable& table, EditKind kind, std::size_t cur);
 [[nodiscard]] PlannedEdit PlanEdit(const CStringTable& table, EditKind kind, std::size_t cur, std::string_view text);
 
 } // namespace kavrin
