@@ -25,31 +25,21 @@ constexpr std::string_view text = "A new string\r\nwith a second line.";
 void FillEditTable(CKavrinStrEditDoc& doc, std::size_t strings)
 {
     const std::size_t added = std::min(strings, SAMPLE_MAX_ADDED - 1);
-    FillSampleTable(doc, {strings, seed, added});
-    std::rotate(doc.m_records.begin(), doc.m_records.end() - static_cast<std::ptrdiff_t>(added), doc.m_records.end());
+    std::vector<StringRecord> records = MakeSampleRecords({strings, seed, added});
+    std::rotate(records.begin(), records.end() - static_cast<std::ptrdiff_t>(added), records.end());
+    doc.LoadTable(CStringTable(std::move(records)));
 }
 
-using Edit = std::function<EditResult(CKavrinStrEditDoc&)>;
+using Plan = std::function<PlannedEdit(const CStringTable&)>;
 
-// Times `edit` alone; `undo` puts the table back as it was (untimed) when the
-// edit was accepted. A refused edit (a table at the limit of strings) is timed
-// all the same: that is what the user waits for.
-void RegisterEdit(const std::string& name, std::size_t strings, Edit edit, Edit undo)
+double SecondsSince(std::chrono::steady_clock::time_point start)
 {
-    benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
-        CKavrinStrEditDoc doc;
-        FillEditTable(doc, strings);
-        std::string outcome;
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            const EditResult result = edit(doc);
-            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-            outcome = result ? "accepted" : "refused: " + result.message();
-            if (result)
-                static_cast<void>(undo(doc));
-        }
-        state.SetLabel(outcome);
-    })
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void Register(const std::string& name, std::function<void(benchmark::State&)> run)
+{
+    benchmark::RegisterBenchmark(name.c_str(), std::move(run))
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond)
         ->Iterations(iterations)
@@ -57,22 +47,72 @@ void RegisterEdit(const std::string& name, std::size_t strings, Edit edit, Edit 
         ->ReportAggregatesOnly(true);
 }
 
+// Times planning the edit and applying it; its inverse puts the table back
+// (untimed) when it was accepted. A refused edit (a table at the limit of
+// strings) is timed all the same: that is what the user waits for.
+void RegisterEdit(const std::string& name, std::size_t strings, Plan plan)
+{
+    Register(name, [=](benchmark::State& state) {
+        CKavrinStrEditDoc doc;
+        FillEditTable(doc, strings);
+        std::string outcome;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            PlannedEdit planned = plan(doc.Table());
+            TableEdit inverse;
+            if (planned)
+                inverse = doc.Apply(planned.TakeEdit());
+            state.SetIterationTime(SecondsSince(start));
+            outcome = planned ? "accepted" : "refused: " + planned.message();
+            if (planned)
+                doc.Apply(std::move(inverse));
+        }
+        state.SetLabel(outcome);
+    });
+}
+
+// Times applying the inverse of an edit made untimed before it; the edit is
+// made again (untimed) from what the undo gave back.
+void RegisterUndo(const std::string& name, std::size_t strings, Plan plan)
+{
+    Register(name, [=](benchmark::State& state) {
+        CKavrinStrEditDoc doc;
+        FillEditTable(doc, strings);
+        PlannedEdit planned = plan(doc.Table());
+        if (!planned) {
+            state.SkipWithError(("the edit is refused: " + planned.message()).c_str());
+            return;
+        }
+        TableEdit inverse = doc.Apply(planned.TakeEdit());
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            TableEdit redo = doc.Apply(std::move(inverse));
+            state.SetIterationTime(SecondsSince(start));
+            inverse = doc.Apply(std::move(redo));
+        }
+    });
+}
+
+PlannedEdit InsertAtStart(const CStringTable& table) { return PlanInsertString(table, 0, text); }
+PlannedEdit Append(const CStringTable& table) { return PlanAppendString(table, 0, text); }
+PlannedEdit RemoveAtStart(const CStringTable& table) { return PlanRemoveString(table, 0); }
+
 } // namespace
 
 void RegisterEditBenchmarks(std::size_t strings, const std::string& tag)
 {
-    RegisterEdit(
-        "edit_insert_" + tag, strings, [](CKavrinStrEditDoc& doc) { return InsertString(doc, 0, text); },
-        [](CKavrinStrEditDoc& doc) { return RemoveString(doc, 0); });
-    RegisterEdit(
-        "edit_append_" + tag, strings, [](CKavrinStrEditDoc& doc) { return AppendString(doc, 0, text); },
-        [](CKavrinStrEditDoc& doc) { return RemoveString(doc, doc.m_nStringCount - std::size_t{1}); });
-    // Undone by an insert at 0 where the table allows one; at the limit the
-    // next removal works on a table one string smaller, which changes nothing
-    // that can be measured.
-    RegisterEdit(
-        "edit_remove_" + tag, strings, [](CKavrinStrEditDoc& doc) { return RemoveString(doc, 0); },
-        [](CKavrinStrEditDoc& doc) { return InsertString(doc, 0, text); });
+    RegisterEdit("edit_insert_" + tag, strings, InsertAtStart);
+    RegisterEdit("edit_append_" + tag, strings, Append);
+    RegisterEdit("edit_remove_" + tag, strings, RemoveAtStart);
+}
+
+void RegisterUndoBenchmarks(std::size_t strings, const std::string& tag, bool withInsertAndAppend)
+{
+    if (withInsertAndAppend) {
+        RegisterUndo("undo_insert_" + tag, strings, InsertAtStart);
+        RegisterUndo("undo_append_" + tag, strings, Append);
+    }
+    RegisterUndo("undo_remove_" + tag, strings, RemoveAtStart);
 }
 
 } // namespace kavrin::bench

@@ -10,8 +10,11 @@
 #include <CLI/CLI.hpp>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <initializer_list>
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -28,16 +31,23 @@ double Ratio(double numerator, double denominator)
     return numerator < 0 || denominator <= 0 ? -1.0 : numerator / denominator;
 }
 
-double SlowestMicroseconds(const kavrin::bench::TimingReporter& times, const std::string& tag)
+// The slowest of the named benchmarks, in microseconds; -1 when one of them
+// did not run.
+double SlowestMicroseconds(const kavrin::bench::TimingReporter& times, std::initializer_list<std::string> names)
 {
     double slowest = 0;
-    for (const char* edit : {"edit_insert_", "edit_append_", "edit_remove_"}) {
-        const double seconds = times.Seconds(edit + tag);
+    for (const std::string& name : names) {
+        const double seconds = times.Seconds(name);
         if (seconds < 0)
             return -1.0;
         slowest = std::max(slowest, seconds * 1e6);
     }
     return slowest;
+}
+
+double SlowestEditMicroseconds(const kavrin::bench::TimingReporter& times, const std::string& tag)
+{
+    return SlowestMicroseconds(times, {"edit_insert_" + tag, "edit_append_" + tag, "edit_remove_" + tag});
 }
 
 } // namespace
@@ -83,6 +93,8 @@ int main(int argc, char** argv)
         RegisterFileBenchmarks(table, workDir);
         RegisterEditBenchmarks(editSmall, "30k");
         RegisterEditBenchmarks(editLarge, "1m");
+        RegisterUndoBenchmarks(editSmall, "30k", true);
+        RegisterUndoBenchmarks(editLarge, "1m", false);
         const bool measureStartup = !startup.editor.empty() && !startup.yardstick.empty() && !startup.probe.empty()
                                     && !startup.table.empty();
         if (measureStartup) {
@@ -102,8 +114,10 @@ int main(int argc, char** argv)
 
         PrintFigure("load_ratio", Ratio(times.Seconds("load_table"), times.Seconds("read_bytes")));
         PrintFigure("save_ratio", Ratio(times.Seconds("save_table"), times.Seconds("write_bytes")));
-        PrintFigure("edit_us_30k", SlowestMicroseconds(times, "30k"));
-        PrintFigure("edit_us_1m", SlowestMicroseconds(times, "1m"));
+        PrintFigure("edit_us_30k", SlowestEditMicroseconds(times, "30k"));
+        PrintFigure("edit_us_1m", SlowestEditMicroseconds(times, "1m"));
+        PrintFigure("undo_us_1m", SlowestMicroseconds(times, {"undo_insert_30k", "undo_append_30k", "undo_remove_30k",
+                                                              "undo_remove_1m"}));
         if (measureStartup)
             PrintFigure("startup_ratio", Ratio(times.Seconds("startup_editor"), times.Seconds("startup_window")));
     } catch (const std::exception& e) {

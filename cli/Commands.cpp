@@ -75,25 +75,13 @@ std::size_t ResolveEditPosition(const CKavrinStrEditDoc& doc, EditKind kind, con
     return ResolvePosition(doc, position);
 }
 
-EditResult RunEdit(CKavrinStrEditDoc& doc, EditKind kind, std::size_t cur, const std::string& text)
-{
-    switch (kind) {
-    case EditKind::replaceText: return ReplaceText(doc, cur, text);
-    case EditKind::insert: return InsertString(doc, cur, text);
-    case EditKind::append: return AppendString(doc, cur, text);
-    case EditKind::appendToGroup: return AppendToGroup(doc, text);
-    case EditKind::remove: return RemoveString(doc, cur);
-    }
-    return EditResult::Refused("unknown edit");
-}
-
 } // namespace
 
 int ListCommand(const std::string& file, bool json)
 {
     CKavrinStrEditDoc doc;
     Open(doc, file);
-    Print(json ? ListTableAsJson(doc) : ListTable(doc));
+    Print(json ? ListTableAsJson(doc.Table()) : ListTable(doc.Table()));
     return EXIT_OK;
 }
 
@@ -114,7 +102,7 @@ int CheckCommand(const std::string& file)
     CKavrinStrEditDoc doc;
     if (const Result result = doc.ReadFrom(bytes); !result)
         throw CommandError::Usage(result.message());
-    const TableReport report = CheckTable(doc, bytes.Bytes());
+    const TableReport report = CheckTable(doc.Table(), bytes.Bytes());
     Print(report.text);
     if (report.problems.empty())
         return EXIT_OK;
@@ -148,12 +136,13 @@ int EditCommand(EditKind kind, const EditArguments& arguments)
     Open(doc, arguments.file);
     RefuseToDropTrailingBytes(doc, arguments);
     const std::size_t cur = ResolveEditPosition(doc, kind, arguments.position);
-    const EditResult result = RunEdit(doc, kind, cur, text);
-    if (!result)
-        throw CommandError::Refused(result.message());
+    PlannedEdit planned = PlanEdit(doc.Table(), kind, cur, text);
+    if (!planned)
+        throw CommandError::Refused(planned.message());
+    doc.Apply(planned.TakeEdit());
     Save(doc, arguments.output.value_or(arguments.file));
     if (doc.m_nStringCount > 0)
-        Print(PositionLine(result.index(), doc.m_records[result.index()]) + "\n");
+        Print(PositionLine(planned.index(), doc.m_records[planned.index()]) + "\n");
     return EXIT_OK;
 }
 

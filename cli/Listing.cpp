@@ -1,8 +1,8 @@
 #include "Listing.h"
 
 #include "CodePage.h"
-#include "KavrinStrEditDoc.h"
 #include "RecordText.h"
+#include "StringTable.h"
 
 #include <cstdio>
 
@@ -47,11 +47,11 @@ std::string PositionLine(std::size_t position, const StringRecord& record)
            + std::to_string(record.nStringIndex);
 }
 
-std::string ListTable(const CKavrinStrEditDoc& doc)
+std::string ListTable(const CStringTable& table)
 {
     std::string out;
-    for (std::size_t i = 0; i < doc.m_nStringCount; ++i) {
-        const StringRecord& record = doc.m_records[i];
+    for (std::size_t i = 0; i < table.Count(); ++i) {
+        const StringRecord& record = table[i];
         out += PositionLine(i, record);
         out += '\t';
         out += EscapeForListing(TextOf(record));
@@ -80,17 +80,17 @@ std::string JsonString(std::string_view utf8)
     return out + "\"";
 }
 
-std::string ListTableAsJson(const CKavrinStrEditDoc& doc)
+std::string ListTableAsJson(const CStringTable& table)
 {
-    if (doc.m_nStringCount == 0)
+    if (table.Count() == 0)
         return "[]\n";
     std::string out = "[\n";
-    for (std::size_t i = 0; i < doc.m_nStringCount; ++i) {
-        const StringRecord& record = doc.m_records[i];
+    for (std::size_t i = 0; i < table.Count(); ++i) {
+        const StringRecord& record = table[i];
         out += "  {\"position\": " + std::to_string(i) + ", \"array_id\": " + std::to_string(record.nArrayId)
                + ", \"string_index\": " + std::to_string(record.nStringIndex)
                + ", \"text\": " + JsonString(RecordTextToUtf8(TextOf(record))) + "}";
-        out += i + 1 < doc.m_nStringCount ? ",\n" : "\n";
+        out += i + 1 < table.Count() ? ",\n" : "\n";
     }
     return out + "]\n";
 }

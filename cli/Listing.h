@@ -5,7 +5,7 @@
 #include <string_view>
 
 namespace kavrin {
-class CKavrinStrEditDoc;
+class CStringTable;
 struct StringRecord;
 }
 
@@ -20,8 +20,8 @@ std::string PositionLine(std::size_t position, const StringRecord& record);
 
 // The whole table, one line per string, or as one JSON array of objects
 // {"position", "array_id", "string_index", "text"}.
-std::string ListTable(const CKavrinStrEditDoc& doc);
-std::string ListTableAsJson(const CKavrinStrEditDoc& doc);
+std::string ListTable(const CStringTable& table);
+std::string ListTableAsJson(const CStringTable& table);
 
 // utf8 as a JSON string literal, quotes included.
 std::string JsonString(std::string_view utf8);

@@ -62,7 +62,7 @@ std::size_t ResolvePosition(const CKavrinStrEditDoc& doc, std::string_view text)
     const auto stringIndex = ParseNumber<std::uint16_t>(text.substr(colon + 1));
     if (!arrayId || !stringIndex)
         throw BadPosition(text);
-    if (const std::optional<std::size_t> found = FindIdentifier(doc, {*arrayId, *stringIndex}))
+    if (const std::optional<std::size_t> found = FindIdentifier(doc.Table(), {*arrayId, *stringIndex}))
         return *found;
     throw CommandError::Usage("no string in " + DisplayName(doc.GetPathName()) + " has Array ID "
                               + std::to_string(*arrayId) + " and String Index " + std::to_string(*stringIndex) + ".");

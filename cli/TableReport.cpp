@@ -1,11 +1,12 @@
 #include "TableReport.h"
 
+#include "Archive.h"
 #include "Identifiers.h"
-#include "KavrinStrEditDoc.h"
 #include "MemoryFile.h"
+#include "StrFile.h"
+#include "StringTable.h"
 
 #include <algorithm>
-#include <new>
 
 namespace kavrin::cli {
 
@@ -37,14 +38,15 @@ std::string JoinPositions(const std::vector<std::size_t>& positions)
     return out;
 }
 
-std::string RoundTrip(CKavrinStrEditDoc& doc, std::string_view fileBytes, std::vector<std::string>& problems)
+std::string RoundTrip(const CStringTable& table, std::string_view fileBytes, std::vector<std::string>& problems)
 {
+    // Written by the writer a save uses, into memory.
     CMemoryFile sink({}, "memory");
-    // Written through the document as a save writes it, into memory.
     // Into memory, a write fails only when the memory runs out: no finding
-    // about the file, but a command that cannot go on.
-    if (const Result written = doc.WriteTo(sink); !written)
-        throw std::bad_alloc();
+    // about the file, but a command that cannot go on (std::bad_alloc).
+    CArchive ar(sink, CArchive::Mode::store);
+    WriteStringTable(ar, table);
+    ar.Close();
     const std::string& again = sink.Bytes();
     if (again == fileBytes)
         return "round trip: writing the table again gives the same " + std::to_string(again.size()) + " bytes\n";
@@ -59,33 +61,33 @@ std::string RoundTrip(CKavrinStrEditDoc& doc, std::string_view fileBytes, std::v
 
 } // namespace
 
-TableReport CheckTable(CKavrinStrEditDoc& doc, std::string_view fileBytes)
+TableReport CheckTable(const CStringTable& table, std::string_view fileBytes)
 {
     TableReport report;
     const auto added = static_cast<std::size_t>(
-        std::count_if(doc.m_records.begin(), doc.m_records.end(), [](const StringRecord& r) { return !IsGameString(r); }));
-    report.text += Plural(doc.m_nStringCount, "string", "strings") + ": " + Plural(doc.m_nStringCount - added, "game string", "game strings")
+        std::count_if(table.begin(), table.end(), [](const StringRecord& r) { return !IsGameString(r); }));
+    report.text += Plural(table.Count(), "string", "strings") + ": " + Plural(table.Count() - added, "game string", "game strings")
                    + ", " + Plural(added, "added string", "added strings") + "\n";
-    if (doc.m_nStringCount >= MAX_STRINGS)
+    if (table.Count() >= MAX_STRINGS)
         report.text += "full: a table of " + std::to_string(MAX_STRINGS) + " strings or more takes no further string\n";
 
-    const std::vector<DuplicatePair> duplicates = FindDuplicatePairs(doc);
+    const std::vector<DuplicatePair> duplicates = FindDuplicatePairs(table);
     AppendSection(report.text, "duplicate identifier pairs", duplicates, [](const DuplicatePair& d) {
         return DescribeIdentifier(d.id) + ": positions " + JoinPositions(d.positions);
     });
     if (!duplicates.empty())
         report.problems.push_back(Plural(duplicates.size(), "duplicate identifier pair", "duplicate identifier pairs"));
 
-    const std::vector<std::size_t> outOfSequence = FindAddedOutOfSequence(doc);
+    const std::vector<std::size_t> outOfSequence = FindAddedOutOfSequence(table);
     AppendSection(report.text, "added strings out of sequence", outOfSequence, [&](std::size_t position) {
-        const std::optional<Identifier> expected = ExpectedAddedIdentifier(doc, position);
-        return "position " + std::to_string(position) + ": " + DescribeIdentifier(IdentifierOf(doc.m_records[position]))
+        const std::optional<Identifier> expected = ExpectedAddedIdentifier(table, position);
+        return "position " + std::to_string(position) + ": " + DescribeIdentifier(IdentifierOf(table[position]))
                + (expected ? " where " + DescribeIdentifier(*expected) + " follows" : " after the end of the sequence");
     });
     if (!outOfSequence.empty())
         report.problems.push_back(Plural(outOfSequence.size(), "added string", "added strings") + " out of sequence");
 
-    report.text += RoundTrip(doc, fileBytes, report.problems);
+    report.text += RoundTrip(table, fileBytes, report.problems);
     return report;
 }
 

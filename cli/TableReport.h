@@ -5,7 +5,7 @@
 #include <vector>
 
 namespace kavrin {
-class CKavrinStrEditDoc;
+class CStringTable;
 }
 
 namespace kavrin::cli {
@@ -16,6 +16,6 @@ struct TableReport {
     std::vector<std::string> problems; // one short phrase per kind of problem found
 };
 
-TableReport CheckTable(CKavrinStrEditDoc& doc, std::string_view fileBytes);
+TableReport CheckTable(const CStringTable& table, std::string_view fileBytes);
 
 } // namespace kavrin::cli

@@ -1,6 +1,6 @@
 #include "Identifiers.h"
 
-#include "KavrinStrEditDoc.h"
+#include "StringTable.h"
 
 #include <algorithm>
 #include <numeric>
@@ -56,46 +56,46 @@ std::size_t PairsFrom(Identifier from)
     return PairsBeforeWrap(from.nStringIndex) + wraps * pairsPerWrappedArrayId;
 }
 
-std::optional<std::size_t> FindGroupStart(const CKavrinStrEditDoc& doc)
+std::optional<std::size_t> FindGroupStart(const CStringTable& table)
 {
-    for (std::size_t i = 0; i < doc.m_nStringCount; ++i)
-        if (doc.m_records[i].nArrayId == GROUP_ARRAY_ID)
+    for (std::size_t i = 0; i < table.Count(); ++i)
+        if (table[i].nArrayId == GROUP_ARRAY_ID)
             return i;
     return std::nullopt;
 }
 
-std::optional<std::size_t> FindGroupEnd(const CKavrinStrEditDoc& doc, std::size_t start)
+std::optional<std::size_t> FindGroupEnd(const CStringTable& table, std::size_t start)
 {
-    if (start >= doc.m_nStringCount || doc.m_records[start].nArrayId != GROUP_ARRAY_ID)
+    if (start >= table.Count() || table[start].nArrayId != GROUP_ARRAY_ID)
         return std::nullopt;
     std::size_t end = start;
-    while (end + 1 < doc.m_nStringCount && doc.m_records[end + 1].nArrayId == GROUP_ARRAY_ID)
+    while (end + 1 < table.Count() && table[end + 1].nArrayId == GROUP_ARRAY_ID)
         ++end;
     return end;
 }
 
-std::optional<Identifier> ExpectedAddedIdentifier(const CKavrinStrEditDoc& doc, std::size_t position)
+std::optional<Identifier> ExpectedAddedIdentifier(const CStringTable& table, std::size_t position)
 {
     for (std::size_t i = position; i-- > 0;)
-        if (!IsGameString(doc.m_records[i]))
-            return NextIdentifier(IdentifierOf(doc.m_records[i]));
+        if (!IsGameString(table[i]))
+            return NextIdentifier(IdentifierOf(table[i]));
     return FIRST_ADDED_IDENTIFIER;
 }
 
-std::optional<std::size_t> FindIdentifier(const CKavrinStrEditDoc& doc, Identifier id)
+std::optional<std::size_t> FindIdentifier(const CStringTable& table, Identifier id)
 {
-    for (std::size_t i = 0; i < doc.m_nStringCount; ++i)
-        if (IdentifierOf(doc.m_records[i]) == id)
+    for (std::size_t i = 0; i < table.Count(); ++i)
+        if (IdentifierOf(table[i]) == id)
             return i;
     return std::nullopt;
 }
 
-std::vector<std::size_t> FindAddedOutOfSequence(const CKavrinStrEditDoc& doc)
+std::vector<std::size_t> FindAddedOutOfSequence(const CStringTable& table)
 {
     std::vector<std::size_t> positions;
     std::optional<Identifier> expected = FIRST_ADDED_IDENTIFIER;
-    for (std::size_t i = 0; i < doc.m_nStringCount; ++i) {
-        const StringRecord& record = doc.m_records[i];
+    for (std::size_t i = 0; i < table.Count(); ++i) {
+        const StringRecord& record = table[i];
         if (IsGameString(record))
             continue;
         if (IdentifierOf(record) != expected)
@@ -105,10 +105,10 @@ std::vector<std::size_t> FindAddedOutOfSequence(const CKavrinStrEditDoc& doc)
     return positions;
 }
 
-std::vector<DuplicatePair> FindDuplicatePairs(const CKavrinStrEditDoc& doc)
+std::vector<DuplicatePair> FindDuplicatePairs(const CStringTable& table)
 {
-    const std::vector<StringRecord>& records = doc.m_records;
-    std::vector<std::size_t> order(doc.m_nStringCount);
+    const std::vector<StringRecord>& records = table.Records();
+    std::vector<std::size_t> order(table.Count());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return Key(IdentifierOf(records[a])) < Key(IdentifierOf(records[b]));

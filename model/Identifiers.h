@@ -10,7 +10,7 @@
 
 namespace kavrin {
 
-class CKavrinStrEditDoc;
+class CStringTable;
 
 // Every string is keyed by its Array ID and String Index. Strings of the
 // game's own file have Array IDs up to LAST_GAME_ARRAY_ID; strings the editor
@@ -74,23 +74,23 @@ inline constexpr Identifier FIRST_ADDED_IDENTIFIER{FIRST_ADDED_ARRAY_ID, FIRST_S
 [[nodiscard]] std::size_t PairsFrom(Identifier from);
 
 // The index of the first record whose Array ID is GROUP_ARRAY_ID, or none.
-[[nodiscard]] std::optional<std::size_t> FindGroupStart(const CKavrinStrEditDoc& doc);
+[[nodiscard]] std::optional<std::size_t> FindGroupStart(const CStringTable& table);
 // The index of the last record of the unbroken run of GROUP_ARRAY_ID records
 // that begins at start; none when start is not such a record.
-[[nodiscard]] std::optional<std::size_t> FindGroupEnd(const CKavrinStrEditDoc& doc, std::size_t start);
+[[nodiscard]] std::optional<std::size_t> FindGroupEnd(const CStringTable& table, std::size_t start);
 
 // The pair an added string at `position` carries in sequence: the successor
 // of the last added string before it, or the start of the sequence when none
 // stands before it; none when the sequence has ended there.
-[[nodiscard]] std::optional<Identifier> ExpectedAddedIdentifier(const CKavrinStrEditDoc& doc, std::size_t position);
+[[nodiscard]] std::optional<Identifier> ExpectedAddedIdentifier(const CStringTable& table, std::size_t position);
 
 // The index of the first record that holds id, or none.
-[[nodiscard]] std::optional<std::size_t> FindIdentifier(const CKavrinStrEditDoc& doc, Identifier id);
+[[nodiscard]] std::optional<std::size_t> FindIdentifier(const CStringTable& table, Identifier id);
 
 // The positions of the added strings whose pair is not the successor of the
 // added string before them in the table (or, for the first added string, not
 // the start of the sequence), in table order.
-[[nodiscard]] std::vector<std::size_t> FindAddedOutOfSequence(const CKavrinStrEditDoc& doc);
+[[nodiscard]] std::vector<std::size_t> FindAddedOutOfSequence(const CStringTable& table);
 
 // Every pair that more than one record holds, with the positions of those
 // records in table order; the groups are in the order of their first record.
@@ -98,6 +98,6 @@ struct DuplicatePair {
     Identifier id;
     std::vector<std::size_t> positions;
 };
-[[nodiscard]] std::vector<DuplicatePair> FindDuplicatePairs(const CKavrinStrEditDoc& doc);
+[[nodiscard]] std::vector<DuplicatePair> FindDuplicatePairs(const CStringTable& table);
 
 } // namespace kavrin

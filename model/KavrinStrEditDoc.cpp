@@ -16,8 +16,7 @@ void CKavrinStrEditDoc::DeleteContents()
 {
     // Give the memory back as well: a table of a million strings should not
     // stay resident after File New.
-    std::vector<StringRecord>().swap(m_records);
-    m_nStringCount = 0;
+    m_table = CStringTable();
     m_nTrailingBytes = 0;
     m_bLoaded = false;
     CDocument::DeleteContents();
@@ -25,11 +24,10 @@ void CKavrinStrEditDoc::DeleteContents()
 
 Result CKavrinStrEditDoc::OnSaveDocument(const std::filesystem::path& path)
 {
+    // The save command shows the views the table afresh once this succeeded.
     Result result = CDocument::OnSaveDocument(path);
-    if (result && !m_bLoaded) {
+    if (result)
         m_bLoaded = true;
-        UpdateAllViews(nullptr);
-    }
     return result;
 }
 
@@ -39,8 +37,7 @@ void CKavrinStrEditDoc::AdoptContents(CDocument& other)
 {
     auto& read = dynamic_cast<CKavrinStrEditDoc&>(other);
     DeleteContents();
-    m_records = std::move(read.m_records);
-    m_nStringCount = read.m_nStringCount;
+    m_table = std::move(read.m_table);
     m_nTrailingBytes = read.m_nTrailingBytes;
     m_bLoaded = read.m_bLoaded;
     read.DeleteContents();
@@ -48,18 +45,35 @@ void CKavrinStrEditDoc::AdoptContents(CDocument& other)
 
 void CKavrinStrEditDoc::Serialize(CArchive& ar)
 {
+    // The views are told by whoever asked for the read or the write: after a
+    // read the form's initial update shows the table, after a save the save
+    // command has the form show string 0 once the file is in place.
     if (ar.IsStoring()) {
-        WriteStringTable(ar, m_records);
+        WriteStringTable(ar, m_table);
         m_nTrailingBytes = 0;
     } else {
-        ReadStringTable(ar, m_records);
-        m_nStringCount = static_cast<std::uint32_t>(m_records.size());
-        m_bLoaded = true;
+        std::vector<StringRecord> records;
+        ReadStringTable(ar, records);
+        LoadTable(CStringTable(std::move(records)));
         m_nTrailingBytes = ar.Remaining();
         if (m_nTrailingBytes > 0)
             SetWarning(TrailingBytesWarning(ar.GetFile().Path(), m_nTrailingBytes));
     }
-    UpdateAllViews(nullptr);
+}
+
+void CKavrinStrEditDoc::LoadTable(CStringTable table)
+{
+    m_table = std::move(table);
+    m_bLoaded = true;
+}
+
+TableEdit CKavrinStrEditDoc::Apply(TableEdit edit, CView* sender)
+{
+    AppliedEdit applied = ApplyEdit(m_table, std::move(edit));
+    SetModifiedFlag(true);
+    for (TableChange& change : applied.changes)
+        UpdateAllViews(sender, UpdateHint::change, &change);
+    return std::move(applied.inverse);
 }
 
 } // namespace kavrin

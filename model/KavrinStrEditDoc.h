@@ -2,6 +2,8 @@
 
 #include "Document.h"
 #include "StringRecord.h"
+#include "StringTable.h"
+#include "TableEdit.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -13,9 +15,9 @@ namespace kavrin {
 // The size of the form's text box, the NUL included.
 inline constexpr std::size_t MAX_TEXT_LEN = 3000;
 
-// The string table: every string of the open .str file, in file order.
-// The edits and the form read and change the fields directly; every complete
-// operation leaves m_nStringCount equal to m_records.size().
+// The open .str file: its string table, and whether a file has been read.
+// Everyone reads the table through the fields below; only Apply changes it,
+// so that every change reaches the modified flag and the views.
 class CKavrinStrEditDoc : public CDocument {
 public:
     CKavrinStrEditDoc() = default;
@@ -29,10 +31,26 @@ public:
     [[nodiscard]] std::unique_ptr<CDocument> NewOfSameKind() const override;
     void AdoptContents(CDocument& other) override;
 
-    bool m_bLoaded = false;              // a file has been read completely
-    std::string m_pScratch;              // scratch text; the reader needs none (every text fits its buffer)
-    std::uint32_t m_nStringCount = 0;    // always the number of records
-    std::vector<StringRecord> m_records; // in file order
+    [[nodiscard]] const CStringTable& Table() const { return m_table; }
+    // The one way in for every edit of the table (planned on this table, see
+    // TableEdits.h, or an inverse that an earlier Apply gave): carries it out,
+    // marks the document modified and tells every view but sender what
+    // changed (UpdateHint::change with a TableChange). Gives the inverse.
+    TableEdit Apply(TableEdit edit, CView* sender = nullptr);
+    // Takes table as a complete read does: the document is loaded. The views
+    // are not told; whoever loads shows the table afresh.
+    void LoadTable(CStringTable table);
+
+private:
+    CStringTable m_table;
+
+public:
+    bool m_bLoaded = false;   // a file has been read completely
+    std::string m_pScratch;   // scratch text; the reader needs none (every text fits its buffer)
+    // The table's count and records, read-only, under the names the form and
+    // the tools know them by; m_nStringCount is always m_records.size().
+    const std::uint32_t& m_nStringCount = m_table.Count();
+    const std::vector<StringRecord>& m_records = m_table.Records(); // in file order
     // Bytes the file held after its last counted string: not part of the
     // table, so a save does not keep them. 0 after a save.
     std::uint64_t m_nTrailingBytes = 0;

@@ -1,6 +1,7 @@
 #include "StrFile.h"
 
 #include "Archive.h"
+#include "StringTable.h"
 
 #include <algorithm>
 #include <cstring>
@@ -91,11 +92,11 @@ void ReadStringTable(CArchive& ar, std::vector<StringRecord>& records)
     ar.ClearItem();
 }
 
-void WriteStringTable(CArchive& ar, const std::vector<StringRecord>& records)
+void WriteStringTable(CArchive& ar, const CStringTable& table)
 {
-    ar << static_cast<std::uint32_t>(records.size());
+    ar << table.Count();
     std::string fileForm;
-    for (const StringRecord& record : records) {
+    for (const StringRecord& record : table) {
         ar << record.nStringIndex << record.nArrayId;
         const std::string_view text = TextOf(record);
         if (text.find('\r') == std::string_view::npos) {

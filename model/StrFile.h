@@ -9,6 +9,7 @@
 namespace kavrin {
 
 class CArchive;
+class CStringTable;
 
 // The .str format: a little-endian 32-bit count, then per string its String
 // Index, its Array ID and its text up to a NUL, a line break written as
@@ -20,7 +21,7 @@ class CArchive;
 // hold, or a text is too long for a record.
 void ReadStringTable(CArchive& ar, std::vector<StringRecord>& records);
 
-void WriteStringTable(CArchive& ar, const std::vector<StringRecord>& records);
+void WriteStringTable(CArchive& ar, const CStringTable& table);
 
 // The file form of a text and back: CR LF <-> backslash n. A lone CR or LF
 // stays as it is, so what is read and written again comes out the same.

@@ -1,8 +1,8 @@
 #include "TableEdits.h"
 
 #include "Identifiers.h"
-#include "KavrinStrEditDoc.h"
 #include "RecordText.h"
+#include "StringTable.h"
 
 #include <cassert>
 
@@ -15,12 +15,12 @@ constexpr const char* deleteRefusal = "Error: This program will not delete origi
 constexpr const char* insertLimitRefusal = "Maximum total string has been reached";
 constexpr const char* appendLimitRefusal = "Maximum total strings has been reached";
 
-std::string NoRecordRefusal(const CKavrinStrEditDoc& doc, std::size_t cur)
+std::string NoRecordRefusal(const CStringTable& table, std::size_t cur)
 {
-    if (doc.m_nStringCount == 0)
+    if (table.Count() == 0)
         return "There is no string to change: the table holds no strings.";
     return "There is no string at position " + std::to_string(cur) + ": the table holds "
-           + std::to_string(doc.m_nStringCount) + " strings.";
+           + std::to_string(table.Count()) + " strings.";
 }
 
 std::string SequenceEndRefusal()
@@ -37,13 +37,14 @@ std::string TakenPairRefusal(Identifier id, std::size_t holder)
 // An edit worked out on the table as it is, before anything changes.
 struct Plan {
     std::string refusal;
-    TableChange change;
     std::size_t show = 0;
-    Identifier pair;     // the new record's pair, or the first pair of a renumbering
+    std::size_t position = 0; // the record the edit changes, or where the new record goes
+    Identifier pair;          // the new record's pair, or the first pair of a renumbering
+    std::size_t renumbered = 0; // how many added strings behind the position take new pairs
 
     [[nodiscard]] EditResult Result() const
     {
-        return refusal.empty() ? EditResult::Accepted(show, change) : EditResult::Refused(refusal);
+        return refusal.empty() ? EditResult::Accepted(show) : EditResult::Refused(refusal);
     }
 };
 
@@ -54,14 +55,14 @@ Plan Refuse(std::string message)
     return plan;
 }
 
-bool HasRecord(const CKavrinStrEditDoc& doc, std::size_t cur) { return cur < doc.m_nStringCount; }
-bool IsFull(const CKavrinStrEditDoc& doc) { return doc.m_nStringCount >= MAX_STRINGS; }
+bool HasRecord(const CStringTable& table, std::size_t cur) { return cur < table.Count(); }
+bool IsFull(const CStringTable& table) { return table.Count() >= MAX_STRINGS; }
 
 // The refusal for a new record that would take `id` when a record holds it
 // already; an empty string when none does.
-std::string CheckPairIsFree(const CKavrinStrEditDoc& doc, Identifier id)
+std::string CheckPairIsFree(const CStringTable& table, Identifier id)
 {
-    if (const std::optional<std::size_t> holder = FindIdentifier(doc, id))
+    if (const std::optional<std::size_t> holder = FindIdentifier(table, id))
         return TakenPairRefusal(id, *holder);
     return {};
 }
@@ -73,13 +74,13 @@ std::string CheckPairIsFree(const CKavrinStrEditDoc& doc, Identifier id)
 // but a game string's Array ID is below the seed's, and no pair with an Array
 // ID below the seed's lies on the run, so only the added strings before
 // `from` can stand in its way.
-std::string CheckRenumbering(const CKavrinStrEditDoc& doc, std::size_t from, Identifier seed, std::size_t count)
+std::string CheckRenumbering(const CStringTable& table, std::size_t from, Identifier seed, std::size_t count)
 {
     assert(!IsGameArrayId(seed.nArrayId));
     if (count > PairsFrom(seed))
         return SequenceEndRefusal();
     for (std::size_t i = 0; i < from; ++i) {
-        const StringRecord& record = doc.m_records[i];
+        const StringRecord& record = table[i];
         if (record.nArrayId < seed.nArrayId)
             continue;
         const std::optional<std::size_t> steps = StepsBetween(seed, IdentifierOf(record));
@@ -89,125 +90,109 @@ std::string CheckRenumbering(const CKavrinStrEditDoc& doc, std::size_t from, Ide
     return {};
 }
 
-std::size_t CountAddedFrom(const CKavrinStrEditDoc& doc, std::size_t from)
+std::size_t CountAddedFrom(const CStringTable& table, std::size_t from)
 {
     std::size_t count = 0;
-    for (std::size_t i = from; i < doc.m_nStringCount; ++i)
-        count += IsGameString(doc.m_records[i]) ? 0 : 1;
+    for (std::size_t i = from; i < table.Count(); ++i)
+        count += IsGameString(table[i]) ? 0 : 1;
     return count;
 }
 
-// Gives an added record the next pair of a renumbering; game strings keep
-// theirs.
-void TakeNextPair(StringRecord& record, std::optional<Identifier>& next)
+// `count` consecutive pairs of the sequence from `first` on; CheckRenumbering
+// has made sure that they fit.
+std::vector<Identifier> SequenceFrom(Identifier first, std::size_t count)
 {
-    if (IsGameString(record))
-        return;
-    assert(next); // CheckRenumbering made sure the run fits
-    record.nArrayId = next->nArrayId;
-    record.nStringIndex = next->nStringIndex;
-    next = NextIdentifier(*next);
-}
-
-void Renumber(CKavrinStrEditDoc& doc, std::size_t from, Identifier seed)
-{
-    std::optional<Identifier> next = seed;
-    for (std::size_t i = from; i < doc.m_records.size(); ++i)
-        TakeNextPair(doc.m_records[i], next);
-}
-
-// Takes out the record at `at` and renumbers the added strings behind it from
-// `seed`: one pass over the records that move up, which on a large table
-// costs half as much as moving them and then walking them again.
-void EraseAndRenumber(CKavrinStrEditDoc& doc, std::size_t at, Identifier seed)
-{
-    std::vector<StringRecord>& records = doc.m_records;
-    std::optional<Identifier> next = seed;
-    for (std::size_t i = at; i + 1 < records.size(); ++i) {
-        records[i] = std::move(records[i + 1]);
-        TakeNextPair(records[i], next);
+    std::vector<Identifier> pairs;
+    pairs.reserve(count);
+    std::optional<Identifier> next = first;
+    for (std::size_t i = 0; i < count; ++i) {
+        assert(next);
+        pairs.push_back(*next);
+        next = NextIdentifier(*next);
     }
-    records.pop_back();
+    return pairs;
 }
 
-Plan PlanReplace(const CKavrinStrEditDoc& doc, std::size_t cur)
+Plan PlanReplace(const CStringTable& table, std::size_t cur)
 {
-    if (!HasRecord(doc, cur))
-        return Refuse(NoRecordRefusal(doc, cur));
+    if (!HasRecord(table, cur))
+        return Refuse(NoRecordRefusal(table, cur));
     Plan plan;
-    plan.change = {EditKind::replaceText, cur, cur, cur};
+    plan.position = cur;
     plan.show = cur;
     return plan;
 }
 
-Plan PlanInsert(const CKavrinStrEditDoc& doc, std::size_t cur)
+Plan PlanInsert(const CStringTable& table, std::size_t cur)
 {
-    if (!HasRecord(doc, cur))
-        return Refuse(NoRecordRefusal(doc, cur));
-    if (IsGameString(doc.m_records[cur]))
+    if (!HasRecord(table, cur))
+        return Refuse(NoRecordRefusal(table, cur));
+    if (IsGameString(table[cur]))
         return Refuse(growRefusal);
-    if (IsFull(doc))
+    if (IsFull(table))
         return Refuse(insertLimitRefusal);
     Plan plan;
-    plan.pair = IdentifierOf(doc.m_records[cur]);
-    plan.refusal = CheckRenumbering(doc, cur, plan.pair, CountAddedFrom(doc, cur) + 1);
-    plan.change = {EditKind::insert, cur, cur, doc.m_nStringCount + std::size_t{1}};
+    plan.pair = IdentifierOf(table[cur]);
+    plan.renumbered = CountAddedFrom(table, cur);
+    plan.refusal = CheckRenumbering(table, cur, plan.pair, plan.renumbered + 1);
+    plan.position = cur;
     plan.show = cur;
     return plan;
 }
 
-Plan PlanAppendToGroup(const CKavrinStrEditDoc& doc)
+Plan PlanAppendToGroup(const CStringTable& table)
 {
-    const std::optional<std::size_t> start = FindGroupStart(doc);
+    const std::optional<std::size_t> start = FindGroupStart(table);
     if (!start)
         return Refuse("There is no group to append to: no string has the Array ID "
                       + std::to_string(GROUP_ARRAY_ID) + ".");
-    const std::size_t end = *FindGroupEnd(doc, *start);
-    if (IsFull(doc))
+    const std::size_t end = *FindGroupEnd(table, *start);
+    if (IsFull(table))
         return Refuse(appendLimitRefusal);
-    const StringRecord& last = doc.m_records[end];
+    const StringRecord& last = table[end];
     if (last.nStringIndex >= STRING_INDEX_WRAP)
         return Refuse("The group is full: its first run ends at String Index " + std::to_string(last.nStringIndex)
                       + ", so a string appended to it would no longer have the Array ID "
                       + std::to_string(GROUP_ARRAY_ID) + ".");
     Plan plan;
     plan.pair = *NextIdentifier(IdentifierOf(last));
-    plan.refusal = CheckPairIsFree(doc, plan.pair);
-    plan.change = {EditKind::appendToGroup, end + 1, end + 1, end + 1};
+    plan.refusal = CheckPairIsFree(table, plan.pair);
+    plan.position = end + 1;
     plan.show = end + 1;
     return plan;
 }
 
-Plan PlanAppend(const CKavrinStrEditDoc& doc, std::size_t cur)
+Plan PlanAppend(const CStringTable& table, std::size_t cur)
 {
-    if (HasRecord(doc, cur) && doc.m_records[cur].nArrayId == GROUP_ARRAY_ID)
-        return PlanAppendToGroup(doc);
-    if (cur > doc.m_nStringCount)
-        return Refuse(NoRecordRefusal(doc, cur));
-    if (IsFull(doc))
+    if (HasRecord(table, cur) && table[cur].nArrayId == GROUP_ARRAY_ID)
+        return PlanAppendToGroup(table);
+    if (cur > table.Count())
+        return Refuse(NoRecordRefusal(table, cur));
+    if (IsFull(table))
         return Refuse(appendLimitRefusal);
-    const std::optional<Identifier> pair = ExpectedAddedIdentifier(doc, doc.m_nStringCount);
+    const std::optional<Identifier> pair = ExpectedAddedIdentifier(table, table.Count());
     if (!pair)
         return Refuse(SequenceEndRefusal());
     Plan plan;
     plan.pair = *pair;
-    plan.refusal = CheckPairIsFree(doc, plan.pair);
-    plan.change = {EditKind::append, doc.m_nStringCount, doc.m_nStringCount, doc.m_nStringCount};
-    plan.show = doc.m_nStringCount;
+    plan.refusal = CheckPairIsFree(table, plan.pair);
+    plan.position = table.Count();
+    plan.show = table.Count();
     return plan;
 }
 
-Plan PlanRemove(const CKavrinStrEditDoc& doc, std::size_t cur)
+Plan PlanRemove(const CStringTable& table, std::size_t cur)
 {
-    if (!HasRecord(doc, cur))
-        return Refuse(NoRecordRefusal(doc, cur));
-    if (IsGameString(doc.m_records[cur]))
+    if (!HasRecord(table, cur))
+        return Refuse(NoRecordRefusal(table, cur));
+    if (IsGameString(table[cur]))
         return Refuse(deleteRefusal);
     Plan plan;
-    plan.pair = IdentifierOf(doc.m_records[cur]);
-    plan.refusal = CheckRenumbering(doc, cur, plan.pair, CountAddedFrom(doc, cur + 1));
-    const std::size_t left = doc.m_nStringCount - std::size_t{1};
-    plan.change = {EditKind::remove, cur, cur, left};
+    plan.pair = IdentifierOf(table[cur]);
+    plan.renumbered = CountAddedFrom(table, cur + 1);
+    plan.refusal = CheckRenumbering(table, cur, plan.pair, plan.renumbered);
+    const std::size_t left = table.Count() - std::size_t{1};
+    plan.position = cur;
     plan.show = cur < left ? cur : (left > 0 ? left - 1 : 0);
     return plan;
 }
@@ -220,71 +205,84 @@ Plan WithText(Plan plan, std::string_view text)
     return plan;
 }
 
-// Every edit ends here: the count follows the records again.
-EditResult Done(CKavrinStrEditDoc& doc, const Plan& plan)
+// The new record of an insert or an append, and the pairs that the added
+// strings behind it take.
+PlannedEdit PlanNewRecord(const Plan& plan, std::string_view text)
 {
-    doc.m_nStringCount = static_cast<std::uint32_t>(doc.m_records.size());
-    doc.SetModifiedFlag(true);
-    return plan.Result();
-}
-
-void InsertRecord(CKavrinStrEditDoc& doc, std::size_t at, StringRecord record)
-{
-    doc.m_records.insert(doc.m_records.begin() + static_cast<std::ptrdiff_t>(at), std::move(record));
+    if (!plan.refusal.empty())
+        return PlannedEdit::Refused(plan.refusal);
+    std::vector<Identifier> renumbering;
+    if (plan.renumbered > 0)
+        renumbering = SequenceFrom(*NextIdentifier(plan.pair), plan.renumbered);
+    return PlannedEdit::Accepted(plan.show, InsertEdit{plan.position, MakeRecord(plan.pair.nArrayId, plan.pair.nStringIndex, text),
+                                                      std::move(renumbering)});
 }
 
 } // namespace
 
-EditResult CheckReplaceText(const CKavrinStrEditDoc& doc, std::size_t cur) { return PlanReplace(doc, cur).Result(); }
-EditResult CheckInsertString(const CKavrinStrEditDoc& doc, std::size_t cur) { return PlanInsert(doc, cur).Result(); }
-EditResult CheckAppendString(const CKavrinStrEditDoc& doc, std::size_t cur) { return PlanAppend(doc, cur).Result(); }
-EditResult CheckAppendToGroup(const CKavrinStrEditDoc& doc) { return PlanAppendToGroup(doc).Result(); }
-EditResult CheckRemoveString(const CKavrinStrEditDoc& doc, std::size_t cur) { return PlanRemove(doc, cur).Result(); }
+EditResult CheckReplaceText(const CStringTable& table, std::size_t cur) { return PlanReplace(table, cur).Result(); }
+EditResult CheckInsertString(const CStringTable& table, std::size_t cur) { return PlanInsert(table, cur).Result(); }
+EditResult CheckAppendString(const CStringTable& table, std::size_t cur) { return PlanAppend(table, cur).Result(); }
+EditResult CheckAppendToGroup(const CStringTable& table) { return PlanAppendToGroup(table).Result(); }
+EditResult CheckRemoveString(const CStringTable& table, std::size_t cur) { return PlanRemove(table, cur).Result(); }
 
-EditResult ReplaceText(CKavrinStrEditDoc& doc, std::size_t cur, std::string_view text)
+PlannedEdit PlanReplaceText(const CStringTable& table, std::size_t cur, std::string_view text)
 {
-    const Plan plan = WithText(PlanReplace(doc, cur), text);
+    const Plan plan = WithText(PlanReplace(table, cur), text);
     if (!plan.refusal.empty())
-        return plan.Result();
-    SetRecordText(doc.m_records[cur], text);
-    return Done(doc, plan);
+        return PlannedEdit::Refused(plan.refusal);
+    return PlannedEdit::Accepted(plan.show, ReplaceTextEdit{cur, std::string(text)});
 }
 
-EditResult InsertString(CKavrinStrEditDoc& doc, std::size_t cur, std::string_view text)
+PlannedEdit PlanReplaceTexts(const CStringTable& table, std::vector<ReplaceTextEdit> replacements)
 {
-    const Plan plan = WithText(PlanInsert(doc, cur), text);
-    if (!plan.refusal.empty())
-        return plan.Result();
-    InsertRecord(doc, cur, MakeRecord(plan.pair.nArrayId, plan.pair.nStringIndex, text));
-    Renumber(doc, cur, plan.pair);
-    return Done(doc, plan);
+    // An edit that changes nothing would still mark the document modified.
+    if (replacements.empty())
+        return PlannedEdit::Refused("There is no text to replace.");
+    std::size_t show = 0;
+    for (const ReplaceTextEdit& replacement : replacements) {
+        const Plan plan = WithText(PlanReplace(table, replacement.position), replacement.text);
+        if (!plan.refusal.empty())
+            return PlannedEdit::Refused(plan.refusal);
+        show = plan.show;
+    }
+    return PlannedEdit::Accepted(show, ReplaceTextsEdit{std::move(replacements)});
 }
 
-EditResult AppendString(CKavrinStrEditDoc& doc, std::size_t cur, std::string_view text)
+PlannedEdit PlanInsertString(const CStringTable& table, std::size_t cur, std::string_view text)
 {
-    const Plan plan = WithText(PlanAppend(doc, cur), text);
-    if (!plan.refusal.empty())
-        return plan.Result();
-    InsertRecord(doc, plan.change.position, MakeRecord(plan.pair.nArrayId, plan.pair.nStringIndex, text));
-    return Done(doc, plan);
+    return PlanNewRecord(WithText(PlanInsert(table, cur), text), text);
 }
 
-EditResult AppendToGroup(CKavrinStrEditDoc& doc, std::string_view text)
+PlannedEdit PlanAppendString(const CStringTable& table, std::size_t cur, std::string_view text)
 {
-    const Plan plan = WithText(PlanAppendToGroup(doc), text);
-    if (!plan.refusal.empty())
-        return plan.Result();
-    InsertRecord(doc, plan.change.position, MakeRecord(plan.pair.nArrayId, plan.pair.nStringIndex, text));
-    return Done(doc, plan);
+    return PlanNewRecord(WithText(PlanAppend(table, cur), text), text);
 }
 
-EditResult RemoveString(CKavrinStrEditDoc& doc, std::size_t cur)
+PlannedEdit PlanAppendToGroup(const CStringTable& table, std::string_view text)
 {
-    const Plan plan = PlanRemove(doc, cur);
+    return PlanNewRecord(WithText(PlanAppendToGroup(table), text), text);
+}
+
+PlannedEdit PlanRemoveString(const CStringTable& table, std::size_t cur)
+{
+    const Plan plan = PlanRemove(table, cur);
     if (!plan.refusal.empty())
-        return plan.Result();
-    EraseAndRenumber(doc, cur, plan.pair);
-    return Done(doc, plan);
+        return PlannedEdit::Refused(plan.refusal);
+    return PlannedEdit::Accepted(plan.show, RemoveEdit{cur, SequenceFrom(plan.pair, plan.renumbered)});
+}
+
+PlannedEdit PlanEdit(const CStringTable& table, EditKind kind, std::size_t cur, std::string_view text)
+{
+    switch (kind) {
+    case EditKind::replaceText: return PlanReplaceText(table, cur, text);
+    case EditKind::insert: return PlanInsertString(table, cur, text);
+    case EditKind::append: return PlanAppendString(table, cur, text);
+    case EditKind::appendToGroup: return PlanAppendToGroup(table, text);
+    case EditKind::remove: return PlanRemoveString(table, cur);
+    }
+    assert(false && "every kind of edit is handled above");
+    return PlannedEdit::Refused("This edit is not known.");
 }
 
 } // namespace kavrin

@@ -272,9 +272,7 @@ std::vector<StringRecord> MakeSampleRecords(const SampleShape& shape)
 void FillSampleTable(CKavrinStrEditDoc& doc, const SampleShape& shape)
 {
     doc.DeleteContents();
-    doc.m_records = MakeSampleRecords(shape);
-    doc.m_nStringCount = static_cast<std::uint32_t>(doc.m_records.size());
-    doc.m_bLoaded = true;
+    doc.LoadTable(CStringTable(MakeSampleRecords(shape)));
 }
 
 } // namespace kavrin

@@ -234,8 +234,12 @@ void CKavrinStrEditView::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void CKavrinStrEditView::OnUpdate(CView* /*sender*/, UpdateHint /*hint*/, void* /*hintObject*/)
+void CKavrinStrEditView::OnUpdate(CView* /*sender*/, UpdateHint hint, void* hintObject)
 {
+    if (hint == UpdateHint::change) {
+        ShowChange(*static_cast<const TableChange*>(hintObject));
+        return;
+    }
     m_nCurrent = 0;
     if (!IsLoaded()) {
         ShowNoTable();
@@ -249,8 +253,26 @@ void CKavrinStrEditView::OnUpdate(CView* /*sender*/, UpdateHint /*hint*/, void* 
     SetSpinRange();
     SetSpinPos(0);
     UpdateButtons();
-    if (const std::optional<std::size_t> groupFirst = FindGroupStart(*GetDocument()))
+    if (const std::optional<std::size_t> groupFirst = FindGroupStart(GetDocument()->Table()))
         m_nGroupFirst = static_cast<std::uint32_t>(*groupFirst);
+}
+
+// An edit that did not come from this form's own commands: the form shows the
+// string it touched (for a removal the one now in its place), in the new range.
+void CKavrinStrEditView::ShowChange(const TableChange& change)
+{
+    if (!HasRecords()) {
+        m_nCurrent = 0;
+        if (IsLoaded())
+            ShowEmptyTable();
+        else
+            ShowNoTable();
+        return;
+    }
+    SetSpinRange();
+    const std::size_t last = GetDocument()->m_nStringCount - std::size_t{1};
+    m_nCurrent = static_cast<std::uint32_t>(std::min(change.position, last));
+    ShowCurrent();
 }
 
 void CKavrinStrEditView::ShowRecord(std::uint32_t index)
@@ -368,6 +390,18 @@ bool CKavrinStrEditView::Refused(const EditResult& result)
     return true;
 }
 
+std::optional<std::size_t> CKavrinStrEditView::MakeEdit(EditKind kind, std::size_t cur, const std::string& text)
+{
+    CKavrinStrEditDoc& doc = *GetDocument();
+    PlannedEdit planned = PlanEdit(doc.Table(), kind, cur, text);
+    if (Refused(planned))
+        return std::nullopt;
+    // The form shows its own edits itself, by the rules of each command, so
+    // it is the one view the document does not tell.
+    doc.Apply(planned.TakeEdit(), this);
+    return planned.index();
+}
+
 void CKavrinStrEditView::ShowAfterEdit(std::optional<std::uint32_t> spinPos)
 {
     SetSpinRange();
@@ -380,8 +414,8 @@ void CKavrinStrEditView::ShowAfterEdit(std::optional<std::uint32_t> spinPos)
 }
 
 // Each edit below makes the edit's refusal tests before it takes the text, so
-// that a refused edit leaves the text box as it was. The edits themselves mark
-// the document modified.
+// that a refused edit leaves the text box as it was. The document's Apply marks
+// it modified.
 
 bool CKavrinStrEditView::HoldsUnappliedText() const
 {
@@ -398,10 +432,10 @@ bool CKavrinStrEditView::ApplyText()
     if (!HoldsUnappliedText())
         return true;
     CKavrinStrEditDoc& doc = *GetDocument();
-    if (Refused(CheckReplaceText(doc, m_nCurrent)))
+    if (Refused(CheckReplaceText(doc.Table(), m_nCurrent)))
         return false;
     const std::optional<std::string> text = TakeText();
-    return text && !Refused(ReplaceText(doc, m_nCurrent, *text));
+    return text && MakeEdit(EditKind::replaceText, m_nCurrent, *text);
 }
 
 bool CKavrinStrEditView::SettleUnappliedText()
@@ -423,10 +457,10 @@ void CKavrinStrEditView::OnInsert()
     if (!HasRecords())
         return;
     CKavrinStrEditDoc& doc = *GetDocument();
-    if (Refused(CheckInsertString(doc, m_nCurrent)))
+    if (Refused(CheckInsertString(doc.Table(), m_nCurrent)))
         return;
     const std::optional<std::string> text = TakeText();
-    if (!text || Refused(InsertString(doc, m_nCurrent, *text)))
+    if (!text || !MakeEdit(EditKind::insert, m_nCurrent, *text))
         return;
     // The spin is left where it is: normally on the new record.
     ShowAfterEdit(std::nullopt);
@@ -441,17 +475,17 @@ void CKavrinStrEditView::OnAppend()
     // simply goes to the end.
     const std::size_t cur = HasRecords() ? m_nCurrent : doc.m_records.size();
     const bool toGroup = HasRecords() && doc.m_records[cur].nArrayId == GROUP_ARRAY_ID;
-    if (Refused(CheckAppendString(doc, cur)))
+    if (Refused(CheckAppendString(doc.Table(), cur)))
         return;
     const std::optional<std::string> text = TakeText();
     if (!text)
         return;
-    const EditResult result = AppendString(doc, cur, *text);
-    if (Refused(result))
+    const std::optional<std::size_t> edited = MakeEdit(EditKind::append, cur, *text);
+    if (!edited)
         return;
-    const auto shown = static_cast<std::uint32_t>(result.index());
+    const auto shown = static_cast<std::uint32_t>(*edited);
     if (toGroup) {
-        m_nGroupFirst = FindGroupStart(doc);
+        m_nGroupFirst = FindGroupStart(doc.Table());
         m_nGroupLast = shown - 1;
     }
     ShowAfterEdit(shown);
@@ -461,8 +495,7 @@ void CKavrinStrEditView::OnRemove()
 {
     if (!HasRecords())
         return;
-    CKavrinStrEditDoc& doc = *GetDocument();
-    if (Refused(RemoveString(doc, m_nCurrent)))
+    if (!MakeEdit(EditKind::remove, m_nCurrent, {}))
         return;
     // The spin is left where it is: the record that followed the removed one,
     // or the new last record when the last one went.

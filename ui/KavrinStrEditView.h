@@ -19,6 +19,8 @@ class CKavrinStrEditDoc;
 class EditResult;
 class CIndexSpinBox;
 class CStringTextEdit;
+enum class EditKind;
+struct TableChange;
 
 // The editor form: one string of the table at a time, its Array ID and String
 // Index, the position chooser and the edit buttons. Every control's object
@@ -80,6 +82,7 @@ private:
     void ShowCurrent();
     void ShowNoTable();
     void ShowEmptyTable();
+    void ShowChange(const TableChange& change);
     void SetSpinRange();
     void SetSpinPos(std::uint32_t index);
     void UpdateButtons();
@@ -90,6 +93,9 @@ private:
     [[nodiscard]] std::optional<std::string> TakeText();
     // Shows a refused edit's message; true when it was refused.
     bool Refused(const EditResult& result);
+    // Plans the edit on the table and has the document apply it: the record
+    // to show, or none after showing the refusal.
+    std::optional<std::size_t> MakeEdit(EditKind kind, std::size_t cur, const std::string& text);
     // After an edit that changed the number of strings: the spin's new range,
     // its position when given, and the record at the spin's position.
     void ShowAfterEdit(std::optional<std::uint32_t> spinPos);

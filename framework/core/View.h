@@ -6,9 +6,14 @@ namespace kavrin {
 
 class CDocument;
 
-// What the document tells its views after it changed. Hint 0 means "show the
-// table afresh" (after a load or a save); further hints name a narrower change.
-enum class UpdateHint : std::intptr_t { everything = 0 };
+// What the document tells its views after it changed.
+enum class UpdateHint : std::intptr_t {
+    // Show the document afresh (after a load or a save).
+    everything = 0,
+    // One edit's change; the hint object is the document's own description
+    // of it (which part changed), valid during the call only.
+    change = 1,
+};
 
 // A view of a document: told by the document when it changed.
 class CView {

@@ -154,6 +154,9 @@ bool CDocManager::DoSave(const QString& path)
         AfxMessageBox(QString::fromStdString(result.message()));
         return false;
     }
+    // The views show the document afresh (the form its first string) only
+    // now that the file is in place; a failed save leaves them as they were.
+    m_document.UpdateAllViews(nullptr);
     m_recentFiles.Add(path);
     if (m_onTitleChanged)
         m_onTitleChanged();

@@ -9,6 +9,7 @@
 #include "KavrinStrEditView.h"
 #include "MainFrame.h"
 #include "RecentFileList.h"
+#include "TableEdits.h"
 #include "TestFiles.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -64,9 +66,9 @@ void OpenAndEdit(AppHarness& harness, const std::filesystem::path& file)
     WriteStringFile(file, {QStringLiteral("old text")});
     QVERIFY(harness.app().GetDocManager().OpenDocumentFile(Path(file)));
     CKavrinStrEditDoc& doc = harness.app().GetDocument();
-    SetRecordText(doc.m_records.at(0), "new text");
-    doc.SetModifiedFlag(true);
-    doc.UpdateAllViews(nullptr); // the form shows what the table holds
+    PlannedEdit edit = PlanReplaceText(doc.Table(), 0, "new text");
+    QVERIFY(edit.ok());
+    doc.Apply(edit.TakeEdit());
 }
 
 // Carries out one of the commands that save or close the document; the
@@ -136,6 +138,8 @@ private slots:
     void editKeysReachTheTextBoxFromEveryControl_data();
     void editKeysReachTheTextBoxFromEveryControl();
     void aNewDocumentSavedTakesAnAppend();
+    void saveShowsTheFirstStringOnceTheFileIsWritten_data();
+    void saveShowsTheFirstStringOnceTheFileIsWritten();
     void failingSaveKeepsOldFileAndModifiedState_data();
     void failingSaveKeepsOldFileAndModifiedState();
     void bytesAfterTheLastStringAreReportedOnceAtOpen();
@@ -629,6 +633,38 @@ void MainFrameTest::aNewDocumentSavedTakesAnAppend()
     QVERIFY(ReadBytes(dir / "new.str").find("first") != std::string::npos);
 }
 
+void MainFrameTest::saveShowsTheFirstStringOnceTheFileIsWritten_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("saved") << QStringLiteral("saved.str") << QStringLiteral("first");
+    QTest::newRow("failed: a folder of that name") << QStringLiteral("taken.str") << QStringLiteral("third");
+}
+
+void MainFrameTest::saveShowsTheFirstStringOnceTheFileIsWritten()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, shown);
+    TempDir dir;
+    std::filesystem::create_directory(dir / "taken.str");
+    const auto file = dir / "three.str";
+    WriteStringFile(file, {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")});
+    AppHarness harness;
+    QVERIFY(harness.Start({Path(file)}));
+    CMainFrame& frame = harness.frame();
+    QPlainTextEdit* textBox = TextBox(harness);
+    auto* spin = frame.findChild<QSpinBox*>(QStringLiteral("IDC_INDEX_SPIN"));
+    QVERIFY(textBox && spin);
+    frame.findChild<QPushButton*>(QStringLiteral("IDC_BACK"))->click();
+    QCOMPARE(textBox->toPlainText(), QStringLiteral("third"));
+
+    harness.chosenFile = Path(dir.path() / target.toStdString());
+    frame.Action(ID_FILE_SAVE_AS)->trigger();
+    QCOMPARE(harness.messages.isEmpty(), shown == QLatin1String("first"));
+    QCOMPARE(textBox->toPlainText(), shown);
+    QCOMPARE(spin->value(), shown == QLatin1String("first") ? 0 : 2);
+}
+
 void MainFrameTest::failingSaveKeepsOldFileAndModifiedState_data()
 {
     QTest::addColumn<QString>("target");
@@ -718,10 +754,11 @@ void MainFrameTest::unreadableFileLeavesTheDocumentAsItWas()
     WriteStringFile(good, {QStringLiteral("first"), QStringLiteral("second"), QStringLiteral("third")});
     QVERIFY(harness.app().GetDocManager().OpenDocumentFile(Path(good)));
     CKavrinStrEditDoc& doc = harness.app().GetDocument();
-    SetRecordText(doc.m_records.at(2), "edited");
-    doc.SetModifiedFlag(true);
+    PlannedEdit edit = PlanReplaceText(doc.Table(), 2, "edited");
+    QVERIFY(edit.ok());
+    doc.Apply(edit.TakeEdit()); // the form shows the edited string
     CMainFrame& frame = harness.frame();
-    QTest::mouseClick(frame.findChild<QPushButton*>(QStringLiteral("IDC_NEXT")), Qt::LeftButton);
+    QTest::mouseClick(frame.findChild<QPushButton*>(QStringLiteral("IDC_BACK")), Qt::LeftButton);
     const auto shown = [&frame] {
         QStringList texts;
         for (const char* id : {"IDC_ARRAY_ID", "IDC_STRING_INDEX", "IDC_INDEX_BOX"})

@@ -188,14 +188,15 @@ void PrintTest::cancelStopsPrintingAndPreview()
 // string once, in order, with its whole text, and the printed file has them.
 void PrintTest::listingIsPaginatedWithNothingCut()
 {
-    CKavrinStrEditDoc doc;
+    std::vector<StringRecord> records;
     for (int i = 0; i < 300; ++i)
-        doc.m_records.push_back(MakeRecord(0xE901, static_cast<std::uint16_t>(36 + 32 * i), "short"));
+        records.push_back(MakeRecord(0xE901, static_cast<std::uint16_t>(36 + 32 * i), "short"));
     const QString longText = QString(12000, u'w') + QStringLiteral(" end-of-long-text");
-    doc.m_records[7] = MakeRecord(0xE901, 260, longText.toStdString());
-    doc.m_records[8] = MakeRecord(0xE901, 292, "");
-    doc.m_records[9] = MakeRecord(0xE901, 324, "caf\xe9 \x80 two\r\nlines");
-    doc.m_nStringCount = static_cast<std::uint32_t>(doc.m_records.size());
+    records[7] = MakeRecord(0xE901, 260, longText.toStdString());
+    records[8] = MakeRecord(0xE901, 292, "");
+    records[9] = MakeRecord(0xE901, 324, "caf\xe9 \x80 two\r\nlines");
+    CKavrinStrEditDoc doc;
+    doc.LoadTable(CStringTable(std::move(records)));
 
     TempDir dir;
     const QString pdf = Path(dir / "long.pdf");

@@ -2,6 +2,7 @@
 #include "KavrinStrEditDoc.h"
 #include "RecordText.h"
 #include "RunProgram.h"
+#include "TableEdits.h"
 #include "TestFiles.h"
 
 #include "RefusalMessages.h"
@@ -74,8 +75,7 @@ protected:
     std::string Write(const std::string& name, std::vector<StringRecord> records) const
     {
         CKavrinStrEditDoc doc;
-        doc.m_records = std::move(records);
-        doc.m_nStringCount = static_cast<std::uint32_t>(doc.m_records.size());
+        doc.LoadTable(CStringTable(std::move(records)));
         const std::string path = (dir / name).string();
         EXPECT_TRUE(doc.OnSaveDocument(path));
         return path;
@@ -443,6 +443,47 @@ TEST_F(Kavrinstr, UsageErrorsAndHelp)
     ExpectError(Run({"list", "a", "b"}), 2, "b");
 }
 
+// The tool and the editor make an edit the same way: the same edits made in a
+// document give the bytes kavrinstr wrote, and undone there give the file as
+// it was.
+TEST_F(Kavrinstr, EditsGiveTheDocumentsBytesAndUndoneTheOriginal)
+{
+    const std::string file = Write("session.str", SmallTable());
+    const std::string original = ReadBytes(file);
+    struct Step {
+        const char* command;
+        EditKind kind;
+        std::size_t position;
+        const char* text;
+    };
+    const Step session[] = {{"set", EditKind::replaceText, 4, "new a1"},
+                            {"insert", EditKind::insert, 5, "inserted"},
+                            {"append", EditKind::append, 1, "to the group"},
+                            {"append", EditKind::append, 0, "at the end"},
+                            {"remove", EditKind::remove, 5, ""}};
+    CKavrinStrEditDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(file));
+    std::vector<TableEdit> undo;
+    for (const Step& step : session) {
+        std::vector<std::string> args = {step.command, file, std::to_string(step.position)};
+        if (step.kind != EditKind::remove)
+            args.push_back(step.text);
+        const ProgramRun run = Run(args);
+        ASSERT_EQ(run.exitCode, 0) << step.command << ": " << run.err;
+        PlannedEdit planned = PlanEdit(doc.Table(), step.kind, step.position, step.text);
+        ASSERT_TRUE(planned.ok()) << planned.message();
+        undo.push_back(doc.Apply(planned.TakeEdit()));
+    }
+    const std::string edited = (dir / "edited.str").string();
+    ASSERT_TRUE(doc.OnSaveDocument(edited));
+    EXPECT_EQ(ReadBytes(edited), ReadBytes(file));
+
+    for (; !undo.empty(); undo.pop_back())
+        doc.Apply(std::move(undo.back()));
+    ASSERT_TRUE(doc.OnSaveDocument(edited));
+    EXPECT_EQ(ReadBytes(edited), original);
+}
+
 // Every command once on the bundled sample, each result read back.
 TEST_F(Kavrinstr, EveryCommandOnTheSample)
 {
@@ -571,11 +612,12 @@ TEST_F(Kavrinstr, RunningOutOfMemoryIsOneLineAndStatus2)
     if (underAddressSanitizer)
         GTEST_SKIP() << "the address sanitizer needs more address space than the limit leaves";
     const std::string big = (dir / "big.str").string();
-    CKavrinStrEditDoc doc;
+    std::vector<StringRecord> records;
     for (std::uint32_t i = 0; i < 400000; ++i)
-        doc.m_records.push_back(Rec(static_cast<std::uint16_t>(0x100 + i / 50000), static_cast<std::uint16_t>(i % 50000),
-                                    "a string of forty characters, or so....."));
-    doc.m_nStringCount = static_cast<std::uint32_t>(doc.m_records.size());
+        records.push_back(Rec(static_cast<std::uint16_t>(0x100 + i / 50000), static_cast<std::uint16_t>(i % 50000),
+                              "a string of forty characters, or so....."));
+    CKavrinStrEditDoc doc;
+    doc.LoadTable(CStringTable(std::move(records)));
     ASSERT_TRUE(doc.OnSaveDocument(big));
     const std::string limit = "ulimit -v 30000; exec \"$0\" ";
     for (const std::string& command : {limit + "check \"$1\"", limit + "list \"$1\"", limit + "copy \"$1\" \"$1.copy\""}) {

@@ -40,8 +40,17 @@ public:
 
 class CountingView : public CView {
 public:
-    void OnUpdate(CView*, UpdateHint, void*) override { ++updates; }
+    void OnUpdate(CView* sender, UpdateHint hint, void* hintObject) override
+    {
+        ++updates;
+        lastSender = sender;
+        lastHint = hint;
+        lastObject = hintObject;
+    }
     int updates = 0;
+    CView* lastSender = nullptr;
+    UpdateHint lastHint = UpdateHint::everything;
+    void* lastObject = nullptr;
 };
 
 } // namespace
@@ -59,6 +68,23 @@ TEST(Document, OpenReadsTheFileAndUpdatesViews)
     EXPECT_EQ(view.updates, 1);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), "n.bin");
+}
+
+TEST(Document, EveryViewButTheSenderIsToldTheHintAndItsObject)
+{
+    NumberDoc doc;
+    CountingView sender, other, third;
+    for (CView* view : {static_cast<CView*>(&sender), static_cast<CView*>(&other), static_cast<CView*>(&third)})
+        doc.AddView(view);
+    int change = 7;
+    doc.UpdateAllViews(&sender, UpdateHint::change, &change);
+    EXPECT_EQ(sender.updates, 0);
+    for (const CountingView* view : {&other, &third}) {
+        EXPECT_EQ(view->updates, 1);
+        EXPECT_EQ(view->lastSender, &sender);
+        EXPECT_EQ(view->lastHint, UpdateHint::change);
+        EXPECT_EQ(view->lastObject, &change);
+    }
 }
 
 // A file that cannot be read changes nothing of the open document: its data,

@@ -1,4 +1,5 @@
 #include "KavrinStrEditDoc.h"
+#include "TableEdits.h"
 #include "TestFiles.h"
 
 #include <gtest/gtest.h>
@@ -61,7 +62,9 @@ TEST(DocumentLifecycle, OpeningAnotherFileReplacesTheTableAndAFailedOpenLeavesIt
     ASSERT_TRUE(doc.OnOpenDocument(dir / "two.str").ok());
     ASSERT_TRUE(doc.OnOpenDocument(dir / "two.str").ok());
     EXPECT_EQ(doc.m_nStringCount, 2u) << "a load starts from an empty table";
-    SetRecordText(doc.m_records.at(1), "edited");
+    PlannedEdit edit = PlanReplaceText(doc.Table(), 1, "edited");
+    ASSERT_TRUE(edit.ok());
+    doc.Apply(edit.TakeEdit());
     const std::vector<StringRecord> before = doc.m_records;
     EXPECT_FALSE(doc.OnOpenDocument(dir / "bad.str").ok());
     EXPECT_FALSE(doc.OnOpenDocument(dir / "missing.str").ok());

@@ -101,36 +101,36 @@ TEST(Identifiers, GroupRunIsTheFirstStretchOfGroupStrings)
 {
     CKavrinStrEditDoc doc;
     FillTable(doc, {{0x0100, 36}, {0x2400, 36}, {0x2400, 68}, {0x0200, 36}, {0x2400, 1000}, {0xE901, 36}});
-    EXPECT_EQ(FindGroupStart(doc), 1u);
-    EXPECT_EQ(FindGroupEnd(doc, 1), 2u);
-    EXPECT_EQ(FindGroupEnd(doc, 2), 2u);
-    EXPECT_EQ(FindGroupEnd(doc, 4), 4u);
-    EXPECT_EQ(FindGroupEnd(doc, 3), std::nullopt);
-    EXPECT_EQ(FindGroupEnd(doc, 6), std::nullopt);
+    EXPECT_EQ(FindGroupStart(doc.Table()), 1u);
+    EXPECT_EQ(FindGroupEnd(doc.Table(), 1), 2u);
+    EXPECT_EQ(FindGroupEnd(doc.Table(), 2), 2u);
+    EXPECT_EQ(FindGroupEnd(doc.Table(), 4), 4u);
+    EXPECT_EQ(FindGroupEnd(doc.Table(), 3), std::nullopt);
+    EXPECT_EQ(FindGroupEnd(doc.Table(), 6), std::nullopt);
 
     FillTable(doc, {{0x0100, 36}, {0xE901, 36}});
-    EXPECT_EQ(FindGroupStart(doc), std::nullopt);
+    EXPECT_EQ(FindGroupStart(doc.Table()), std::nullopt);
     FillTable(doc, {{0x2400, 36}, {0x2400, 68}});
-    EXPECT_EQ(FindGroupEnd(doc, 0), 1u);
+    EXPECT_EQ(FindGroupEnd(doc.Table(), 0), 1u);
     FillTable(doc, {});
-    EXPECT_EQ(FindGroupStart(doc), std::nullopt);
+    EXPECT_EQ(FindGroupStart(doc.Table()), std::nullopt);
 }
 
 TEST(Identifiers, ReportsAddedStringsOutOfSequence)
 {
     CKavrinStrEditDoc doc;
     FillTable(doc, test::Joined({{{0x0100, 36}, {0xE901, 36}, {0x2400, 36}}, test::AddedStrings(2100, {0xE901, 68})}));
-    EXPECT_TRUE(FindAddedOutOfSequence(doc).empty()) << "game strings between added strings do not matter";
+    EXPECT_TRUE(FindAddedOutOfSequence(doc.Table()).empty()) << "game strings between added strings do not matter";
 
     FillTable(doc, {{0x0100, 36}, {0xE901, 68}, {0xE901, 100}, {0xE901, 36}, {0xE901, 68}});
-    EXPECT_EQ(FindAddedOutOfSequence(doc), (std::vector<std::size_t>{1, 3}));
+    EXPECT_EQ(FindAddedOutOfSequence(doc.Table()), (std::vector<std::size_t>{1, 3}));
 }
 
 TEST(Identifiers, ReportsEveryPairHeldTwice)
 {
     CKavrinStrEditDoc doc;
     FillTable(doc, {{0xE901, 36}, {0x0100, 36}, {0xE901, 68}, {0x0100, 36}, {0xE901, 36}, {0x0100, 36}});
-    const std::vector<DuplicatePair> duplicates = FindDuplicatePairs(doc);
+    const std::vector<DuplicatePair> duplicates = FindDuplicatePairs(doc.Table());
     ASSERT_EQ(duplicates.size(), 2u);
     EXPECT_EQ(duplicates[0].id, (Identifier{0xE901, 36}));
     EXPECT_EQ(duplicates[0].positions, (std::vector<std::size_t>{0, 4}));

@@ -174,12 +174,11 @@ TEST(StrFile, EveryProperPrefixOfAFileFailsAndLeavesTheDocumentAsItWas)
         FileOf({RecordBytes(36, 0xE901, "Hi\\nj"), RecordBytes(0, 0x2400, ""), RecordBytes(7, 9, "\xE9t\xE9")});
     for (std::size_t n = 0; n < bytes.size(); ++n) {
         CKavrinStrEditDoc doc;
-        doc.m_records.push_back(MakeRecord(1, 1, "stale"));
-        doc.m_nStringCount = 1;
+        doc.LoadTable(CStringTable({MakeRecord(1, 1, "stale")}));
         const Result result = Load(doc, bytes.substr(0, n));
         ASSERT_FALSE(result.ok()) << "prefix of " << n << " bytes";
         EXPECT_NE(result.message().find("ends"), std::string::npos) << result.message();
-        EXPECT_FALSE(doc.m_bLoaded);
+        EXPECT_TRUE(doc.m_bLoaded);
         ASSERT_EQ(doc.m_records.size(), 1u);
         EXPECT_EQ(TextOf(doc.m_records[0]), "stale");
         EXPECT_EQ(doc.m_nStringCount, 1u);
@@ -252,7 +251,11 @@ TEST(StrFile, EmptyTextsTakeNoBufferOfTheirOwn)
     EXPECT_EQ(copy, doc.m_records[0]);
 }
 
-TEST(StrFile, ALoadAndASaveEachAskTheViewsToUpdate)
+// The reader and the writer tell the views nothing; whoever asked for the
+// read or the write does, once the read is complete or the saved file is in
+// place: a view told from inside a save would show the table before the file
+// is committed, and a failed save would still move it.
+TEST(StrFile, OnlyACompleteLoadTellsTheViews)
 {
     struct Counter : CView {
         void OnUpdate(CView* sender, UpdateHint hint, void*) override
@@ -268,17 +271,16 @@ TEST(StrFile, ALoadAndASaveEachAskTheViewsToUpdate)
     ASSERT_TRUE(Load(doc, example).ok());
     EXPECT_EQ(view.updates, 1);
     Store(doc);
-    EXPECT_EQ(view.updates, 2);
+    EXPECT_EQ(view.updates, 1) << "the save command tells the views, not the writer";
     Load(doc, example.substr(0, 9));
-    EXPECT_EQ(view.updates, 2) << "a failed load shows nothing new";
+    EXPECT_EQ(view.updates, 1) << "a failed load shows nothing new";
 }
 
 TEST(StrFile, AFileWrittenAndReadAgainIsTheSameOnDisk)
 {
     TempDir dir;
     CKavrinStrEditDoc doc;
-    doc.m_records = {MakeRecord(0x2400, 36, "line\r\nbreak \\ back\xE9"), MakeRecord(0xE901, 36, "")};
-    doc.m_nStringCount = 2;
+    doc.LoadTable(CStringTable({MakeRecord(0x2400, 36, "line\r\nbreak \\ back\xE9"), MakeRecord(0xE901, 36, "")}));
     ASSERT_TRUE(doc.OnSaveDocument(dir / "a.str").ok());
     CKavrinStrEditDoc again;
     ASSERT_TRUE(again.OnOpenDocument(dir / "a.str").ok());

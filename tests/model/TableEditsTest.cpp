@@ -15,6 +15,11 @@ namespace kavrin {
 namespace {
 
 using test::AddedStrings;
+using test::AppendString;
+using test::AppendToGroup;
+using test::InsertString;
+using test::RemoveString;
+using test::ReplaceText;
 using test::FillTable;
 using test::GameStrings;
 using test::Joined;
@@ -200,22 +205,22 @@ TEST_P(Refusals, ChangeNothing)
 
 auto Insert(std::size_t cur, std::string text = "t")
 {
-    return std::pair{std::function<EditResult(CKavrinStrEditDoc&)>([=](auto& d) { return CheckInsertString(d, cur); }),
+    return std::pair{std::function<EditResult(CKavrinStrEditDoc&)>([=](auto& d) { return CheckInsertString(d.Table(), cur); }),
                      std::function<EditResult(CKavrinStrEditDoc&)>([=](auto& d) { return InsertString(d, cur, text); })};
 }
 auto Append(std::size_t cur, std::string text = "t")
 {
-    return std::pair{std::function<EditResult(CKavrinStrEditDoc&)>([=](auto& d) { return CheckAppendString(d, cur); }),
+    return std::pair{std::function<EditResult(CKavrinStrEditDoc&)>([=](auto& d) { return CheckAppendString(d.Table(), cur); }),
                      std::function<EditResult(CKavrinStrEditDoc&)>([=](auto& d) { return AppendString(d, cur, text); })};
 }
 auto Remove(std::size_t cur)
 {
-    return std::pair{std::function<EditResult(CKavrinStrEditDoc&)>([=](auto& d) { return CheckRemoveString(d, cur); }),
+    return std::pair{std::function<EditResult(CKavrinStrEditDoc&)>([=](auto& d) { return CheckRemoveString(d.Table(), cur); }),
                      std::function<EditResult(CKavrinStrEditDoc&)>([=](auto& d) { return RemoveString(d, cur); })};
 }
 auto Replace(std::size_t cur, std::string text = "t")
 {
-    return std::pair{std::function<EditResult(CKavrinStrEditDoc&)>([=](auto& d) { return CheckReplaceText(d, cur); }),
+    return std::pair{std::function<EditResult(CKavrinStrEditDoc&)>([=](auto& d) { return CheckReplaceText(d.Table(), cur); }),
                      std::function<EditResult(CKavrinStrEditDoc&)>([=](auto& d) { return ReplaceText(d, cur, text); })};
 }
 RefusalCase Case(const char* name, std::function<std::vector<Identifier>()> table,
@@ -286,8 +291,19 @@ INSTANTIATE_TEST_SUITE_P(
              Append(0),
              "The group is full: its first run ends at String Index 65500, so a string appended to it would no longer "
              "have the Array ID 9216."),
+        Case("BatchOfNoTexts", GameLayout,
+             std::pair{std::function<EditResult(CKavrinStrEditDoc&)>([](auto& d) { return PlanReplaceTexts(d.Table(), {}); }),
+                       std::function<EditResult(CKavrinStrEditDoc&)>(
+                           [](auto& d) { return test::Apply(d, PlanReplaceTexts(d.Table(), {})); })},
+             "There is no text to replace."),
+        Case("BatchWithOnePositionBeyondTheEnd", GameLayout,
+             std::pair{std::function<EditResult(CKavrinStrEditDoc&)>([](auto& d) { return CheckReplaceText(d.Table(), 0); }),
+                       std::function<EditResult(CKavrinStrEditDoc&)>([](auto& d) {
+                           return test::Apply(d, PlanReplaceTexts(d.Table(), {{0, "fine"}, {13, "beyond"}}));
+                       })},
+             "There is no string at position 13: the table holds 13 strings.", true),
         Case("GroupAppendWithoutGroup", [] { return GameStrings(3); },
-             std::pair{std::function<EditResult(CKavrinStrEditDoc&)>([](auto& d) { return CheckAppendToGroup(d); }),
+             std::pair{std::function<EditResult(CKavrinStrEditDoc&)>([](auto& d) { return CheckAppendToGroup(d.Table()); }),
                        std::function<EditResult(CKavrinStrEditDoc&)>([](auto& d) { return AppendToGroup(d, "g"); })},
              "There is no group to append to: no string has the Array ID 9216.")),
     [](const testing::TestParamInfo<RefusalCase>& row) { return row.param.name; });
@@ -296,8 +312,8 @@ TEST_F(TableEdits, BelowTheLimitOneMoreStringIsAccepted)
 {
     Fill(Joined({GameStrings(MAX_STRINGS - 3), {{0x2400, 36}}, AddedStrings(1)}));
     ASSERT_EQ(doc.m_nStringCount, MAX_STRINGS - 1);
-    EXPECT_TRUE(CheckInsertString(doc, MAX_STRINGS - 2));
-    EXPECT_TRUE(CheckAppendString(doc, MAX_STRINGS - 3)) << "group append";
+    EXPECT_TRUE(CheckInsertString(doc.Table(), MAX_STRINGS - 2));
+    EXPECT_TRUE(CheckAppendString(doc.Table(), MAX_STRINGS - 3)) << "group append";
     const EditResult result = AppendString(doc, 0, "last");
     ASSERT_TRUE(result.ok()) << result.message();
     EXPECT_EQ(doc.m_nStringCount, MAX_STRINGS);
@@ -309,7 +325,7 @@ TEST_F(TableEdits, BelowTheLimitOneMoreStringIsAccepted)
 TEST_F(TableEdits, EmptyTableTakesAnAppendOnly)
 {
     Fill({});
-    ASSERT_TRUE(CheckAppendString(doc, 0));
+    ASSERT_TRUE(CheckAppendString(doc.Table(), 0));
     const EditResult result = AppendString(doc, 0, "first");
     ASSERT_TRUE(result.ok()) << result.message();
     EXPECT_EQ(result.index(), 0u);
@@ -343,22 +359,23 @@ TEST_F(TableEdits, AppendContinuesFromTheLastAddedStringEvenBehindGameStrings)
     const EditResult result = AppendString(doc, 0, "x");
     ASSERT_TRUE(result.ok()) << result.message();
     EXPECT_EQ(IdentifierOf(doc.m_records[4]), (Identifier{0xE901, 100}));
-    EXPECT_TRUE(FindDuplicatePairs(doc).empty());
+    EXPECT_TRUE(FindDuplicatePairs(doc.Table()).empty());
 }
 
 TEST_F(TableEdits, AcceptedChangeDescribesTheRenumberedRange)
 {
+    test::ChangeObserver observer;
+    doc.AddView(&observer);
     Fill(GameLayout());
-    EditResult result = CheckInsertString(doc, 11);
+    ASSERT_TRUE(InsertString(doc, 11, "x"));
+    // The new record at 11 took (0xE901, 68); the two behind it moved on.
+    EXPECT_EQ(observer.changes, (std::vector<TableChange>{{TableChange::Kind::recordInserted, 11, {12, 14}}}));
+
+    Fill(GameLayout());
+    observer.changes.clear();
+    const EditResult result = RemoveString(doc, 12);
     ASSERT_TRUE(result.ok());
-    EXPECT_EQ(result.change().kind, EditKind::insert);
-    EXPECT_EQ(result.change().position, 11u);
-    EXPECT_EQ(result.change().renumberedFrom, 11u);
-    EXPECT_EQ(result.change().renumberedEnd, 14u);
-    result = RemoveString(doc, 12);
-    ASSERT_TRUE(result.ok());
-    EXPECT_EQ(result.change().kind, EditKind::remove);
-    EXPECT_EQ(result.change().renumberedEnd, 12u);
+    EXPECT_EQ(observer.changes, (std::vector<TableChange>{{TableChange::Kind::recordRemoved, 12, {}}}));
     EXPECT_EQ(result.index(), 11u);
 }
 
@@ -370,8 +387,8 @@ TEST_F(TableEdits, AcceptedEditsKeepTheSequenceSound)
     std::mt19937 random(20261218);
     for (std::uint64_t round = 0; round < 20; ++round) {
         FillSampleTable(doc, {.count = 200, .seed = round, .added = random() % 8});
-        ASSERT_TRUE(FindAddedOutOfSequence(doc).empty());
-        ASSERT_TRUE(FindDuplicatePairs(doc).empty());
+        ASSERT_TRUE(FindAddedOutOfSequence(doc.Table()).empty());
+        ASSERT_TRUE(FindDuplicatePairs(doc.Table()).empty());
         for (int step = 0; step < 60; ++step) {
             const std::size_t count = doc.m_nStringCount;
             // Half the time among the last strings, where the added strings stand.
@@ -390,8 +407,8 @@ TEST_F(TableEdits, AcceptedEditsKeepTheSequenceSound)
                 ASSERT_LT(result.index(), doc.m_nStringCount);
             }
             ASSERT_EQ(doc.m_nStringCount, doc.m_records.size());
-            ASSERT_TRUE(FindAddedOutOfSequence(doc).empty()) << "round " << round << " step " << step;
-            ASSERT_TRUE(FindDuplicatePairs(doc).empty()) << "round " << round << " step " << step;
+            ASSERT_TRUE(FindAddedOutOfSequence(doc.Table()).empty()) << "round " << round << " step " << step;
+            ASSERT_TRUE(FindDuplicatePairs(doc.Table()).empty()) << "round " << round << " step " << step;
         }
     }
 }

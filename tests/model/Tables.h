@@ -2,29 +2,80 @@
 
 #include "Identifiers.h"
 #include "KavrinStrEditDoc.h"
+#include "TableEdits.h"
 
 #include <string>
 #include <vector>
 
 namespace kavrin::test {
 
-// A loaded table holding records with the given pairs; each text names its pair.
+// A table holding records with the given pairs; each text names its pair.
+inline CStringTable MakeTable(const std::vector<Identifier>& pairs)
+{
+    std::vector<StringRecord> records;
+    for (const Identifier& id : pairs)
+        records.push_back(MakeRecord(id.nArrayId, id.nStringIndex,
+                                     std::to_string(id.nArrayId) + ":" + std::to_string(id.nStringIndex)));
+    return CStringTable(std::move(records));
+}
+
+// The document loaded with that table.
 inline void FillTable(CKavrinStrEditDoc& doc, const std::vector<Identifier>& pairs)
 {
     doc.DeleteContents();
-    for (const Identifier& id : pairs)
-        doc.m_records.push_back(MakeRecord(id.nArrayId, id.nStringIndex,
-                                           std::to_string(id.nArrayId) + ":" + std::to_string(id.nStringIndex)));
-    doc.m_nStringCount = static_cast<std::uint32_t>(doc.m_records.size());
-    doc.m_bLoaded = true;
+    doc.LoadTable(MakeTable(pairs));
 }
 
-inline std::vector<Identifier> PairsOf(const CKavrinStrEditDoc& doc)
+inline std::vector<Identifier> PairsOf(const CStringTable& table)
 {
     std::vector<Identifier> pairs;
-    for (const StringRecord& record : doc.m_records)
+    for (const StringRecord& record : table)
         pairs.push_back(IdentifierOf(record));
     return pairs;
+}
+inline std::vector<Identifier> PairsOf(const CKavrinStrEditDoc& doc) { return PairsOf(doc.Table()); }
+
+// A view that keeps every change the document tells it of.
+class ChangeObserver : public CView {
+public:
+    void OnUpdate(CView* /*sender*/, UpdateHint hint, void* hintObject) override
+    {
+        if (hint == UpdateHint::change)
+            changes.push_back(*static_cast<const TableChange*>(hintObject));
+        else
+            ++everything;
+    }
+    std::vector<TableChange> changes;
+    int everything = 0;
+};
+
+// An edit as the form and the command-line tool make it: planned on the
+// document's table, then, when accepted, applied by the document.
+inline EditResult Apply(CKavrinStrEditDoc& doc, PlannedEdit planned)
+{
+    if (planned)
+        doc.Apply(planned.TakeEdit());
+    return planned;
+}
+inline EditResult ReplaceText(CKavrinStrEditDoc& doc, std::size_t cur, std::string_view text)
+{
+    return Apply(doc, PlanReplaceText(doc.Table(), cur, text));
+}
+inline EditResult InsertString(CKavrinStrEditDoc& doc, std::size_t cur, std::string_view text)
+{
+    return Apply(doc, PlanInsertString(doc.Table(), cur, text));
+}
+inline EditResult AppendString(CKavrinStrEditDoc& doc, std::size_t cur, std::string_view text)
+{
+    return Apply(doc, PlanAppendString(doc.Table(), cur, text));
+}
+inline EditResult AppendToGroup(CKavrinStrEditDoc& doc, std::string_view text)
+{
+    return Apply(doc, PlanAppendToGroup(doc.Table(), text));
+}
+inline EditResult RemoveString(CKavrinStrEditDoc& doc, std::size_t cur)
+{
+    return Apply(doc, PlanRemoveString(doc.Table(), cur));
 }
 
 // `count` game strings with distinct pairs, none of them in the group.
@@ -61,4 +112,10 @@ inline std::vector<Identifier> Joined(std::initializer_list<std::vector<Identifi
 namespace kavrin {
 // For readable failure messages.
 inline void PrintTo(const Identifier& id, std::ostream* os) { *os << "(" << id.nArrayId << ", " << id.nStringIndex << ")"; }
+inline void PrintTo(const TableChange& c, std::ostream* os)
+{
+    const char* kinds[] = {"text replaced", "record inserted", "record removed"};
+    *os << "{" << kinds[static_cast<int>(c.kind)] << " at " << c.position << ", renumbered [" << c.renumbered.first
+        << ", " << c.renumbered.end << ")}";
+}
 } // namespace kavrin

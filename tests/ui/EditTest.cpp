@@ -451,6 +451,7 @@ void EditTest::aSavedNewDocumentTakesAnAppend()
     form.New();
     QVERIFY(!form.Enabled("IDC_APPEND"));
     QVERIFY(form.doc.OnSaveDocument(dir / "new.str"));
+    form.doc.UpdateAllViews(nullptr); // as the save command does once the file is written
     QVERIFY(form.Enabled("IDC_APPEND"));
     form.textBox->setPlainText(QStringLiteral("first"));
     form.Click("IDC_APPEND");

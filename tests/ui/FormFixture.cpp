@@ -56,7 +56,7 @@ void Form::Open(const std::vector<StringRecord>& records)
     MemoryFile written;
     {
         CArchive ar(written, CArchive::Mode::store);
-        WriteStringTable(ar, records);
+        WriteStringTable(ar, CStringTable(records));
         ar.Close();
     }
     MemoryFile file(written.bytes());

@@ -36,7 +36,6 @@ private slots:
     void buttonsKeepTheirWidthInAWideWindow();
     void everyPositionOfALargeTableIsReachable();
     void sampleFileShowsEveryStringAsStored();
-    void saveShowsFirstRecordAgain();
     void emptyTableShowsNothingAndIgnoresNavigation();
     void navigationWithoutFileChangesNothing();
     void newDocumentLeavesNothingOfTheClosedTable();
@@ -318,17 +317,6 @@ void NavigationTest::sampleFileShowsEveryStringAsStored()
         QCOMPARE(form.Enabled("IDC_REMOVE"), i > 0 && !IsGameString(records[i]));
         form.Click("IDC_NEXT");
     }
-    QCOMPARE(form.SpinPos(), 0);
-}
-
-void NavigationTest::saveShowsFirstRecordAgain()
-{
-    Form form;
-    form.Open(Table(4, 0));
-    form.Click("IDC_BACK");
-    MemoryFile out;
-    QVERIFY(form.doc.WriteTo(out));
-    QCOMPARE(form.Text(), QStringLiteral("0"));
     QCOMPARE(form.SpinPos(), 0);
 }
 

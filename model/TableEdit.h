@@ -1,0 +1,80 @@
+#pragma once
+
+#include "Identifiers.h"
+#include "StringRecord.h"
+#include "StringTable.h"
+
+#include <cstddef>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace kavrin {
+
+// The edits of the string table as values. The planning functions
+// (TableEdits.h) work an edit out on a table and refuse what the rules do not
+// allow; applying the value then only carries it out, and gives back its
+// inverse: the value that, applied to the table as the edit left it, puts the
+// table back byte for byte. Applying the inverse in turn gives the edit again,
+// so undo and redo are the same one step.
+//
+// A value owns every byte it needs (texts, records, pairs); it points into no
+// table. Its size follows what the edit changes, never the table's.
+
+// The record at `position` takes `text` (code-page bytes, CR LF line breaks);
+// its pair stays. The inverse holds the old text.
+struct ReplaceTextEdit {
+    std::size_t position = 0;
+    std::string text;
+};
+
+// Several texts replaced one after the other (Replace All, an import). The
+// inverse puts the old texts back in the opposite order.
+struct ReplaceTextsEdit {
+    std::vector<ReplaceTextEdit> replacements;
+};
+
+// `record` is put at `position`; then the added strings behind it take
+// `pairs`, one each in table order (none for an append). Insert, Append and
+// the group append are planned as this; it is also the inverse of a removal,
+// with the removed record and the old pairs of the added strings behind it.
+struct InsertEdit {
+    std::size_t position = 0;
+    StringRecord record;
+    std::vector<Identifier> pairs;
+};
+
+// The record at `position` is taken out; then the added strings from there on
+// take `pairs`. Remove is planned as this; it is also the inverse of an
+// insertion, with the old pairs of the added strings behind the new record.
+struct RemoveEdit {
+    std::size_t position = 0;
+    std::vector<Identifier> pairs;
+};
+
+using TableEdit = std::variant<ReplaceTextEdit, ReplaceTextsEdit, InsertEdit, RemoveEdit>;
+
+// What an applied edit changed, in indexes of the table after it: what a view
+// needs to show the change. The document sends one to its views as the hint
+// object of UpdateHint::change.
+struct TableChange {
+    enum class Kind { textReplaced, recordInserted, recordRemoved };
+    Kind kind = Kind::textReplaced;
+    // The record whose text changed, the new record, or where the removed
+    // record stood (the record that followed it is there now).
+    std::size_t position = 0;
+    // The records that carry a new pair; empty when no pair changed.
+    IndexRange renumbered;
+    friend bool operator==(const TableChange&, const TableChange&) = default;
+};
+
+struct AppliedEdit {
+    TableEdit inverse;
+    std::vector<TableChange> changes; // in the order they were made
+};
+
+// Carries out an edit that was planned on this table as it stands (or the
+// inverse the last edit gave). Never refuses: the planning has made the tests.
+[[nodiscard]] AppliedEdit ApplyEdit(CStringTable& table, TableEdit edit);
+
+} // namespace kavrin
