@@ -30,7 +30,6 @@ set(CPACK_DEBIAN_PACKAGE_SUGGESTS "bash-completion")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_SOURCE_IGNORE_FILES /build/ /\\.git/)
 
 # Installed with every install, so that a package holds them.
 set(KAVRIN_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/kavrinstredit)
