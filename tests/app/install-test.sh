@@ -21,6 +21,7 @@ for file in bin/kavrinstredit bin/kavrinstr share/kavrinstredit/LunetStrEdit.txt
     share/icons/hicolor/48x48/mimetypes/application-x-kavrinstr.png \
     share/man/man1/kavrinstr.1.gz share/man/man1/kavrinstredit.1.gz \
     share/bash-completion/completions/kavrinstr share/bash-completion/completions/kavrinstredit \
+    share/zsh/vendor-completions/_kavrinstr \
     share/doc/kavrinstredit/copyright share/doc/kavrinstredit/changelog.gz; do
   [ -f "$root/$file" ] || fail "$file is not installed"
 done
