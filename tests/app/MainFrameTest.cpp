@@ -175,6 +175,7 @@ void MainFrameTest::commandsReachTheirTargets_data()
         {"menu", "&File|P&rint Setup...", ID_FILE_PRINT_SETUP, "application", "QPageSetupDialog"},
         {"menu", "&File|E&xit", ID_APP_EXIT, "application", ""},
         {"menu", "&Edit|&Undo", ID_EDIT_UNDO, "view", ""},
+        {"menu", "&Edit|&Redo", ID_EDIT_REDO, "view", ""},
         {"menu", "&Edit|Cu&t", ID_EDIT_CUT, "view", ""},
         {"menu", "&Edit|&Copy", ID_EDIT_COPY, "view", ""},
         {"menu", "&Edit|&Paste", ID_EDIT_PASTE, "view", ""},
@@ -196,6 +197,8 @@ void MainFrameTest::commandsReachTheirTargets_data()
         {"key", "Ctrl+C", ID_EDIT_COPY, "view", ""},
         {"key", "Ctrl+V", ID_EDIT_PASTE, "view", ""},
         {"key", "Alt+Backspace", ID_EDIT_UNDO, "view", ""},
+        {"key", "Ctrl+Y", ID_EDIT_REDO, "view", ""},
+        {"key", "Ctrl+Shift+Z", ID_EDIT_REDO, "view", ""},
         {"key", "Shift+Del", ID_EDIT_CUT, "view", ""},
         {"key", "Ctrl+Ins", ID_EDIT_COPY, "view", ""},
         {"key", "Shift+Ins", ID_EDIT_PASTE, "view", ""},
@@ -273,7 +276,8 @@ void MainFrameTest::menusFollowTheTemplate()
     QCOMPARE(shown("&File"), (QStringList{"&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-",
                                           "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-",
                                           "Recent File (grayed)", "-", "E&xit"}));
-    QCOMPARE(shown("&Edit"), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
+    QCOMPARE(shown("&Edit"), (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
+                                          "&Paste\tCtrl+V"}));
     QCOMPARE(shown("&View"), (QStringList{"&Toolbar"}));
     QCOMPARE(shown("&Help"), (QStringList{"&About KavrinStrEdit..."}));
     QVERIFY(frame.Action(ID_VIEW_TOOLBAR)->isChecked());
