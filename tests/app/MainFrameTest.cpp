@@ -33,6 +33,9 @@
 
 using namespace kavrin;
 using kavrin::test::AppHarness;
+using kavrin::test::Path;
+using kavrin::test::TextBox;
+using kavrin::test::TypeIntoTextBox;
 using kavrin::test::ReadBytes;
 using kavrin::test::TempDir;
 using kavrin::test::WriteStringFile;
@@ -57,8 +60,6 @@ QAction* FindMenuItem(CMainFrame& frame, const QString& path)
             return action;
     return nullptr;
 }
-
-QString Path(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 // A document that was opened from file and then edited.
 void OpenAndEdit(AppHarness& harness, const std::filesystem::path& file)
@@ -99,20 +100,6 @@ void RunCommand(AppHarness& harness, const QString& trigger, const std::filesyst
     } else {
         frame.Action(ID_APP_EXIT)->trigger();
     }
-}
-
-QPlainTextEdit* TextBox(AppHarness& harness)
-{
-    return harness.frame().findChild<QPlainTextEdit*>(QStringLiteral("IDC_STRING_TEXT"));
-}
-
-// Types text over the whole text box, as the user does.
-void TypeIntoTextBox(AppHarness& harness, const QString& text)
-{
-    QPlainTextEdit* box = TextBox(harness);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
 }
 } // namespace
 
