@@ -548,10 +548,11 @@ bool CKavrinStrEditView::CanUndoTable() const { return m_undoHistory && m_undoHi
 
 bool CKavrinStrEditView::CanRedoTable() const
 {
-    // A redo shows the string it touched: text typed since the last undo and
-    // not applied would be lost without a word. Undo has no such case, as it
-    // reaches the table only once the typing is undone.
-    return m_undoHistory && m_undoHistory->Stack().canRedo() && !HoldsUnappliedText();
+    // A redo shows the string it touched in place of what the box holds:
+    // text typed since the last undo would be lost without a word, so the
+    // redo waits until that typing is undone. Undo reaches the table only
+    // then anyway.
+    return m_undoHistory && m_undoHistory->Stack().canRedo() && !m_editText->document()->isUndoAvailable();
 }
 
 QString CKavrinStrEditView::UndoStep() const

@@ -15,6 +15,7 @@ private slots:
     void formShowsTheTouchedStringAfterUndoAndRedo_data();
     void formShowsTheTouchedStringAfterUndoAndRedo();
     void historyKeepsTheLastThousandSteps();
+    void redoWaitsForTextTypedSinceTheUndo();
 };
 
 namespace {
@@ -104,6 +105,24 @@ void UndoTest::historyKeepsTheLastThousandSteps()
     QVERIFY(form.doc.IsModified());
     form.Redo();
     QCOMPARE(form.Text(), QStringLiteral("1"));
+}
+
+// Even where no string is shown: the box of an empty table holds the text for
+// the next Append.
+void UndoTest::redoWaitsForTextTypedSinceTheUndo()
+{
+    Form form;
+    form.Open({});
+    TypeText(form, QStringLiteral("first"));
+    form.Click("IDC_APPEND");
+    form.Undo();
+    QVERIFY(form.Records().isEmpty());
+    TypeText(form, QStringLiteral("scratch"));
+    form.Redo();
+    QVERIFY(form.Records().isEmpty());
+    QCOMPARE(form.Text(), QStringLiteral("scratch"));
+    form.Click("IDC_APPEND");
+    QCOMPARE(form.Records(), QStringList{"59649/36:scratch"});
 }
 
 QTEST_MAIN(UndoTest)
