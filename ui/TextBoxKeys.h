@@ -18,12 +18,11 @@ namespace kavrin {
 QList<QKeySequence> TextBoxCommandKeys(CommandId id);
 
 // Keeps those keys for the form's commands while a control of the form has
-// the focus: a line edit (the index box, the identifier boxes) would take
-// them for itself, and so would the text box take Undo and Redo, with
-// nothing of its own to undo once its typing is undone, where the command
-// goes on to the table's edits. Declined there, a key goes on to the window's
-// command; where no command has the key (the form on its own), the key press
-// is given to command here.
+// the focus. A line edit (the index box, the identifier boxes) would take
+// them for itself; the text box would take Undo and Redo and, with no typing
+// left to undo, swallow them, where the commands go on to the table's edits.
+// Declined there, a key goes on to the window's command; where no command has
+// the key (the form on its own), the key press is given to command here.
 class CTextBoxKeys : public QObject {
     Q_OBJECT
 public:
