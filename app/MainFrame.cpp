@@ -52,6 +52,7 @@ CMainFrame::CMainFrame(CKavrinStrEditDoc& document, CDocManager& docManager, CPr
 
     m_view = new CKavrinStrEditView(this);
     m_document.AddView(m_view);
+    m_view->SetUndoHistory(&m_docManager.UndoHistory());
     setCentralWidget(m_view);
 
     CreateActions();
@@ -113,6 +114,7 @@ void CMainFrame::CreateActions()
         {ID_APP_EXIT, "ID_APP_EXIT", "E&xit", {}, nullptr, nullptr},
         // The form's own keys for its text box.
         {ID_EDIT_UNDO, "ID_EDIT_UNDO", "&Undo", TextBoxCommandKeys(ID_EDIT_UNDO), nullptr, nullptr},
+        {ID_EDIT_REDO, "ID_EDIT_REDO", "&Redo", TextBoxCommandKeys(ID_EDIT_REDO), nullptr, nullptr},
         {ID_EDIT_CUT, "ID_EDIT_CUT", "Cu&t", TextBoxCommandKeys(ID_EDIT_CUT), "edit-cut", "Cut"},
         {ID_EDIT_COPY, "ID_EDIT_COPY", "&Copy", TextBoxCommandKeys(ID_EDIT_COPY), "edit-copy", "Copy"},
         {ID_EDIT_PASTE, "ID_EDIT_PASTE", "&Paste", TextBoxCommandKeys(ID_EDIT_PASTE), "edit-paste", "Paste"},
@@ -129,6 +131,9 @@ void CMainFrame::CreateActions()
         if (d.toolTip)
             action->setToolTip(QString::fromLatin1(d.toolTip));
     }
+    // Undo and Redo name what they would undo or redo next.
+    connect(m_view, &CKavrinStrEditView::undoRedoChanged, this, &CMainFrame::UpdateUndoRedoTexts);
+    UpdateUndoRedoTexts();
     Action(ID_VIEW_TOOLBAR)->setCheckable(true);
     Action(ID_VIEW_TOOLBAR)->setChecked(true);
 
@@ -161,6 +166,7 @@ void CMainFrame::CreateMenus()
 
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->addAction(Action(ID_EDIT_UNDO));
+    edit->addAction(Action(ID_EDIT_REDO));
     edit->addSeparator();
     edit->addAction(Action(ID_EDIT_CUT));
     edit->addAction(Action(ID_EDIT_COPY));
@@ -198,6 +204,7 @@ void CMainFrame::BuildCommandMaps()
     // The view: the text box's edit commands, printing, and pane switching,
     // which has nothing to do in a window without panes.
     m_viewCommands.Add(ID_EDIT_UNDO, [this] { m_view->OnEditUndo(); });
+    m_viewCommands.Add(ID_EDIT_REDO, [this] { m_view->OnEditRedo(); });
     m_viewCommands.Add(ID_EDIT_CUT, [this] { m_view->OnEditCut(); });
     m_viewCommands.Add(ID_EDIT_COPY, [this] { m_view->OnEditCopy(); });
     m_viewCommands.Add(ID_EDIT_PASTE, [this] { m_view->OnEditPaste(); });
@@ -232,6 +239,12 @@ bool CMainFrame::OnCommand(CommandId id)
         }
     }
     return false;
+}
+
+void CMainFrame::UpdateUndoRedoTexts()
+{
+    Action(ID_EDIT_UNDO)->setText(m_view->UndoText());
+    Action(ID_EDIT_REDO)->setText(m_view->RedoText());
 }
 
 void CMainFrame::OnViewToolbar()

@@ -76,6 +76,7 @@ private:
     void BuildCommandMaps();
     QAction* AddAction(CommandId id, const char* name, const QString& text);
     void OnViewToolbar();
+    void UpdateUndoRedoTexts();
 
     CKavrinStrEditDoc& m_document;
     CDocManager& m_docManager;

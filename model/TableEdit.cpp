@@ -7,14 +7,28 @@ namespace kavrin {
 
 namespace {
 
-// The text of the record at edit.position and the edit's text trade places:
-// the edit then holds the old text, which is its inverse.
-TableChange SwapText(CStringTable& table, ReplaceTextEdit& edit)
+// A text replacement with everything it allocates made before the table
+// changes: the new text in a buffer of its own and a copy of the old text for
+// the inverse. Running out of memory then leaves the table as it was and the
+// edit whole, and committing cannot fail.
+struct PreparedText {
+    StringRecord incoming;
+    std::string outgoing;
+};
+
+PreparedText PrepareText(const CStringTable& table, const ReplaceTextEdit& edit)
+{
+    return {MakeRecord(0, 0, edit.text), std::string(TextOf(table.Records()[edit.position]))};
+}
+
+// The record at edit.position takes the new text and the edit the old one,
+// which makes it its own inverse.
+TableChange CommitText(CStringTable& table, ReplaceTextEdit& edit, PreparedText& prepared) noexcept
 {
     StringRecord& record = table.RecordAt(edit.position);
-    std::string old(TextOf(record));
-    SetRecordText(record, edit.text);
-    edit.text = std::move(old);
+    record.pszText = std::move(prepared.incoming.pszText);
+    record.nLength = prepared.incoming.nLength;
+    edit.text = std::move(prepared.outgoing);
     return {TableChange::Kind::textReplaced, edit.position, {}};
 }
 
@@ -24,14 +38,20 @@ struct Applier {
 
     TableEdit operator()(ReplaceTextEdit edit)
     {
-        changes.push_back(SwapText(table, edit));
+        PreparedText prepared = PrepareText(table, edit);
+        changes.push_back(CommitText(table, edit, prepared));
         return edit;
     }
 
+    // All or nothing: every text is prepared before the first one changes.
     TableEdit operator()(ReplaceTextsEdit edit)
     {
-        for (ReplaceTextEdit& replacement : edit.replacements)
-            changes.push_back(SwapText(table, replacement));
+        std::vector<PreparedText> prepared;
+        prepared.reserve(edit.replacements.size());
+        for (const ReplaceTextEdit& replacement : edit.replacements)
+            prepared.push_back(PrepareText(table, replacement));
+        for (std::size_t i = 0; i < prepared.size(); ++i)
+            changes.push_back(CommitText(table, edit.replacements[i], prepared[i]));
         std::reverse(edit.replacements.begin(), edit.replacements.end());
         return edit;
     }
@@ -60,6 +80,10 @@ struct Applier {
 AppliedEdit ApplyEdit(CStringTable& table, TableEdit edit)
 {
     AppliedEdit applied;
+    // Reserved before anything changes, so that recording a change that has
+    // been made cannot run out of memory and lose the inverse.
+    const auto* batch = std::get_if<ReplaceTextsEdit>(&edit);
+    applied.changes.reserve(batch ? batch->replacements.size() : 1);
     applied.inverse = std::visit(Applier{table, applied.changes}, std::move(edit));
     return applied;
 }

@@ -8,8 +8,10 @@
 #include "MessageBox.h"
 #include "SavePrompt.h"
 #include "StringTextEdit.h"
+#include "TableEditCommand.h"
 #include "TableEdits.h"
 #include "TextBoxKeys.h"
+#include "UndoHistory.h"
 
 #include <QAction>
 #include <QEvent>
@@ -19,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextCursor>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -61,6 +64,25 @@ QLabel* MakeLabel(QWidget* parent, const QString& caption, QWidget* buddy)
 }
 
 int ToSpinValue(std::uint32_t index) { return static_cast<int>(std::min<std::uint32_t>(index, INT_MAX)); }
+
+// What the Edit menu calls an edit of the form on the undo history.
+QString EditName(EditKind kind)
+{
+    switch (kind) {
+    case EditKind::replaceText: return CKavrinStrEditView::tr("Apply Changes");
+    case EditKind::insert: return CKavrinStrEditView::tr("Insert String");
+    case EditKind::append:
+    case EditKind::appendToGroup: return CKavrinStrEditView::tr("Append String");
+    case EditKind::remove: return CKavrinStrEditView::tr("Remove String");
+    }
+    return {};
+}
+
+// "&Undo" alone, or followed by what it undoes.
+QString MenuText(const QString& command, const QString& step)
+{
+    return step.isEmpty() ? command : command + u' ' + step;
+}
 
 } // namespace
 
@@ -134,9 +156,11 @@ void CKavrinStrEditView::CreateControls()
                         m_editStringIndex, m_btnApply, m_btnRemove, m_btnInsert, m_btnAppend};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
-    auto* textBoxKeys = new CTextBoxKeys([this](CommandId id) { OnTextBoxCommand(id); }, this);
+    auto command = [this](CommandId id) { OnTextBoxCommand(id); };
+    auto* textBoxKeys = new CTextBoxKeys(CTextBoxKeys::Keys::all, command, this);
     for (std::size_t i = 1; i < std::size(order); ++i)
         textBoxKeys->Watch(order[i]);
+    (new CTextBoxKeys(CTextBoxKeys::Keys::undoAndRedo, command, this))->Watch(m_editText);
     if (auto* indexBox = m_spinIndex->findChild<QLineEdit*>()) {
         textBoxKeys->Watch(indexBox);
         // Enter in the index box shows the position typed there.
@@ -150,6 +174,10 @@ void CKavrinStrEditView::CreateControls()
     connect(m_btnInsert, &QPushButton::clicked, this, &CKavrinStrEditView::OnInsert);
     connect(m_btnAppend, &QPushButton::clicked, this, &CKavrinStrEditView::OnAppend);
     connect(m_btnRemove, &QPushButton::clicked, this, &CKavrinStrEditView::OnRemove);
+    // Typing, and any text not applied, decide what Undo and Redo do next.
+    connect(m_editText, &QPlainTextEdit::undoAvailable, this, &CKavrinStrEditView::undoRedoChanged);
+    connect(m_editText, &QPlainTextEdit::redoAvailable, this, &CKavrinStrEditView::undoRedoChanged);
+    connect(m_editText, &QPlainTextEdit::textChanged, this, &CKavrinStrEditView::undoRedoChanged);
 }
 
 void CKavrinStrEditView::CreateKeys()
@@ -176,11 +204,19 @@ void CKavrinStrEditView::OnTextBoxCommand(CommandId id)
 {
     switch (id) {
     case ID_EDIT_UNDO: OnEditUndo(); break;
+    case ID_EDIT_REDO: OnEditRedo(); break;
     case ID_EDIT_CUT: OnEditCut(); break;
     case ID_EDIT_COPY: OnEditCopy(); break;
     case ID_EDIT_PASTE: OnEditPaste(); break;
     default: break;
     }
+}
+
+void CKavrinStrEditView::SetUndoHistory(CUndoHistory* history)
+{
+    m_undoHistory = history;
+    connect(history, &CUndoHistory::changed, this, &CKavrinStrEditView::undoRedoChanged);
+    emit undoRedoChanged();
 }
 
 CKavrinStrEditDoc* CKavrinStrEditView::GetDocument() const
@@ -396,9 +432,15 @@ std::optional<std::size_t> CKavrinStrEditView::MakeEdit(EditKind kind, std::size
     PlannedEdit planned = PlanEdit(doc.Table(), kind, cur, text);
     if (Refused(planned))
         return std::nullopt;
+    // The box's typing has become this edit, so the next Undo undoes the edit.
+    m_editText->document()->clearUndoRedoStacks();
     // The form shows its own edits itself, by the rules of each command, so
-    // it is the one view the document does not tell.
-    doc.Apply(planned.TakeEdit(), this);
+    // it is the one view the document does not tell; an undo or redo of the
+    // edit later tells every view.
+    if (m_undoHistory)
+        m_undoHistory->Stack().push(new CTableEditCommand(doc, planned.TakeEdit(), EditName(kind), this));
+    else
+        doc.Apply(planned.TakeEdit(), this);
     return planned.index();
 }
 
@@ -502,7 +544,52 @@ void CKavrinStrEditView::OnRemove()
     ShowAfterEdit(std::nullopt);
 }
 
-void CKavrinStrEditView::OnEditUndo() { m_editText->undo(); }
+bool CKavrinStrEditView::CanUndoTable() const { return m_undoHistory && m_undoHistory->Stack().canUndo(); }
+
+bool CKavrinStrEditView::CanRedoTable() const
+{
+    // A redo shows the string it touched in place of what the box holds:
+    // text typed since the last undo would be lost without a word, so the
+    // redo waits until that typing is undone. Undo reaches the table only
+    // then anyway.
+    return m_undoHistory && m_undoHistory->Stack().canRedo() && !m_editText->document()->isUndoAvailable();
+}
+
+QString CKavrinStrEditView::UndoStep() const
+{
+    if (m_editText->document()->isUndoAvailable())
+        return tr("Typing");
+    return CanUndoTable() ? m_undoHistory->Stack().undoText() : QString();
+}
+
+QString CKavrinStrEditView::RedoStep() const
+{
+    if (m_editText->document()->isRedoAvailable())
+        return tr("Typing");
+    return CanRedoTable() ? m_undoHistory->Stack().redoText() : QString();
+}
+
+QString CKavrinStrEditView::UndoText() const { return MenuText(tr("&Undo"), UndoStep()); }
+QString CKavrinStrEditView::RedoText() const { return MenuText(tr("&Redo"), RedoStep()); }
+
+// An undone or redone table edit reaches the form as an edit from elsewhere:
+// it shows the string the edit touched.
+void CKavrinStrEditView::OnEditUndo()
+{
+    if (m_editText->document()->isUndoAvailable())
+        m_editText->undo();
+    else if (CanUndoTable())
+        m_undoHistory->Stack().undo();
+}
+
+void CKavrinStrEditView::OnEditRedo()
+{
+    if (m_editText->document()->isRedoAvailable())
+        m_editText->redo();
+    else if (CanRedoTable())
+        m_undoHistory->Stack().redo();
+}
+
 void CKavrinStrEditView::OnEditCut() { m_editText->cut(); }
 void CKavrinStrEditView::OnEditCopy() { m_editText->copy(); }
 void CKavrinStrEditView::OnEditPaste() { m_editText->paste(); }

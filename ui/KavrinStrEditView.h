@@ -16,6 +16,7 @@ class QPushButton;
 namespace kavrin {
 
 class CKavrinStrEditDoc;
+class CUndoHistory;
 class EditResult;
 class CIndexSpinBox;
 class CStringTextEdit;
@@ -33,6 +34,9 @@ public:
 
     // The attached document; the shell attaches it with AddView before first use.
     CKavrinStrEditDoc* GetDocument() const;
+    // The document's undo history, which the form's edits go onto; without
+    // one they cannot be undone. Set once, before first use.
+    void SetUndoHistory(CUndoHistory* history);
     // Called after every New and every successful Open.
     void OnInitialUpdate();
     // Called when the main window is activated or deactivated; the form also
@@ -55,6 +59,15 @@ public:
     // nothing to apply; false on Cancel or a refused Apply.
     bool SettleUnappliedText();
 
+    // The Edit menu's texts for Undo and Redo: what they would undo or redo
+    // next ("&Undo Typing", "&Undo Apply Changes", ...; "&Undo" for nothing).
+    [[nodiscard]] QString UndoText() const;
+    [[nodiscard]] QString RedoText() const;
+
+signals:
+    // What Undo or Redo would do next may have changed.
+    void undoRedoChanged();
+
 public slots:
     void OnNext();
     void OnBack();
@@ -64,6 +77,7 @@ public slots:
     void OnAppend();
     void OnRemove();
     void OnEditUndo();
+    void OnEditRedo();
     void OnEditCut();
     void OnEditCopy();
     void OnEditPaste();
@@ -74,7 +88,7 @@ protected:
 private:
     void CreateControls();
     void CreateKeys();
-    // Undo, Cut, Copy or Paste by its key from another control of the form.
+    // Undo, Redo, Cut, Copy or Paste by its key from a control of the form.
     void OnTextBoxCommand(CommandId id);
     [[nodiscard]] bool IsLoaded() const;
     [[nodiscard]] bool HasRecords() const;
@@ -99,6 +113,13 @@ private:
     // After an edit that changed the number of strings: the spin's new range,
     // its position when given, and the record at the spin's position.
     void ShowAfterEdit(std::optional<std::uint32_t> spinPos);
+    // Undo and Redo: the box's typing first; when it has none to undo or
+    // redo, the table's edits. These say whether the table's edit is next
+    // and what it is called.
+    [[nodiscard]] bool CanUndoTable() const;
+    [[nodiscard]] bool CanRedoTable() const;
+    [[nodiscard]] QString UndoStep() const;
+    [[nodiscard]] QString RedoStep() const;
 
     QPushButton* m_btnRemove = nullptr;
     QPushButton* m_btnInsert = nullptr;
@@ -108,6 +129,7 @@ private:
     QLineEdit* m_editArrayId = nullptr;
     CStringTextEdit* m_editText = nullptr;
     CIndexSpinBox* m_spinIndex = nullptr;
+    CUndoHistory* m_undoHistory = nullptr;
     QString m_szHelpText;          // read whole at every initial update that finds the file
     std::uint32_t m_nCurrent = 0;  // the position of the shown string
     // The first string of the 0x2400 group, found at every update from the

@@ -6,13 +6,14 @@
 namespace kavrin {
 
 namespace {
-constexpr CommandId textBoxCommands[] = {ID_EDIT_UNDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE};
+constexpr CommandId textBoxCommands[] = {ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE};
 } // namespace
 
 QList<QKeySequence> TextBoxCommandKeys(CommandId id)
 {
     switch (id) {
     case ID_EDIT_UNDO: return {QKeySequence(Qt::CTRL | Qt::Key_Z), QKeySequence(Qt::ALT | Qt::Key_Backspace)};
+    case ID_EDIT_REDO: return {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)};
     case ID_EDIT_CUT: return {QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)};
     case ID_EDIT_COPY: return {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)};
     case ID_EDIT_PASTE: return {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)};
@@ -20,18 +21,23 @@ QList<QKeySequence> TextBoxCommandKeys(CommandId id)
     }
 }
 
-CTextBoxKeys::CTextBoxKeys(std::function<void(CommandId)> command, QObject* parent)
-    : QObject(parent), m_command(std::move(command))
+CTextBoxKeys::CTextBoxKeys(Keys keys, std::function<void(CommandId)> command, QObject* parent)
+    : QObject(parent), m_keys(keys), m_command(std::move(command))
 {
 }
 
 void CTextBoxKeys::Watch(QWidget* control) { control->installEventFilter(this); }
 
-std::optional<CommandId> CTextBoxKeys::CommandOf(const QKeyEvent* key)
+bool CTextBoxKeys::Keeps(CommandId id) const
+{
+    return m_keys == Keys::all || id == ID_EDIT_UNDO || id == ID_EDIT_REDO;
+}
+
+std::optional<CommandId> CTextBoxKeys::CommandOf(const QKeyEvent* key) const
 {
     const QKeySequence pressed(QKeyCombination(key->modifiers() & ~Qt::KeypadModifier, Qt::Key(key->key())));
     for (CommandId id : textBoxCommands)
-        if (TextBoxCommandKeys(id).contains(pressed))
+        if (Keeps(id) && TextBoxCommandKeys(id).contains(pressed))
             return id;
     return std::nullopt;
 }

@@ -25,7 +25,7 @@ void ShowWarning(const Result& result)
 } // namespace
 
 CDocManager::CDocManager(CDocument& document, CRecentFileList& recentFiles, DocumentFileType type)
-    : m_document(document), m_recentFiles(recentFiles), m_type(std::move(type))
+    : m_document(document), m_recentFiles(recentFiles), m_type(std::move(type)), m_undoHistory(document)
 {
 }
 
@@ -55,6 +55,7 @@ bool CDocManager::NewDocument()
 {
     if (!m_document.OnNewDocument())
         return false;
+    m_undoHistory.Restart();
     if (m_onTitleChanged)
         m_onTitleChanged();
     if (m_onReady)
@@ -115,6 +116,7 @@ bool CDocManager::ReadDocument(const QString& path)
         AfxMessageBox(QString::fromStdString(result.message()));
         return false;
     }
+    m_undoHistory.Restart();
     m_recentFiles.Add(absolute);
     if (m_onTitleChanged)
         m_onTitleChanged();
@@ -154,6 +156,7 @@ bool CDocManager::DoSave(const QString& path)
         AfxMessageBox(QString::fromStdString(result.message()));
         return false;
     }
+    m_undoHistory.MarkSaved();
     // The views show the document afresh (the form its first string) only
     // now that the file is in place; a failed save leaves them as they were.
     m_document.UpdateAllViews(nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FileDialogs.h"
+#include "UndoHistory.h"
 
 #include <QString>
 
@@ -31,6 +32,9 @@ public:
     // so that the view can settle input it holds but has not given to the
     // document yet (text typed and not applied): false stops the command.
     void SetPendingInputHandler(std::function<bool()> handler) { m_settlePendingInput = std::move(handler); }
+
+    // The document's undo history: new at every New and Open, clean at every save.
+    [[nodiscard]] CUndoHistory& UndoHistory() { return m_undoHistory; }
 
     // The name shown for a document that has no file yet.
     static QString UntitledName();
@@ -68,6 +72,7 @@ private:
     std::function<void()> m_onReady;
     std::function<void()> m_onTitleChanged;
     std::function<bool()> m_settlePendingInput;
+    CUndoHistory m_undoHistory;
 };
 
 } // namespace kavrin

@@ -8,6 +8,7 @@
 #include "TestFiles.h"
 
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <QSettings>
 #include <QTest>
 
@@ -54,6 +55,21 @@ bool AppHarness::Start(const QStringList& args)
 }
 
 CMainFrame& AppHarness::frame() { return *m_app->GetMainWnd(); }
+
+QPlainTextEdit* TextBox(AppHarness& harness)
+{
+    return harness.frame().findChild<QPlainTextEdit*>(QStringLiteral("IDC_STRING_TEXT"));
+}
+
+void TypeIntoTextBox(AppHarness& harness, const QString& text)
+{
+    QPlainTextEdit* box = TextBox(harness);
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClicks(box, text);
+}
+
+QString Path(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 void WriteStringFile(const std::filesystem::path& path, const QStringList& texts)
 {

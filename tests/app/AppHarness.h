@@ -10,6 +10,7 @@
 #include <memory>
 
 class QDialog;
+class QPlainTextEdit;
 
 namespace kavrin {
 class CKavrinStrEditApp;
@@ -42,6 +43,13 @@ public:
 private:
     std::unique_ptr<CKavrinStrEditApp> m_app;
 };
+
+// The window's text box.
+QPlainTextEdit* TextBox(AppHarness& harness);
+// Types text over the whole text box, as the user does.
+void TypeIntoTextBox(AppHarness& harness, const QString& text);
+// A path as the file dialogs give it.
+QString Path(const std::filesystem::path& path);
 
 // A .str file of the given texts, Array ID 256, String Index 0, 32, 64, ...
 void WriteStringFile(const std::filesystem::path& path, const QStringList& texts);

@@ -33,6 +33,9 @@
 
 using namespace kavrin;
 using kavrin::test::AppHarness;
+using kavrin::test::Path;
+using kavrin::test::TextBox;
+using kavrin::test::TypeIntoTextBox;
 using kavrin::test::ReadBytes;
 using kavrin::test::TempDir;
 using kavrin::test::WriteStringFile;
@@ -57,8 +60,6 @@ QAction* FindMenuItem(CMainFrame& frame, const QString& path)
             return action;
     return nullptr;
 }
-
-QString Path(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 // A document that was opened from file and then edited.
 void OpenAndEdit(AppHarness& harness, const std::filesystem::path& file)
@@ -99,20 +100,6 @@ void RunCommand(AppHarness& harness, const QString& trigger, const std::filesyst
     } else {
         frame.Action(ID_APP_EXIT)->trigger();
     }
-}
-
-QPlainTextEdit* TextBox(AppHarness& harness)
-{
-    return harness.frame().findChild<QPlainTextEdit*>(QStringLiteral("IDC_STRING_TEXT"));
-}
-
-// Types text over the whole text box, as the user does.
-void TypeIntoTextBox(AppHarness& harness, const QString& text)
-{
-    QPlainTextEdit* box = TextBox(harness);
-    box->setFocus();
-    box->selectAll();
-    QTest::keyClicks(box, text);
 }
 } // namespace
 
@@ -175,6 +162,7 @@ void MainFrameTest::commandsReachTheirTargets_data()
         {"menu", "&File|P&rint Setup...", ID_FILE_PRINT_SETUP, "application", "QPageSetupDialog"},
         {"menu", "&File|E&xit", ID_APP_EXIT, "application", ""},
         {"menu", "&Edit|&Undo", ID_EDIT_UNDO, "view", ""},
+        {"menu", "&Edit|&Redo", ID_EDIT_REDO, "view", ""},
         {"menu", "&Edit|Cu&t", ID_EDIT_CUT, "view", ""},
         {"menu", "&Edit|&Copy", ID_EDIT_COPY, "view", ""},
         {"menu", "&Edit|&Paste", ID_EDIT_PASTE, "view", ""},
@@ -196,6 +184,8 @@ void MainFrameTest::commandsReachTheirTargets_data()
         {"key", "Ctrl+C", ID_EDIT_COPY, "view", ""},
         {"key", "Ctrl+V", ID_EDIT_PASTE, "view", ""},
         {"key", "Alt+Backspace", ID_EDIT_UNDO, "view", ""},
+        {"key", "Ctrl+Y", ID_EDIT_REDO, "view", ""},
+        {"key", "Ctrl+Shift+Z", ID_EDIT_REDO, "view", ""},
         {"key", "Shift+Del", ID_EDIT_CUT, "view", ""},
         {"key", "Ctrl+Ins", ID_EDIT_COPY, "view", ""},
         {"key", "Shift+Ins", ID_EDIT_PASTE, "view", ""},
@@ -273,7 +263,8 @@ void MainFrameTest::menusFollowTheTemplate()
     QCOMPARE(shown("&File"), (QStringList{"&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "-",
                                           "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-",
                                           "Recent File (grayed)", "-", "E&xit"}));
-    QCOMPARE(shown("&Edit"), (QStringList{"&Undo\tCtrl+Z", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C", "&Paste\tCtrl+V"}));
+    QCOMPARE(shown("&Edit"), (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
+                                          "&Paste\tCtrl+V"}));
     QCOMPARE(shown("&View"), (QStringList{"&Toolbar"}));
     QCOMPARE(shown("&Help"), (QStringList{"&About KavrinStrEdit..."}));
     QVERIFY(frame.Action(ID_VIEW_TOOLBAR)->isChecked());

@@ -8,6 +8,7 @@
 #include "TestFiles.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStyle>
@@ -29,6 +30,7 @@ Form::Form()
         return answer;
     });
     doc.AddView(&view);
+    view.SetUndoHistory(&history);
     doc.OnNewDocument();
     view.OnInitialUpdate();
     view.resize(view.sizeHint());
@@ -62,13 +64,27 @@ void Form::Open(const std::vector<StringRecord>& records)
     MemoryFile file(written.bytes());
     if (!doc.ReadFrom(file))
         throw std::runtime_error("the table does not read back");
+    history.Restart();
     view.OnInitialUpdate();
 }
 
 void Form::New()
 {
     doc.OnNewDocument();
+    history.Restart();
     view.OnInitialUpdate();
+}
+
+void Form::Undo()
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : textBox, Qt::Key_Z, Qt::ControlModifier);
+}
+
+void Form::Redo()
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : textBox, Qt::Key_Y, Qt::ControlModifier);
 }
 
 QWidget* Form::Control(const char* id) const

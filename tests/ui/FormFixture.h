@@ -6,6 +6,7 @@
 #include "StringTextEdit.h"
 #include "TestFiles.h"
 #include "StringRecord.h"
+#include "UndoHistory.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,9 @@ public:
     void Open(const std::vector<StringRecord>& records);
     // What the shell does for File New.
     void New();
+    // Edit, Undo and Edit, Redo as the keys give them from the focused control.
+    void Undo();
+    void Redo();
 
     void Click(const char* id);
     void ClickSpinArrow(bool up, int times = 1);
@@ -53,6 +57,7 @@ public:
     void Navigate(const QString& clicks);
 
     CKavrinStrEditDoc doc;
+    CUndoHistory history{doc}; // the form's edits go onto it, as in the shell
     CKavrinStrEditView view;
     QStringList messages;
     QStringList questions;

@@ -1,0 +1,41 @@
+#include "UndoHistory.h"
+
+#include "Document.h"
+
+#include <QUndoStack>
+
+namespace kavrin {
+
+CUndoHistory::CUndoHistory(CDocument& document, QObject* parent) : QObject(parent), m_document(document)
+{
+    Restart();
+}
+
+CUndoHistory::~CUndoHistory() = default;
+
+void CUndoHistory::Restart()
+{
+    auto stack = std::make_unique<QUndoStack>();
+    // Qt takes a limit only while the stack is empty.
+    stack->setUndoLimit(kUndoLimit);
+    // A step's own Apply marks the document modified; the stack's clean
+    // state then says whether it is.
+    connect(stack.get(), &QUndoStack::indexChanged, this, [this] {
+        FollowCleanState();
+        emit changed();
+    });
+    connect(stack.get(), &QUndoStack::cleanChanged, this, &CUndoHistory::FollowCleanState);
+    m_stack = std::move(stack);
+    FollowCleanState();
+    emit changed();
+}
+
+void CUndoHistory::MarkSaved()
+{
+    m_stack->setClean();
+    FollowCleanState();
+}
+
+void CUndoHistory::FollowCleanState() { m_document.SetModifiedFlag(!m_stack->isClean()); }
+
+} // namespace kavrin
