@@ -1,19 +1,41 @@
 #include "CodePage.h"
 
+#include "CodePageTables.h"
+
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <charconv>
 #include <cstdio>
 
 namespace kavrin {
 
 namespace {
 
-// Bytes 0x80..0x9F; all other bytes map to the code point of the same value.
-constexpr std::array<char32_t, 32> bytes80To9F = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
+const CodePageTable* FindTable(int number)
+{
+    for (const CodePageTable& table : CODE_PAGE_TABLES)
+        if (table.number == number)
+            return &table;
+    return nullptr;
+}
+
+// "windows-1251", "cp1251" and "1251" all give 1251; 0 for anything else.
+int NumberInName(std::string_view name)
+{
+    std::string lower(name);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::string_view digits = lower;
+    for (const std::string_view prefix : {"windows-", "cp"})
+        if (digits.starts_with(prefix)) {
+            digits.remove_prefix(prefix.size());
+            break;
+        }
+    int number = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
+    return error == std::errc() && end == digits.data() + digits.size() ? number : 0;
+}
 
 std::string DescribeChar(char32_t ch)
 {
@@ -37,7 +59,7 @@ struct Decoded {
 constexpr char32_t invalidChar = 0xFFFFFFFF;
 
 // Collects the characters that decodeNext gives until the input ends.
-template <typename DecodeNext> DecodedText Decode(std::size_t inputSize, DecodeNext decodeNext)
+template <typename DecodeNext> DecodedText DecodeChars(std::size_t inputSize, DecodeNext decodeNext)
 {
     DecodedText result;
     result.chars.reserve(inputSize);
@@ -53,7 +75,70 @@ template <typename DecodeNext> DecodedText Decode(std::size_t inputSize, DecodeN
     return result;
 }
 
-EncodeResult Encode(const DecodedText& text)
+} // namespace
+
+CodePage::CodePage() : m_table(FindTable(1252)) {}
+
+std::span<const CodePage> CodePage::All()
+{
+    static const std::array<CodePage, CODE_PAGE_COUNT> pages = [] {
+        std::array<CodePage, CODE_PAGE_COUNT> all;
+        for (std::size_t i = 0; i < all.size(); ++i)
+            all[i] = CodePage(CODE_PAGE_TABLES[i]);
+        return all;
+    }();
+    return pages;
+}
+
+std::optional<CodePage> CodePage::FromNumber(int number)
+{
+    if (const CodePageTable* table = FindTable(number))
+        return CodePage(*table);
+    return std::nullopt;
+}
+
+std::optional<CodePage> CodePage::FromName(std::string_view name) { return FromNumber(NumberInName(name)); }
+
+int CodePage::Number() const { return m_table->number; }
+std::string_view CodePage::Name() const { return m_table->name; }
+std::string_view CodePage::Title() const { return m_table->title; }
+std::string_view CodePage::Language() const { return m_table->language; }
+
+std::string CodePage::Label() const { return std::string(Language()) + " (" + std::string(Title()) + ")"; }
+
+char32_t CodePage::Decode(unsigned char byte) const { return m_table->chars[byte]; }
+
+std::optional<unsigned char> CodePage::Encode(char32_t ch) const
+{
+    if (ch < 0x80)
+        return static_cast<unsigned char>(ch);
+    const auto& upper = m_table->upperByChar;
+    const auto found = std::lower_bound(upper.begin(), upper.end(), ch,
+                                        [](const CodePageTable::CharByte& entry, char32_t c) { return entry.ch < c; });
+    if (found == upper.end() || found->ch != ch)
+        return std::nullopt;
+    return found->byte;
+}
+
+std::u16string CodePage::DecodeToUtf16(std::string_view bytes) const
+{
+    std::u16string out;
+    out.reserve(bytes.size());
+    for (const char c : bytes)
+        out.push_back(m_table->chars[static_cast<unsigned char>(c)]);
+    return out;
+}
+
+std::string CodePage::DecodeToUtf8(std::string_view bytes) const
+{
+    std::string out;
+    out.reserve(bytes.size());
+    for (const char c : bytes)
+        AppendUtf8(out, Decode(static_cast<unsigned char>(c)));
+    return out;
+}
+
+EncodeResult CodePage::Encode(const DecodedText& text) const
 {
     EncodeResult result;
     if (text.malformedAt) {
@@ -63,7 +148,7 @@ EncodeResult Encode(const DecodedText& text)
     result.bytes.reserve(text.chars.size());
     for (std::size_t i = 0; i < text.chars.size(); ++i) {
         const char32_t ch = text.chars[i];
-        const std::optional<unsigned char> byte = ch == 0 ? std::nullopt : EncodeCodePageChar(ch);
+        const std::optional<unsigned char> byte = ch == 0 ? std::nullopt : Encode(ch);
         if (!byte) {
             result.error = UnstorableCharMessage(ch, i + 1);
             return result;
@@ -73,30 +158,18 @@ EncodeResult Encode(const DecodedText& text)
     return result;
 }
 
-} // namespace
+EncodeResult CodePage::EncodeUtf16(std::u16string_view text) const { return Encode(DecodeUtf16(text)); }
 
-char32_t DecodeCodePageByte(unsigned char byte)
-{
-    return byte >= 0x80 && byte <= 0x9F ? bytes80To9F[byte - 0x80] : char32_t(byte);
-}
+EncodeResult CodePage::EncodeUtf8(std::string_view text) const { return Encode(DecodeUtf8(text)); }
 
-std::optional<unsigned char> EncodeCodePageChar(char32_t ch)
+std::string CodePage::UnstorableCharMessage(char32_t ch, std::size_t position) const
 {
-    if (ch < 0x80 || (ch >= 0xA0 && ch <= 0xFF))
-        return static_cast<unsigned char>(ch);
-    for (std::size_t i = 0; i < bytes80To9F.size(); ++i)
-        if (bytes80To9F[i] == ch)
-            return static_cast<unsigned char>(0x80 + i);
-    return std::nullopt;
-}
-
-std::u16string DecodeCodePageToUtf16(std::string_view bytes)
-{
-    std::u16string out;
-    out.reserve(bytes.size());
-    for (const char c : bytes)
-        out.push_back(static_cast<char16_t>(DecodeCodePageByte(static_cast<unsigned char>(c))));
-    return out;
+    // A NUL would end the text in the file: no code page helps with that.
+    if (ch == 0)
+        return "The text cannot be stored: character " + std::to_string(position)
+               + " is a NUL character (U+0000), which a text cannot hold.";
+    return "The text cannot be stored: " + DescribeChar(ch) + " at character " + std::to_string(position)
+           + " is not in the string file's code page (" + std::string(Title()) + ").";
 }
 
 void AppendUtf8(std::string& out, char32_t ch)
@@ -118,37 +191,14 @@ void AppendUtf8(std::string& out, char32_t ch)
     }
 }
 
-std::string DecodeCodePageToUtf8(std::string_view bytes)
-{
-    std::string out;
-    out.reserve(bytes.size());
-    for (const char c : bytes)
-        AppendUtf8(out, DecodeCodePageByte(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string UnstorableCharMessage(char32_t ch, std::size_t position)
-{
-    // A NUL would end the text in the file: no code page helps with that.
-    if (ch == 0)
-        return "The text cannot be stored: character " + std::to_string(position)
-               + " is a NUL character (U+0000), which a text cannot hold.";
-    return "The text cannot be stored: " + DescribeChar(ch) + " at character " + std::to_string(position)
-           + " is not in the string file's code page (Windows-1252).";
-}
-
 std::string MalformedTextMessage(std::size_t position)
 {
     return "The text is not valid Unicode at character " + std::to_string(position) + ".";
 }
 
-EncodeResult EncodeUtf16ToCodePage(std::u16string_view text) { return Encode(DecodeUtf16(text)); }
-
-EncodeResult EncodeUtf8ToCodePage(std::string_view text) { return Encode(DecodeUtf8(text)); }
-
 DecodedText DecodeUtf16(std::u16string_view text)
 {
-    return Decode(text.size(), [&](std::size_t& i) -> Decoded {
+    return DecodeChars(text.size(), [&](std::size_t& i) -> Decoded {
         const char32_t unit = text[i++];
         const bool high = unit >= 0xD800 && unit <= 0xDBFF;
         if (high && i < text.size() && text[i] >= 0xDC00 && text[i] <= 0xDFFF)
@@ -161,7 +211,7 @@ DecodedText DecodeUtf16(std::u16string_view text)
 
 DecodedText DecodeUtf8(std::string_view text)
 {
-    return Decode(text.size(), [&](std::size_t& i) -> Decoded {
+    return DecodeChars(text.size(), [&](std::size_t& i) -> Decoded {
         const auto lead = static_cast<unsigned char>(text[i++]);
         if (lead < 0x80)
             return {lead};

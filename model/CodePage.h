@@ -1,22 +1,13 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace kavrin {
 
-// Texts are bytes in the game's code page, Windows-1252, decoded by the
-// WHATWG table in which every byte is exactly one character (the five bytes
-// the code page leaves undefined map to the C1 controls of the same value),
-// so every byte survives a round trip.
-
-char32_t DecodeCodePageByte(unsigned char byte);
-// The byte for a character, or none when the code page cannot hold it.
-std::optional<unsigned char> EncodeCodePageChar(char32_t ch);
-
-std::u16string DecodeCodePageToUtf16(std::string_view bytes);
-std::string DecodeCodePageToUtf8(std::string_view bytes);
+struct CodePageTable;
 
 // The outcome of turning a text into code-page bytes: the bytes, or a message
 // that names the first character that cannot be stored.
@@ -36,16 +27,62 @@ struct DecodedText {
 DecodedText DecodeUtf16(std::u16string_view text);
 DecodedText DecodeUtf8(std::string_view text);
 
-// A NUL, a character outside the code page, or malformed input is refused.
-EncodeResult EncodeUtf16ToCodePage(std::u16string_view text);
-EncodeResult EncodeUtf8ToCodePage(std::string_view text);
+// Texts are bytes in the code page of the system the game runs on: one of the
+// single-byte Windows code pages 1250 to 1258 (a multi-byte one could give a
+// backslash as the trail byte of a character, which the file would read as
+// an escape). Each byte is exactly one character: a byte the code page
+// leaves undefined is the C1 control of the same number (0x80-0x9F) or the
+// private-use character U+F700 plus the byte, so every byte survives a round
+// trip. A small value: copy it freely.
+class CodePage {
+public:
+    // Windows-1252, the code page of a file nobody has chosen another for.
+    CodePage();
 
-// The messages of those refusals, for encoders that add rules of their own:
-// a NUL, or a character the code page cannot hold, at position (from 1).
-std::string UnstorableCharMessage(char32_t ch, std::size_t position);
+    static CodePage Windows1252() { return {}; }
+    // 1250 ... 1258, in that order.
+    static std::span<const CodePage> All();
+    // By "windows-1251", "cp1251" or "1251", in any case; none for another name.
+    static std::optional<CodePage> FromName(std::string_view name);
+    static std::optional<CodePage> FromNumber(int number);
+
+    [[nodiscard]] int Number() const;
+    [[nodiscard]] std::string_view Name() const;     // "windows-1251"
+    [[nodiscard]] std::string_view Title() const;    // "Windows-1251"
+    [[nodiscard]] std::string_view Language() const; // "Cyrillic"
+    [[nodiscard]] std::string Label() const;         // "Cyrillic (Windows-1251)"
+
+    [[nodiscard]] char32_t Decode(unsigned char byte) const;
+    // The byte for a character, or none when the code page cannot hold it.
+    [[nodiscard]] std::optional<unsigned char> Encode(char32_t ch) const;
+
+    [[nodiscard]] std::u16string DecodeToUtf16(std::string_view bytes) const;
+    [[nodiscard]] std::string DecodeToUtf8(std::string_view bytes) const;
+    // A NUL, a character outside the code page, or malformed input is refused.
+    [[nodiscard]] EncodeResult EncodeUtf16(std::u16string_view text) const;
+    [[nodiscard]] EncodeResult EncodeUtf8(std::string_view text) const;
+    [[nodiscard]] EncodeResult Encode(const DecodedText& text) const;
+
+    // The message of that refusal, for encoders that add rules of their own:
+    // a NUL, or a character this code page cannot hold, at position (from 1).
+    [[nodiscard]] std::string UnstorableCharMessage(char32_t ch, std::size_t position) const;
+
+    friend bool operator==(CodePage a, CodePage b) { return a.m_table == b.m_table; }
+
+private:
+    explicit CodePage(const CodePageTable& table) : m_table(&table) {}
+
+    const CodePageTable* m_table;
+};
+
 std::string MalformedTextMessage(std::size_t position);
 
 // Appends ch as UTF-8 to out.
 void AppendUtf8(std::string& out, char32_t ch);
+
+// Windows-1252 by the old names, for the callers that do not yet know their
+// file's code page. To go once each of them is given one.
+inline char32_t DecodeCodePageByte(unsigned char byte) { return CodePage().Decode(byte); }
+inline std::u16string DecodeCodePageToUtf16(std::string_view bytes) { return CodePage().DecodeToUtf16(bytes); }
 
 } // namespace kavrin

@@ -15,7 +15,7 @@ std::string BackslashNMessage(std::size_t position)
 }
 
 // The bytes of one character the user gave, or none when it cannot be stored.
-std::optional<std::string_view> BytesOf(char32_t ch, char32_t previous, char& byte)
+std::optional<std::string_view> BytesOf(CodePage page, char32_t ch, char32_t previous, char& byte)
 {
     if (ch == U'\n') // a line break, alone or after the CR of a CR LF
         return previous == U'\r' ? "\n" : "\r\n";
@@ -23,14 +23,14 @@ std::optional<std::string_view> BytesOf(char32_t ch, char32_t previous, char& by
         return "\r";
     if (ch == LONE_LF_MARK)
         return "\n";
-    const std::optional<unsigned char> encoded = ch == 0 ? std::nullopt : EncodeCodePageChar(ch);
+    const std::optional<unsigned char> encoded = ch == 0 ? std::nullopt : page.Encode(ch);
     if (!encoded)
         return std::nullopt;
     byte = static_cast<char>(*encoded);
     return std::string_view(&byte, 1);
 }
 
-EncodeResult ToRecordText(const DecodedText& text)
+EncodeResult ToRecordText(CodePage page, const DecodedText& text)
 {
     EncodeResult result;
     if (text.malformedAt) {
@@ -46,9 +46,9 @@ EncodeResult ToRecordText(const DecodedText& text)
             return result;
         }
         char byte = 0;
-        const std::optional<std::string_view> bytes = BytesOf(ch, previous, byte);
+        const std::optional<std::string_view> bytes = BytesOf(page, ch, previous, byte);
         if (!bytes) {
-            result.error = UnstorableCharMessage(ch, i + 1);
+            result.error = page.UnstorableCharMessage(ch, i + 1);
             return result;
         }
         result.bytes.append(*bytes);
@@ -74,7 +74,7 @@ std::size_t ShownPosition(std::string_view bytes, std::size_t at)
 }
 
 // Calls emit for each character of bytes, a line break CR LF as one '\n'.
-template <typename Emit> void ForEachShownChar(std::string_view bytes, LoneBreaks lone, Emit emit)
+template <typename Emit> void ForEachShownChar(CodePage page, std::string_view bytes, LoneBreaks lone, Emit emit)
 {
     const bool marks = lone == LoneBreaks::asMarks;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
@@ -86,7 +86,7 @@ template <typename Emit> void ForEachShownChar(std::string_view bytes, LoneBreak
         } else if (marks && bytes[i] == '\n') {
             emit(LONE_LF_MARK);
         } else {
-            emit(DecodeCodePageByte(static_cast<unsigned char>(bytes[i])));
+            emit(page.Decode(static_cast<unsigned char>(bytes[i])));
         }
     }
 }
@@ -107,23 +107,26 @@ std::string CheckRecordText(std::string_view bytes)
     return {};
 }
 
-EncodeResult RecordTextFromUtf8(std::string_view utf8) { return ToRecordText(DecodeUtf8(utf8)); }
+EncodeResult RecordTextFromUtf8(CodePage page, std::string_view utf8) { return ToRecordText(page, DecodeUtf8(utf8)); }
 
-EncodeResult RecordTextFromUtf16(std::u16string_view utf16) { return ToRecordText(DecodeUtf16(utf16)); }
+EncodeResult RecordTextFromUtf16(CodePage page, std::u16string_view utf16)
+{
+    return ToRecordText(page, DecodeUtf16(utf16));
+}
 
-std::string RecordTextToUtf8(std::string_view bytes, LoneBreaks lone)
+std::string RecordTextToUtf8(CodePage page, std::string_view bytes, LoneBreaks lone)
 {
     std::string out;
     out.reserve(bytes.size());
-    ForEachShownChar(bytes, lone, [&](char32_t ch) { AppendUtf8(out, ch); });
+    ForEachShownChar(page, bytes, lone, [&](char32_t ch) { AppendUtf8(out, ch); });
     return out;
 }
 
-std::u16string RecordTextToUtf16(std::string_view bytes, LoneBreaks lone)
+std::u16string RecordTextToUtf16(CodePage page, std::string_view bytes, LoneBreaks lone)
 {
     std::u16string out;
     out.reserve(bytes.size());
-    ForEachShownChar(bytes, lone, [&](char32_t ch) { out.push_back(static_cast<char16_t>(ch)); });
+    ForEachShownChar(page, bytes, lone, [&](char32_t ch) { out.push_back(static_cast<char16_t>(ch)); });
     return out;
 }
 

@@ -13,7 +13,7 @@ namespace kavrin {
 
 // How the text box shows a CR or LF byte that is not part of a line break
 // (CR LF): as a mark of its own, since a line break in the box is taken back
-// as CR LF. Neither mark is in the code page, so no text holds one by chance.
+// as CR LF. Neither mark is in any code page, so no text holds one by chance.
 inline constexpr char32_t LONE_CR_MARK = U'\u240D'; // ␍
 inline constexpr char32_t LONE_LF_MARK = U'\u240A'; // ␊
 
@@ -26,11 +26,11 @@ inline constexpr char32_t LONE_LF_MARK = U'\u240A'; // ␊
 // A text as the user gave it, turned into a record's bytes: each LF or CR LF
 // becomes the line break CR LF (a lone CR stays), the marks LONE_CR_MARK and
 // LONE_LF_MARK become the single bytes CR and LF, every other character is
-// encoded in the code page. Refused, naming the first bad character, for a
-// NUL, a character outside the code page or a backslash before "n"; refused
-// as well when it is too long.
-[[nodiscard]] EncodeResult RecordTextFromUtf8(std::string_view utf8);
-[[nodiscard]] EncodeResult RecordTextFromUtf16(std::u16string_view utf16);
+// encoded in the file's code page. Refused, naming the first bad character,
+// for a NUL, a character outside the code page or a backslash before "n";
+// refused as well when it is too long.
+[[nodiscard]] EncodeResult RecordTextFromUtf8(CodePage page, std::string_view utf8);
+[[nodiscard]] EncodeResult RecordTextFromUtf16(CodePage page, std::u16string_view utf16);
 
 // How a record's text shows a CR or LF byte outside a line break.
 enum class LoneBreaks {
@@ -39,8 +39,28 @@ enum class LoneBreaks {
 };
 
 // A record's text for showing: each line break CR LF as a single newline, a
-// lone CR or LF as lone says, every byte decoded from the code page.
-[[nodiscard]] std::string RecordTextToUtf8(std::string_view bytes, LoneBreaks lone = LoneBreaks::asThemselves);
-[[nodiscard]] std::u16string RecordTextToUtf16(std::string_view bytes, LoneBreaks lone = LoneBreaks::asThemselves);
+// lone CR or LF as lone says, every other byte decoded from the file's code
+// page.
+[[nodiscard]] std::string RecordTextToUtf8(CodePage page, std::string_view bytes,
+                                           LoneBreaks lone = LoneBreaks::asThemselves);
+[[nodiscard]] std::u16string RecordTextToUtf16(CodePage page, std::string_view bytes,
+                                               LoneBreaks lone = LoneBreaks::asThemselves);
+
+// In Windows-1252, for the callers that do not yet know their file's code
+// page. To go once each of them is given one.
+[[nodiscard]] inline EncodeResult RecordTextFromUtf8(std::string_view utf8) { return RecordTextFromUtf8({}, utf8); }
+[[nodiscard]] inline EncodeResult RecordTextFromUtf16(std::u16string_view utf16)
+{
+    return RecordTextFromUtf16({}, utf16);
+}
+[[nodiscard]] inline std::string RecordTextToUtf8(std::string_view bytes, LoneBreaks lone = LoneBreaks::asThemselves)
+{
+    return RecordTextToUtf8({}, bytes, lone);
+}
+[[nodiscard]] inline std::u16string RecordTextToUtf16(std::string_view bytes,
+                                                      LoneBreaks lone = LoneBreaks::asThemselves)
+{
+    return RecordTextToUtf16({}, bytes, lone);
+}
 
 } // namespace kavrin

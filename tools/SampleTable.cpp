@@ -78,7 +78,7 @@ public:
     template <std::size_t N> explicit Words(const std::array<const char*, N>& utf8)
     {
         for (const char* word : utf8) {
-            EncodeResult encoded = EncodeUtf8ToCodePage(word);
+            EncodeResult encoded = CodePage::Windows1252().EncodeUtf8(word);
             assert(encoded.ok());
             m_words.push_back(std::move(encoded.bytes));
         }

@@ -74,13 +74,29 @@ TEST(RecordText, EveryByteSurvivesShowingAndTakingBack)
     std::string every;
     for (int byte = 1; byte < 256; ++byte)
         every.push_back(static_cast<char>(byte));
-    for (const std::string& bytes : {every, std::string("a\rb\nc"), std::string("\n\r"), std::string("\r\r\n\n"),
-                                     std::string("\\\r\n")}) {
-        SCOPED_TRACE(bytes);
-        const EncodeResult back = RecordTextFromUtf16(RecordTextToUtf16(bytes, LoneBreaks::asMarks));
-        ASSERT_TRUE(back.ok()) << back.error;
-        EXPECT_EQ(back.bytes, bytes);
-    }
+    for (const CodePage page : CodePage::All())
+        for (const std::string& bytes : {every, std::string("a\rb\nc"), std::string("\n\r"),
+                                         std::string("\r\r\n\n"), std::string("\\\r\n")}) {
+            SCOPED_TRACE(testing::Message() << page.Name() << ": " << bytes);
+            const EncodeResult back = RecordTextFromUtf16(page, RecordTextToUtf16(page, bytes, LoneBreaks::asMarks));
+            ASSERT_TRUE(back.ok()) << back.error;
+            EXPECT_EQ(back.bytes, bytes);
+        }
+}
+
+TEST(RecordText, ShowsAndTakesTextsInTheFilesCodePage)
+{
+    const CodePage cyrillic = *CodePage::FromNumber(1251);
+    const std::string utf8 = "\xD0\x9C\xD0\xB8\xD1\x80\n\xD0\x96"; // Мир, a line break, Ж
+    const EncodeResult stored = RecordTextFromUtf8(cyrillic, utf8);
+    ASSERT_TRUE(stored.ok()) << stored.error;
+    EXPECT_EQ(stored.bytes, "\xCC\xE8\xF0\r\n\xC6");
+    EXPECT_EQ(RecordTextToUtf8(cyrillic, stored.bytes), utf8);
+    EXPECT_EQ(RecordTextToUtf16(*CodePage::FromNumber(1253), "\xAA\r", LoneBreaks::asMarks), u"\uF7AA\u240D");
+
+    const EncodeResult refused = RecordTextFromUtf8(cyrillic, "ok \xC3\xA9"); // é
+    EXPECT_EQ(refused.error, "The text cannot be stored: the character \"\xC3\xA9\" (U+00E9) at character 4 is not "
+                             "in the string file's code page (Windows-1251).");
 }
 
 TEST(RecordText, CheckRefusesNulAndOverlongBytes)
