@@ -61,7 +61,7 @@ std::string TakeText(const EditArguments& arguments)
     if (!arguments.text && !arguments.textFile)
         throw CommandError::Usage("give the new text as TEXT or with --text-file FILE.");
     const std::string utf8 = arguments.text ? *arguments.text : ReadTextFile(*arguments.textFile);
-    EncodeResult encoded = RecordTextFromUtf8(utf8);
+    EncodeResult encoded = RecordTextFromUtf8(arguments.codePage, utf8);
     if (!encoded.ok())
         throw CommandError::Usage(encoded.error);
     return std::move(encoded.bytes);
@@ -77,23 +77,23 @@ std::size_t ResolveEditPosition(const CKavrinStrEditDoc& doc, EditKind kind, con
 
 } // namespace
 
-int ListCommand(const std::string& file, bool json)
+int ListCommand(const std::string& file, bool json, CodePage codePage)
 {
     CKavrinStrEditDoc doc;
     Open(doc, file);
-    Print(json ? ListTableAsJson(doc.Table()) : ListTable(doc.Table()));
+    Print(json ? ListTableAsJson(doc.Table(), codePage) : ListTable(doc.Table(), codePage));
     return EXIT_OK;
 }
 
-int ShowCommand(const std::string& file, const std::string& position)
+int ShowCommand(const std::string& file, const std::string& position, CodePage codePage)
 {
     CKavrinStrEditDoc doc;
     Open(doc, file);
-    Print(RecordTextToUtf8(TextOf(doc.m_records[ResolvePosition(doc, position)])) + "\n");
+    Print(RecordTextToUtf8(codePage, TextOf(doc.m_records[ResolvePosition(doc, position)])) + "\n");
     return EXIT_OK;
 }
 
-int CheckCommand(const std::string& file)
+int CheckCommand(const std::string& file, CodePage codePage)
 {
     // The file is read once, and the table is read from the very bytes the
     // round trip compares with: a pipe, which gives its bytes only once, or a
@@ -102,7 +102,7 @@ int CheckCommand(const std::string& file)
     CKavrinStrEditDoc doc;
     if (const Result result = doc.ReadFrom(bytes); !result)
         throw CommandError::Usage(result.message());
-    const TableReport report = CheckTable(doc.Table(), bytes.Bytes());
+    const TableReport report = CheckTable(doc.Table(), bytes.Bytes(), codePage);
     Print(report.text);
     if (report.problems.empty())
         return EXIT_OK;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodePage.h"
 #include "EditResult.h"
 
 #include <optional>
@@ -10,10 +11,12 @@ namespace kavrin::cli {
 // Each command prints its output on stdout and returns the exit status, or
 // throws CommandError.
 
-int ListCommand(const std::string& file, bool json);
-int ShowCommand(const std::string& file, const std::string& position);
-// FILE "-" checks standard input.
-int CheckCommand(const std::string& file);
+// The texts are read, shown and stored in codePage.
+int ListCommand(const std::string& file, bool json, CodePage codePage);
+int ShowCommand(const std::string& file, const std::string& position, CodePage codePage);
+// FILE "-" checks standard input. Says which code page the texts look like
+// when that is not codePage.
+int CheckCommand(const std::string& file, CodePage codePage);
 int NewCommand(const std::string& out);
 int CopyCommand(const std::string& in, const std::string& out);
 
@@ -24,6 +27,7 @@ struct EditArguments {
     std::optional<std::string> textFile; // or read from this file ("-": standard input)
     std::optional<std::string> output;   // the file to write instead of replacing `file`
     bool dropTrailingBytes = false;      // replace `file` although bytes after its last string go
+    CodePage codePage;                   // the code page of the file's texts
 };
 
 // set, insert, append and remove: the table edit of that kind at POSITION.

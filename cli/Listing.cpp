@@ -19,7 +19,7 @@ void AppendHexEscape(std::string& out, const char* prefix, unsigned value, int d
 
 } // namespace
 
-std::string EscapeForListing(std::string_view text)
+std::string EscapeForListing(std::string_view text, CodePage codePage)
 {
     std::string out;
     out.reserve(text.size());
@@ -35,7 +35,7 @@ std::string EscapeForListing(std::string_view text)
         } else if (byte < 0x20) {
             AppendHexEscape(out, "\\x", byte, 2);
         } else {
-            AppendUtf8(out, DecodeCodePageByte(byte));
+            AppendUtf8(out, codePage.Decode(byte));
         }
     }
     return out;
@@ -47,14 +47,14 @@ std::string PositionLine(std::size_t position, const StringRecord& record)
            + std::to_string(record.nStringIndex);
 }
 
-std::string ListTable(const CStringTable& table)
+std::string ListTable(const CStringTable& table, CodePage codePage)
 {
     std::string out;
     for (std::size_t i = 0; i < table.Count(); ++i) {
         const StringRecord& record = table[i];
         out += PositionLine(i, record);
         out += '\t';
-        out += EscapeForListing(TextOf(record));
+        out += EscapeForListing(TextOf(record), codePage);
         out += '\n';
     }
     return out;
@@ -80,7 +80,7 @@ std::string JsonString(std::string_view utf8)
     return out + "\"";
 }
 
-std::string ListTableAsJson(const CStringTable& table)
+std::string ListTableAsJson(const CStringTable& table, CodePage codePage)
 {
     if (table.Count() == 0)
         return "[]\n";
@@ -89,7 +89,7 @@ std::string ListTableAsJson(const CStringTable& table)
         const StringRecord& record = table[i];
         out += "  {\"position\": " + std::to_string(i) + ", \"array_id\": " + std::to_string(record.nArrayId)
                + ", \"string_index\": " + std::to_string(record.nStringIndex)
-               + ", \"text\": " + JsonString(RecordTextToUtf8(TextOf(record))) + "}";
+               + ", \"text\": " + JsonString(RecordTextToUtf8(codePage, TextOf(record))) + "}";
         out += i + 1 < table.Count() ? ",\n" : "\n";
     }
     return out + "]\n";

@@ -1,6 +1,7 @@
 #include "TableReport.h"
 
 #include "Archive.h"
+#include "CodePageGuess.h"
 #include "Identifiers.h"
 #include "MemoryFile.h"
 #include "StrFile.h"
@@ -59,9 +60,18 @@ std::string RoundTrip(const CStringTable& table, std::string_view fileBytes, std
            + ": a text there holds a raw CR LF, which reads as a line break and is written back as backslash n\n";
 }
 
+// A guess is information, not a problem: the texts may well be right.
+std::string CodePageGuessLine(const CStringTable& table, CodePage codePage)
+{
+    const std::optional<CodePage> guess = GuessCodePage(table.Records());
+    if (!guess || *guess == codePage)
+        return {};
+    return "code page guess: " + std::string(guess->Name()) + "\n";
+}
+
 } // namespace
 
-TableReport CheckTable(const CStringTable& table, std::string_view fileBytes)
+TableReport CheckTable(const CStringTable& table, std::string_view fileBytes, CodePage codePage)
 {
     TableReport report;
     const auto added = static_cast<std::size_t>(
@@ -88,6 +98,7 @@ TableReport CheckTable(const CStringTable& table, std::string_view fileBytes)
         report.problems.push_back(Plural(outOfSequence.size(), "added string", "added strings") + " out of sequence");
 
     report.text += RoundTrip(table, fileBytes, report.problems);
+    report.text += CodePageGuessLine(table, codePage);
     return report;
 }
 

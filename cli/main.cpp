@@ -1,6 +1,7 @@
 // kavrinstr: lists, checks and edits string files from the command line,
 // with the editor's own table code.
 
+#include "CodePageOption.h"
 #include "CommandError.h"
 #include "Commands.h"
 #include "Output.h"
@@ -35,6 +36,7 @@ void AddEditCommand(CLI::App& app, const std::string& name, const std::string& d
     sub->add_option("-o,--output", arguments.output, "write the result to this file instead of replacing FILE");
     sub->add_flag("--drop-trailing-bytes", arguments.dropTrailingBytes,
                   "replace FILE although the bytes after its last string are not kept");
+    AddCodePageOption(*sub, arguments.codePage);
     sub->callback([&command, kind, &arguments] { command = [kind, &arguments] { return EditCommand(kind, arguments); }; });
 }
 
@@ -68,20 +70,25 @@ int main(int argc, char** argv)
     std::function<int()> command;
     std::string file, position, out;
     bool json = false;
+    CodePage codePage;
 
     CLI::App* list = app.add_subcommand("list", "one line per string: POSITION, ARRAYID, STRINGINDEX, TEXT");
     list->add_option("FILE", file, "the string file")->required();
     list->add_flag("--json", json, "print one JSON array of objects");
-    list->callback([&] { command = [&] { return ListCommand(file, json); }; });
+    AddCodePageOption(*list, codePage);
+    list->callback([&] { command = [&] { return ListCommand(file, json, codePage); }; });
 
     CLI::App* show = app.add_subcommand("show", "the text of one string");
     show->add_option("FILE", file, "the string file")->required();
     show->add_option("POSITION", position, "a 0-based index or @ARRAYID:STRINGINDEX")->required();
-    show->callback([&] { command = [&] { return ShowCommand(file, position); }; });
+    AddCodePageOption(*show, codePage);
+    show->callback([&] { command = [&] { return ShowCommand(file, position, codePage); }; });
 
-    CLI::App* check = app.add_subcommand("check", "counts, duplicate and out-of-sequence identifiers, round trip");
+    CLI::App* check = app.add_subcommand(
+        "check", "counts, duplicate and out-of-sequence identifiers, round trip, a guess of the code page");
     check->add_option("FILE", file, "the string file (- for standard input)")->required();
-    check->callback([&] { command = [&] { return CheckCommand(file); }; });
+    AddCodePageOption(*check, codePage);
+    check->callback([&] { command = [&] { return CheckCommand(file, codePage); }; });
 
     CLI::App* make = app.add_subcommand("new", "write a file that holds no strings");
     make->add_option("OUT", out, "the file to write")->required();

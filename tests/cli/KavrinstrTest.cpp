@@ -1,6 +1,7 @@
 #include "Identifiers.h"
 #include "KavrinStrEditDoc.h"
 #include "RecordText.h"
+#include "Kavrinstr.h"
 #include "RunProgram.h"
 #include "TableEdits.h"
 #include "TestFiles.h"
@@ -54,60 +55,6 @@ std::vector<Identifier> PairsOf(const std::vector<StringRecord>& records)
     for (const StringRecord& r : records)
         pairs.push_back(IdentifierOf(r));
     return pairs;
-}
-
-class Kavrinstr : public testing::Test {
-protected:
-    static ProgramRun Run(const std::vector<std::string>& args, const std::string& input = {})
-    {
-        return test::RunProgram(KAVRINSTR_PATH, args, input);
-    }
-
-    // Runs a shell script in which "$0" is kavrinstr and "$1"... are args.
-    static ProgramRun RunShell(const std::string& script, const std::vector<std::string>& args = {})
-    {
-        std::vector<std::string> all{"-c", script, KAVRINSTR_PATH};
-        all.insert(all.end(), args.begin(), args.end());
-        return test::RunProgram("/bin/sh", all);
-    }
-
-    // A file written by the real writer.
-    std::string Write(const std::string& name, std::vector<StringRecord> records) const
-    {
-        CKavrinStrEditDoc doc;
-        doc.LoadTable(CStringTable(std::move(records)));
-        const std::string path = (dir / name).string();
-        EXPECT_TRUE(doc.OnSaveDocument(path));
-        return path;
-    }
-
-    // The records of a file, read back by the real reader.
-    static std::vector<StringRecord> Read(const std::string& path)
-    {
-        CKavrinStrEditDoc doc;
-        const Result result = doc.OnOpenDocument(path);
-        EXPECT_TRUE(result) << result.message();
-        return doc.m_records;
-    }
-
-    std::string Sample() const
-    {
-        const std::string path = (dir / "sample.str").string();
-        WriteBytes(path, ReadBytes(std::string(KAVRIN_SOURCE_DIR) + "/examples/sample.str"));
-        return path;
-    }
-
-    TempDir dir;
-};
-
-// One clear line on stderr, nothing on stdout.
-void ExpectError(const ProgramRun& run, int exitCode, const std::string& part)
-{
-    EXPECT_EQ(run.exitCode, exitCode) << run.err;
-    EXPECT_EQ(run.out, "");
-    ASSERT_FALSE(run.err.empty());
-    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
-    EXPECT_NE(run.err.find(part), std::string::npos) << run.err;
 }
 
 TEST_F(Kavrinstr, MissingFileIsReportedWithItsName)
