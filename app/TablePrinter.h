@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CodePage.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -77,8 +79,8 @@ private:
     QString m_title;
 };
 
-// A text as the listing prints it: decoded from the code page, each line
-// break shown as the file writes it, backslash and n.
-QString ListingText(std::string_view bytes);
+// A text as the listing prints it: decoded from the file's code page, each
+// line break shown as the file writes it, backslash and n.
+QString ListingText(std::string_view bytes, CodePage page);
 
 } // namespace kavrin

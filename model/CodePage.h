@@ -80,9 +80,4 @@ std::string MalformedTextMessage(std::size_t position);
 // Appends ch as UTF-8 to out.
 void AppendUtf8(std::string& out, char32_t ch);
 
-// Windows-1252 by the old names, for the callers that do not yet know their
-// file's code page. To go once each of them is given one.
-inline char32_t DecodeCodePageByte(unsigned char byte) { return CodePage().Decode(byte); }
-inline std::u16string DecodeCodePageToUtf16(std::string_view bytes) { return CodePage().DecodeToUtf16(bytes); }
-
 } // namespace kavrin

@@ -67,6 +67,14 @@ void CKavrinStrEditDoc::LoadTable(CStringTable table)
     m_bLoaded = true;
 }
 
+void CKavrinStrEditDoc::SetCodePage(CodePage page)
+{
+    if (page == m_codePage)
+        return;
+    m_codePage = page;
+    UpdateAllViews(nullptr, UpdateHint::textsDecodedAnew);
+}
+
 TableEdit CKavrinStrEditDoc::Apply(TableEdit edit, CView* sender)
 {
     AppliedEdit applied = ApplyEdit(m_table, std::move(edit));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodePage.h"
 #include "Document.h"
 #include "StringRecord.h"
 #include "StringTable.h"
@@ -41,8 +42,16 @@ public:
     // are not told; whoever loads shows the table afresh.
     void LoadTable(CStringTable table);
 
+    // The code page the texts are shown, taken and printed in: the user's
+    // choice for this file, not part of it. Changing it changes no byte and
+    // does not mark the document modified; the views are told to show the
+    // texts decoded anew (UpdateHint::textsDecodedAnew).
+    [[nodiscard]] CodePage GetCodePage() const { return m_codePage; }
+    void SetCodePage(CodePage page);
+
 private:
     CStringTable m_table;
+    CodePage m_codePage;
 
 public:
     bool m_bLoaded = false;   // a file has been read completely

@@ -46,21 +46,4 @@ enum class LoneBreaks {
 [[nodiscard]] std::u16string RecordTextToUtf16(CodePage page, std::string_view bytes,
                                                LoneBreaks lone = LoneBreaks::asThemselves);
 
-// In Windows-1252, for the callers that do not yet know their file's code
-// page. To go once each of them is given one.
-[[nodiscard]] inline EncodeResult RecordTextFromUtf8(std::string_view utf8) { return RecordTextFromUtf8({}, utf8); }
-[[nodiscard]] inline EncodeResult RecordTextFromUtf16(std::u16string_view utf16)
-{
-    return RecordTextFromUtf16({}, utf16);
-}
-[[nodiscard]] inline std::string RecordTextToUtf8(std::string_view bytes, LoneBreaks lone = LoneBreaks::asThemselves)
-{
-    return RecordTextToUtf8({}, bytes, lone);
-}
-[[nodiscard]] inline std::u16string RecordTextToUtf16(std::string_view bytes,
-                                                      LoneBreaks lone = LoneBreaks::asThemselves)
-{
-    return RecordTextToUtf16({}, bytes, lone);
-}
-
 } // namespace kavrin

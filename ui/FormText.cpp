@@ -4,13 +4,19 @@
 
 namespace kavrin {
 
-QString TextForForm(std::string_view bytes)
+QString TextForForm(std::string_view bytes, CodePage page)
 {
-    return QString::fromStdU16String(RecordTextToUtf16(bytes, LoneBreaks::asMarks));
+    return QString::fromStdU16String(RecordTextToUtf16(page, bytes, LoneBreaks::asMarks));
 }
 
-QString PlainTextForForm(std::string_view bytes) { return QString::fromStdU16String(RecordTextToUtf16(bytes)); }
+QString HelpTextForForm(std::string_view bytes)
+{
+    return QString::fromStdU16String(RecordTextToUtf16(CodePage::Windows1252(), bytes));
+}
 
-EncodeResult TextFromForm(const QString& text) { return RecordTextFromUtf16(text.toStdU16String()); }
+EncodeResult TextFromForm(const QString& text, CodePage page)
+{
+    return RecordTextFromUtf16(page, text.toStdU16String());
+}
 
 } // namespace kavrin

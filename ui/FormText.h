@@ -15,13 +15,15 @@ namespace kavrin {
 // rules make the conversion, so the form accepts and refuses exactly what the
 // command-line tool does.
 
-// A string's text for the text box; TextFromForm takes it back byte for byte.
-QString TextForForm(std::string_view bytes);
-// Any other code-page text for the box (the help text), which is never taken
-// back: a lone CR or LF is a line break there like CR LF.
-QString PlainTextForForm(std::string_view bytes);
+// A string's text for the text box, decoded from the file's code page;
+// TextFromForm with the same code page takes it back byte for byte.
+QString TextForForm(std::string_view bytes, CodePage page);
+// The program's help text for the box, which is never taken back: a lone CR
+// or LF is a line break there like CR LF. The help file is the program's own,
+// in Windows-1252 whatever code page the open file has.
+QString HelpTextForForm(std::string_view bytes);
 // The bytes to store, or the message that names the first character the code
 // page cannot hold (or says that the text is too long).
-EncodeResult TextFromForm(const QString& text);
+EncodeResult TextFromForm(const QString& text, CodePage page);
 
 } // namespace kavrin

@@ -49,7 +49,7 @@ std::optional<QString> ReadHelpText()
             char buffer[16384];
             while (std::size_t got = file->Read(buffer, sizeof buffer))
                 bytes.append(buffer, got);
-            return PlainTextForForm(bytes);
+            return HelpTextForForm(bytes);
         } catch (const CFileException&) {
             // A help file that cannot be read is passed over like a missing one.
             return std::nullopt;

@@ -276,6 +276,14 @@ void CKavrinStrEditView::OnUpdate(CView* /*sender*/, UpdateHint hint, void* hint
         ShowChange(*static_cast<const TableChange*>(hintObject));
         return;
     }
+    // The shown string stays; only its text reads anew. (Right after a read
+    // the shown position may lie beyond the new table: the initial update
+    // that follows shows it.)
+    if (hint == UpdateHint::textsDecodedAnew) {
+        if (IsLoaded() && m_nCurrent < GetDocument()->m_nStringCount)
+            ShowRecord(m_nCurrent);
+        return;
+    }
     m_nCurrent = 0;
     if (!IsLoaded()) {
         ShowNoTable();
@@ -318,7 +326,7 @@ void CKavrinStrEditView::ShowRecord(std::uint32_t index)
     m_strStringIndex = QString::number(record.nStringIndex);
     m_editArrayId->setText(m_strArrayId);
     m_editStringIndex->setText(m_strStringIndex);
-    m_editText->setPlainText(TextForForm(TextOf(record)));
+    m_editText->setPlainText(TextForForm(TextOf(record), GetDocument()->GetCodePage()));
 }
 
 void CKavrinStrEditView::EnableEdits()
@@ -406,7 +414,7 @@ void CKavrinStrEditView::OnGoTo()
 
 std::optional<std::string> CKavrinStrEditView::TakeText()
 {
-    EncodeResult encoded = TextFromForm(m_editText->Text());
+    EncodeResult encoded = TextFromForm(m_editText->Text(), GetDocument()->GetCodePage());
     if (!encoded.ok()) {
         AfxMessageBox(QString::fromStdString(encoded.error), MB_OK, 0);
         return std::nullopt;
@@ -463,7 +471,7 @@ bool CKavrinStrEditView::HoldsUnappliedText() const
 {
     if (!HasRecords())
         return false;
-    const EncodeResult taken = TextFromForm(m_editText->Text());
+    const EncodeResult taken = TextFromForm(m_editText->Text(), GetDocument()->GetCodePage());
     return !taken.ok() || taken.bytes != TextOf(GetDocument()->m_records.at(m_nCurrent));
 }
 

@@ -13,6 +13,9 @@ enum class UpdateHint : std::intptr_t {
     // One edit's change; the hint object is the document's own description
     // of it (which part changed), valid during the call only.
     change = 1,
+    // The same bytes are to be shown decoded anew: how the texts read
+    // changed (the code page), the table did not.
+    textsDecodedAnew = 2,
 };
 
 // A view of a document: told by the document when it changed.

@@ -246,8 +246,9 @@ void PrintTest::listingIsPaginatedWithNothingCut()
 
 void PrintTest::listingShowsLineBreaksAndCodePage()
 {
-    QCOMPARE(ListingText("two\r\nlines"), QStringLiteral("two\\nlines"));
-    QCOMPARE(ListingText("caf\xe9 \x80"), QStringLiteral("caf\u00e9 \u20ac"));
+    QCOMPARE(ListingText("two\r\nlines", CodePage()), QStringLiteral("two\\nlines"));
+    QCOMPARE(ListingText("caf\xe9 \x80", CodePage()), QStringLiteral("caf\u00e9 \u20ac"));
+    QCOMPARE(ListingText("\xcc\xe8\xf0", *CodePage::FromNumber(1251)), QStringLiteral("\u041c\u0438\u0440"));
 }
 
 void PrintTest::missingPrinterIsReported()

@@ -461,7 +461,7 @@ TEST_F(Kavrinstr, EveryCommandOnTheSample)
     const std::size_t groupEnd = group + 1;
     const std::string firstAddedText(TextOf(records[firstAdded]));
 
-    EXPECT_EQ(Run({"show", sample, "@0xE901:36"}).out, RecordTextToUtf8(TextOf(records[firstAdded])) + "\n");
+    EXPECT_EQ(Run({"show", sample, "@0xE901:36"}).out, RecordTextToUtf8(CodePage(), TextOf(records[firstAdded])) + "\n");
     ASSERT_EQ(Run({"set", sample, "0", "Neu"}).exitCode, 0);
     EXPECT_EQ(TextOf(Read(sample)[0]), "Neu");
     ASSERT_EQ(Run({"insert", sample, std::to_string(firstAdded), "eingefügt"}).exitCode, 0);

@@ -18,7 +18,7 @@ class RecordTextFromUser : public testing::TestWithParam<FromUserCase> {};
 TEST_P(RecordTextFromUser, GivesRecordBytesOrNamesTheProblem)
 {
     const FromUserCase& c = GetParam();
-    const EncodeResult result = RecordTextFromUtf8(c.utf8);
+    const EncodeResult result = RecordTextFromUtf8(CodePage(), c.utf8);
     if (c.errorPart.empty()) {
         ASSERT_TRUE(result.ok()) << result.error;
         EXPECT_EQ(result.bytes, c.bytes);
@@ -53,19 +53,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(RecordText, Utf16TakesTheSameRules)
 {
-    EncodeResult ok = RecordTextFromUtf16(u"\u00E9\n\u20AC");
+    EncodeResult ok = RecordTextFromUtf16(CodePage(), u"\u00E9\n\u20AC");
     ASSERT_TRUE(ok.ok()) << ok.error;
     EXPECT_EQ(ok.bytes, "\xE9\r\n\x80");
-    EXPECT_FALSE(RecordTextFromUtf16(u"a\u4E2D").ok());
-    EXPECT_FALSE(RecordTextFromUtf16(std::u16string(1, u'\0')).ok());
+    EXPECT_FALSE(RecordTextFromUtf16(CodePage(), u"a\u4E2D").ok());
+    EXPECT_FALSE(RecordTextFromUtf16(CodePage(), std::u16string(1, u'\0')).ok());
 }
 
 TEST(RecordText, ShowsLineBreaksAsNewlinesAndLoneOnesAsAsked)
 {
-    EXPECT_EQ(RecordTextToUtf8("Hi\r\nj\rk\nl\x80"), "Hi\nj\rk\nl\xE2\x82\xAC");
-    EXPECT_EQ(RecordTextToUtf16("Hi\r\nj\r\xE9"), u"Hi\nj\r\u00E9");
-    EXPECT_EQ(RecordTextToUtf16("Hi\r\nj\rk\nl\n\r", LoneBreaks::asMarks), u"Hi\nj\u240Dk\u240Al\u240A\u240D");
-    EXPECT_EQ(RecordTextToUtf8("\r\r\n", LoneBreaks::asMarks), "\xE2\x90\x8D\n");
+    EXPECT_EQ(RecordTextToUtf8(CodePage(), "Hi\r\nj\rk\nl\x80"), "Hi\nj\rk\nl\xE2\x82\xAC");
+    EXPECT_EQ(RecordTextToUtf16(CodePage(), "Hi\r\nj\r\xE9"), u"Hi\nj\r\u00E9");
+    EXPECT_EQ(RecordTextToUtf16(CodePage(), "Hi\r\nj\rk\nl\n\r", LoneBreaks::asMarks), u"Hi\nj\u240Dk\u240Al\u240A\u240D");
+    EXPECT_EQ(RecordTextToUtf8(CodePage(), "\r\r\n", LoneBreaks::asMarks), "\xE2\x90\x8D\n");
 }
 
 // What the text box shows comes back as the same bytes, whatever they are.

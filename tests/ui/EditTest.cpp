@@ -153,7 +153,7 @@ void EditTest::everyByteSurvivesTheTextBox_data()
     QTest::newRow("LF before CR") << QByteArray("\n\r") << QStringLiteral("\u240A\u240D") << "IDC_APPLY";
     QTest::newRow("CR before a line break") << QByteArray("x\r\r\ny") << QStringLiteral("x\u240D\ny") << "IDC_APPLY";
     QTest::newRow("every byte 0x01-0xFF")
-        << QByteArray::fromStdString(every) << TextForForm(every) << "IDC_APPLY";
+        << QByteArray::fromStdString(every) << TextForForm(every, CodePage()) << "IDC_APPLY";
 }
 
 // The text is changed at its end, so that the edit stores the whole box.

@@ -312,7 +312,7 @@ void NavigationTest::sampleFileShowsEveryStringAsStored()
         QCOMPARE(form.SpinPos(), static_cast<int>(i));
         QCOMPARE(form.ArrayId(), QString::number(records[i].nArrayId));
         QCOMPARE(form.StringIndex(), QString::number(records[i].nStringIndex));
-        const EncodeResult back = TextFromForm(form.Text());
+        const EncodeResult back = TextFromForm(form.Text(), CodePage());
         QVERIFY2(back.ok() && back.bytes == TextOf(records[i]), qPrintable(QString::number(i)));
         QCOMPARE(form.Enabled("IDC_REMOVE"), i > 0 && !IsGameString(records[i]));
         form.Click("IDC_NEXT");
