@@ -2,6 +2,7 @@
 
 #include "AboutDialog.h"
 #include "AppIcons.h"
+#include "CodePageChooser.h"
 #include "CommandLineInfo.h"
 #include "DesktopRegistration.h"
 #include "DocManager.h"
@@ -12,6 +13,7 @@
 #include "PrintCommands.h"
 #include "ProgramInfo.h"
 #include "RecentFileList.h"
+#include "StatusBarSwitch.h"
 
 #include <QApplication>
 #include <QFile>
@@ -127,7 +129,14 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
     m_frame->SetApplicationCommands(&m_commands);
     m_docManager->SetParentWindow(m_frame.get());
     m_docManager->SetTitleChangedHandler([this] { m_frame->OnUpdateFrameTitle(); });
-    m_docManager->SetDocumentReadyHandler([this] { m_frame->InitialUpdateFrame(); });
+    m_statusBar = new CStatusBarSwitch(*m_frame, *m_frame->ViewMenu());
+    m_codePages = new CCodePageChooser(*m_frame, *m_document, *m_frame->ViewMenu(), *m_statusBar->StatusBar());
+    m_docManager->SetSavedHandler([this](const QString& path) { m_codePages->OnDocumentSaved(path); });
+    // The code page first, so that the form shows the file's texts in it.
+    m_docManager->SetDocumentReadyHandler([this] {
+        m_codePages->OnDocumentReady();
+        m_frame->InitialUpdateFrame();
+    });
 
     if (!ProcessShellCommand(ParseCommandLine(arguments))) {
         RegisterShellFileTypes();

@@ -12,10 +12,12 @@ namespace kavrin {
 
 struct CCommandLineInfo;
 class CDocManager;
+class CCodePageChooser;
 class CKavrinStrEditDoc;
 class CMainFrame;
 class CPrintCommands;
 class CRecentFileList;
+class CStatusBarSwitch;
 
 // The application: the one document, its frame and view, the profile with
 // the recent files, the desktop registration and the command line.
@@ -40,6 +42,8 @@ public:
     [[nodiscard]] CDocManager& GetDocManager() const { return *m_docManager; }
     [[nodiscard]] CRecentFileList& GetRecentFiles() const { return *m_recentFiles; }
     [[nodiscard]] CPrintCommands& GetPrintCommands() const { return *m_printing; }
+    [[nodiscard]] CCodePageChooser& GetCodePages() const { return *m_codePages; }
+    [[nodiscard]] CStatusBarSwitch& GetStatusBarSwitch() const { return *m_statusBar; }
     [[nodiscard]] static const DocTemplateStrings& Strings();
 
     // Tells the desktop, for the current user, that .str files are KavrinStr
@@ -65,6 +69,9 @@ private:
     std::unique_ptr<CPrintCommands> m_printing;
     std::unique_ptr<CDocManager> m_docManager;
     std::unique_ptr<CMainFrame> m_frame;
+    // Children of the frame, which deletes them.
+    CStatusBarSwitch* m_statusBar = nullptr;
+    CCodePageChooser* m_codePages = nullptr;
     CCommandMap m_commands;
     int m_exitCode = 0;
 };

@@ -172,7 +172,8 @@ void CMainFrame::CreateMenus()
     edit->addAction(Action(ID_EDIT_COPY));
     edit->addAction(Action(ID_EDIT_PASTE));
 
-    menuBar()->addMenu(QStringLiteral("&View"))->addAction(Action(ID_VIEW_TOOLBAR));
+    m_viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    m_viewMenu->addAction(Action(ID_VIEW_TOOLBAR));
     menuBar()->addMenu(QStringLiteral("&Help"))->addAction(Action(ID_APP_ABOUT));
 }
 

@@ -41,6 +41,8 @@ public:
 
     [[nodiscard]] CKavrinStrEditView* GetActiveView() const { return m_view; }
     [[nodiscard]] QToolBar* ToolBar() const { return m_toolbar; }
+    // The View menu, for the parts of the program that add to it.
+    [[nodiscard]] QMenu* ViewMenu() const { return m_viewMenu; }
     // The action of a command (the menu item, button and keys share it).
     [[nodiscard]] QAction* Action(CommandId id) const;
 
@@ -85,6 +87,7 @@ private:
     CKavrinStrEditView* m_view = nullptr;
     QToolBar* m_toolbar = nullptr;
     QMenu* m_fileMenu = nullptr;
+    QMenu* m_viewMenu = nullptr;
     QAction* m_recentPlaceholder = nullptr;
     QAction* m_recentEnd = nullptr;
     std::map<CommandId, QAction*> m_actions;

@@ -161,6 +161,8 @@ bool CDocManager::DoSave(const QString& path)
     // now that the file is in place; a failed save leaves them as they were.
     m_document.UpdateAllViews(nullptr);
     m_recentFiles.Add(path);
+    if (m_onSaved)
+        m_onSaved(path);
     if (m_onTitleChanged)
         m_onTitleChanged();
     ShowWarning(result);

@@ -26,6 +26,8 @@ public:
     void SetParentWindow(QWidget* window) { m_window = window; }
     // Called after every New and every successful Open (the view's initial update).
     void SetDocumentReadyHandler(std::function<void()> handler) { m_onReady = std::move(handler); }
+    // Called after every successful save, with the path saved to.
+    void SetSavedHandler(std::function<void(const QString& path)> handler) { m_onSaved = std::move(handler); }
     // Called whenever the document's path or title changed (the window title).
     void SetTitleChangedHandler(std::function<void()> handler) { m_onTitleChanged = std::move(handler); }
     // Called before every save and before anything that closes the document,
@@ -71,6 +73,7 @@ private:
     QWidget* m_window = nullptr;
     std::function<void()> m_onReady;
     std::function<void()> m_onTitleChanged;
+    std::function<void(const QString&)> m_onSaved;
     std::function<bool()> m_settlePendingInput;
     CUndoHistory m_undoHistory;
 };

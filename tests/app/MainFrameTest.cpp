@@ -265,7 +265,7 @@ void MainFrameTest::menusFollowTheTemplate()
                                           "Recent File (grayed)", "-", "E&xit"}));
     QCOMPARE(shown("&Edit"), (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
                                           "&Paste\tCtrl+V"}));
-    QCOMPARE(shown("&View"), (QStringList{"&Toolbar"}));
+    QCOMPARE(shown("&View"), (QStringList{"&Toolbar", "&Status Bar", "&Code Page"}));
     QCOMPARE(shown("&Help"), (QStringList{"&About KavrinStrEdit..."}));
     QVERIFY(frame.Action(ID_VIEW_TOOLBAR)->isChecked());
 

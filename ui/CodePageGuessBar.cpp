@@ -1,0 +1,42 @@
+#include "CodePageGuessBar.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace kavrin {
+
+CCodePageGuessBar::CCodePageGuessBar(QWidget* parent) : QFrame(parent)
+{
+    setObjectName(QStringLiteral("IDC_CODE_PAGE_GUESS"));
+    setFrameShape(QFrame::StyledPanel);
+    setAccessibleName(tr("Code page guess"));
+    m_text = new QLabel(this);
+    m_text->setObjectName(QStringLiteral("IDC_CODE_PAGE_GUESS_TEXT"));
+    m_text->setWordWrap(true);
+    m_switch = new QPushButton(tr("&Switch"), this);
+    m_switch->setObjectName(QStringLiteral("IDC_CODE_PAGE_GUESS_SWITCH"));
+    m_dismiss = new QPushButton(tr("&Dismiss"), this);
+    m_dismiss->setObjectName(QStringLiteral("IDC_CODE_PAGE_GUESS_DISMISS"));
+    auto* layout = new QHBoxLayout(this);
+    layout->addWidget(m_text, 1);
+    layout->addWidget(m_switch);
+    layout->addWidget(m_dismiss);
+    connect(m_switch, &QPushButton::clicked, this, [this] {
+        hide();
+        emit switchChosen();
+    });
+    connect(m_dismiss, &QPushButton::clicked, this, &QWidget::hide);
+    hide();
+}
+
+void CCodePageGuessBar::ShowGuess(CodePage guess)
+{
+    const std::string label = guess.Label();
+    m_text->setText(tr("The texts look like %1.").arg(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()))));
+    show();
+}
+
+QString CCodePageGuessBar::Text() const { return m_text->text(); }
+
+} // namespace kavrin
