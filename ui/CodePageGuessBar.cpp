@@ -22,10 +22,9 @@ CCodePageGuessBar::CCodePageGuessBar(QWidget* parent) : QFrame(parent)
     layout->addWidget(m_text, 1);
     layout->addWidget(m_switch);
     layout->addWidget(m_dismiss);
-    connect(m_switch, &QPushButton::clicked, this, [this] {
-        hide();
-        emit switchChosen();
-    });
+    // Switch hides the bar only once the switch is made: it can still be
+    // cancelled when the text box holds unapplied text.
+    connect(m_switch, &QPushButton::clicked, this, &CCodePageGuessBar::switchChosen);
     connect(m_dismiss, &QPushButton::clicked, this, &QWidget::hide);
     hide();
 }

@@ -11,8 +11,9 @@ namespace kavrin {
 
 // The bar above the form that says which code page the texts of a file just
 // opened look like, when that is not the one they are shown in: "The texts
-// look like Cyrillic (Windows-1251)." with Switch and Dismiss. Either button
-// hides it; it never switches by itself.
+// look like Cyrillic (Windows-1251)." with Switch and Dismiss. Dismiss hides
+// it; Switch asks for the switch, which hides it once made. It never switches
+// by itself.
 class CCodePageGuessBar : public QFrame {
     Q_OBJECT
 public:

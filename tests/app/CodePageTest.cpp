@@ -198,6 +198,12 @@ void CodePageTest::unappliedTextIsAskedAboutFirst()
     QCOMPARE(CodePageInUse(harness), 1252);
     QVERIFY(CodePageAction(harness, 1252)->isChecked());
     QCOMPARE(TextBox(harness)->toPlainText(), QStringLiteral("typed"));
+    // The guess bar's Switch asks the same, and stays while nothing switched.
+    QTest::mouseClick(GuessBar(harness)->findChild<QPushButton*>(QStringLiteral("IDC_CODE_PAGE_GUESS_SWITCH")),
+                      Qt::LeftButton);
+    QCOMPARE(harness.questions.size(), 2);
+    QCOMPARE(CodePageInUse(harness), 1252);
+    QVERIFY(GuessBar(harness)->isVisible());
 
     harness.answer = SaveAnswer::apply;
     CodePageAction(harness, 1251)->trigger();
