@@ -54,8 +54,10 @@ std::optional<CodePage> GuessCodePage(std::span<const StringRecord> records)
     const Detector detector(uchardet_new());
     if (!detector)
         return std::nullopt;
-    bool fed = false;
+    std::size_t fed = 0;
     for (const StringRecord& record : records) {
+        if (fed >= GUESS_SAMPLE_BYTES)
+            break;
         const std::string_view text = TextOf(record);
         if (!HoldsHighByte(text))
             continue;
@@ -64,9 +66,9 @@ std::optional<CodePage> GuessCodePage(std::span<const StringRecord> records)
         if (uchardet_handle_data(detector.get(), text.data(), text.size()) != 0
             || uchardet_handle_data(detector.get(), "\n", 1) != 0)
             return std::nullopt;
-        fed = true;
+        fed += text.size() + 1;
     }
-    if (!fed)
+    if (fed == 0)
         return std::nullopt;
     uchardet_data_end(detector.get());
     const char* charset = uchardet_get_charset(detector.get());
