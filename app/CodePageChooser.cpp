@@ -3,6 +3,7 @@
 #include "CodePageGuess.h"
 #include "CodePageGuessBar.h"
 #include "CodePageMenu.h"
+#include "FormText.h"
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
 #include "MainFrame.h"
@@ -20,7 +21,8 @@ CCodePageChooser::CCodePageChooser(CMainFrame& frame, CKavrinStrEditDoc& documen
 {
     m_menu = new CCodePageMenu(&viewMenu);
     viewMenu.addMenu(m_menu);
-    connect(m_menu, &CCodePageMenu::codePageChosen, this, [this](int number) { Choose(*CodePage::FromNumber(number)); });
+    connect(m_menu, &CCodePageMenu::codePageChosen, this,
+            [this](int number) { Choose(*CodePage::FromNumber(number)); });
     connect(m_menu, &CCodePageMenu::useForNewFilesChosen, this, [this] {
         m_memory.SetForNewFiles(m_document.GetCodePage());
         ShowChoice();
@@ -101,8 +103,7 @@ void CCodePageChooser::ShowChoice()
 {
     const CodePage current = m_document.GetCodePage();
     m_menu->ShowChoice(current, m_memory.ForNewFiles());
-    const std::string label = current.Label();
-    m_status->setText(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size())));
+    m_status->setText(CodePageLabel(current));
 }
 
 } // namespace kavrin

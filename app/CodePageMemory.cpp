@@ -1,5 +1,6 @@
 #include "CodePageMemory.h"
 
+#include "FormText.h"
 #include "Profile.h"
 
 #include <QFileInfo>
@@ -15,9 +16,10 @@ const QString kPathEntry = QStringLiteral("File");
 const QString kCodePageEntry = QStringLiteral("Code Page");
 const QString kForNewFilesKey = QStringLiteral("Settings/Code Page for New Files");
 
-std::optional<CodePage> CodePageNamed(const QVariant& value) { return CodePage::FromName(value.toString().toStdString()); }
-
-QString NameOf(CodePage page) { return QString::fromLatin1(page.Name().data(), static_cast<qsizetype>(page.Name().size())); }
+std::optional<CodePage> CodePageNamed(const QVariant& value)
+{
+    return CodePage::FromName(value.toString().toStdString());
+}
 } // namespace
 
 QString CCodePageMemory::CanonicalPath(const QString& path)
@@ -52,7 +54,7 @@ void CCodePageMemory::WriteEntries(const std::vector<Entry>& entries)
     for (std::size_t i = 0; i < entries.size(); ++i) {
         profile->setArrayIndex(static_cast<int>(i));
         profile->setValue(kPathEntry, entries[i].path);
-        profile->setValue(kCodePageEntry, NameOf(entries[i].page));
+        profile->setValue(kCodePageEntry, CodePageName(entries[i].page));
     }
     profile->endArray();
     profile->sync();
@@ -89,7 +91,7 @@ CodePage CCodePageMemory::ForNewFiles() const
 void CCodePageMemory::SetForNewFiles(CodePage page)
 {
     auto profile = OpenProfile();
-    profile->setValue(kForNewFilesKey, NameOf(page));
+    profile->setValue(kForNewFilesKey, CodePageName(page));
     profile->sync();
 }
 

@@ -1,12 +1,10 @@
 #include "CodePageMenu.h"
 
+#include "FormText.h"
+
 #include <QActionGroup>
 
 namespace kavrin {
-
-namespace {
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-} // namespace
 
 CCodePageMenu::CCodePageMenu(QWidget* parent) : QMenu(QStringLiteral("&Code Page"), parent)
 {
@@ -14,7 +12,7 @@ CCodePageMenu::CCodePageMenu(QWidget* parent) : QMenu(QStringLiteral("&Code Page
     m_group = new QActionGroup(this);
     m_group->setExclusive(true);
     for (const CodePage page : CodePage::All()) {
-        QAction* action = addAction(Text(page.Label()));
+        QAction* action = addAction(CodePageLabel(page));
         action->setObjectName(QStringLiteral("ID_CODE_PAGE_WINDOWS_%1").arg(page.Number()));
         action->setCheckable(true);
         action->setData(page.Number());

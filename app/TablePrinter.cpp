@@ -105,7 +105,8 @@ std::optional<std::vector<CTablePrinter::PageStart>> CTablePrinter::Paginate(QPa
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (i % PROGRESS_STRINGS == 0 && !Tell(progress, Stage::layingOut, i, records.size()))
             return std::nullopt;
-        const std::size_t lines = WrappedText(ListingText(TextOf(records[i]), m_document.GetCodePage()), device, g).size();
+        const QString text = ListingText(TextOf(records[i]), m_document.GetCodePage());
+        const std::size_t lines = WrappedText(text, device, g).size();
         std::size_t placed = 0;
         while (lines - placed > g.linesPerPage - used) {
             placed += g.linesPerPage - used;
@@ -129,7 +130,8 @@ std::vector<CTablePrinter::Line> CTablePrinter::PageLines(QPaintDevice& device, 
     std::size_t skip = pages.at(page).line;
     for (std::size_t i = pages[page].record; i < records.size() && lines.size() < g.linesPerPage; ++i, skip = 0) {
         const StringRecord& record = records[i];
-        const std::vector<QString> texts = WrappedText(ListingText(TextOf(record), m_document.GetCodePage()), device, g);
+        const QString text = ListingText(TextOf(record), m_document.GetCodePage());
+        const std::vector<QString> texts = WrappedText(text, device, g);
         for (std::size_t n = skip; n < texts.size() && lines.size() < g.linesPerPage; ++n) {
             Line line{{}, {}, {}, texts[n]};
             if (n == 0)

@@ -1,5 +1,7 @@
 #include "CodePageGuessBar.h"
 
+#include "FormText.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -31,8 +33,7 @@ CCodePageGuessBar::CCodePageGuessBar(QWidget* parent) : QFrame(parent)
 
 void CCodePageGuessBar::ShowGuess(CodePage guess)
 {
-    const std::string label = guess.Label();
-    m_text->setText(tr("The texts look like %1.").arg(QString::fromUtf8(label.data(), static_cast<qsizetype>(label.size()))));
+    m_text->setText(tr("The texts look like %1.").arg(CodePageLabel(guess)));
     show();
 }
 

@@ -19,4 +19,8 @@ EncodeResult TextFromForm(const QString& text, CodePage page)
     return RecordTextFromUtf16(page, text.toStdU16String());
 }
 
+QString CodePageLabel(CodePage page) { return QString::fromStdString(page.Label()); }
+
+QString CodePageName(CodePage page) { return QString::fromStdString(std::string(page.Name())); }
+
 } // namespace kavrin

@@ -26,4 +26,9 @@ QString HelpTextForForm(std::string_view bytes);
 // page cannot hold (or says that the text is too long).
 EncodeResult TextFromForm(const QString& text, CodePage page);
 
+// A code page as menus and bars show it, "Cyrillic (Windows-1251)", and as
+// the profile keeps it, "windows-1251".
+QString CodePageLabel(CodePage page);
+QString CodePageName(CodePage page);
+
 } // namespace kavrin
