@@ -1,5 +1,6 @@
 #include "FileBench.h"
 
+#include "CodePageGuess.h"
 #include "File.h"
 #include "KavrinStrEditDoc.h"
 
@@ -123,6 +124,17 @@ void RegisterFileBenchmarks(const std::filesystem::path& table, const std::files
             return doc->OnOpenDocument(table).ok();
         });
     })->UseManualTime());
+
+    // What opening a file never opened before adds: the guess of its code page.
+    Configure(benchmark::RegisterBenchmark("guess_code_page", [table](benchmark::State& state) {
+        CKavrinStrEditDoc doc;
+        if (const Result read = doc.OnOpenDocument(table); !read) {
+            state.SkipWithError(read.message().c_str());
+            return;
+        }
+        for (auto _ : state)
+            benchmark::DoNotOptimize(GuessCodePage(doc.Table().Records()));
+    }));
 
     Configure(benchmark::RegisterBenchmark("write_bytes", [table, saved](benchmark::State& state) {
         const std::vector<char> bytes = ReadWhole(table);

@@ -10,6 +10,8 @@ namespace kavrin::bench {
 //   load_table   read it into the table
 //   write_bytes  write the same bytes from one buffer, by the same safe save
 //   save_table   write the table
+//   guess_code_page  guess the code page of the loaded table, as opening a
+//                file never opened before does
 void RegisterFileBenchmarks(const std::filesystem::path& table, const std::filesystem::path& workDir);
 
 // Resident memory of this process, in bytes: before it loads the file, and

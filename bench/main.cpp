@@ -114,6 +114,7 @@ int main(int argc, char** argv)
 
         PrintFigure("load_ratio", Ratio(times.Seconds("load_table"), times.Seconds("read_bytes")));
         PrintFigure("save_ratio", Ratio(times.Seconds("save_table"), times.Seconds("write_bytes")));
+        PrintFigure("guess_ms", SlowestMicroseconds(times, {"guess_code_page"}) / 1000);
         PrintFigure("edit_us_30k", SlowestEditMicroseconds(times, "30k"));
         PrintFigure("edit_us_1m", SlowestEditMicroseconds(times, "1m"));
         PrintFigure("undo_us_1m", SlowestMicroseconds(times, {"undo_insert_30k", "undo_append_30k", "undo_remove_30k",

@@ -16,9 +16,9 @@ namespace kavrin {
 // no text holds such a byte, or when what it names is not one of our code
 // pages. A guess is only ever shown: the code page is the user's choice.
 // The detector reads some 5 MB a second, so it is given no more than
-// GUESS_SAMPLE_BYTES of such texts, which say plenty: a large translated file
-// opens as quickly as a small one.
-inline constexpr std::size_t GUESS_SAMPLE_BYTES = 128 * 1024;
+// GUESS_SAMPLE_BYTES of such texts, some hundreds of lines, which say plenty:
+// a large translated file opens as quickly as a small one.
+inline constexpr std::size_t GUESS_SAMPLE_BYTES = 32 * 1024;
 [[nodiscard]] std::optional<CodePage> GuessCodePage(std::span<const StringRecord> records);
 
 // The detector's name for a charset as one of our code pages: WINDOWS-125x as
