@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace kavrin::exchange {
+
+// What an export writes: one entry per string, its texts already in the
+// formats' UTF-8 (ExchangeText.h).
+struct CatalogueEntry {
+    std::string key;    // FormatKey of the string
+    std::string source; // the text to translate
+    std::string target; // the translation; empty: none yet
+    std::string note;   // for the translator: "position 12, game string"
+    bool cFormat = false;
+};
+
+struct Catalogue {
+    std::string projectId;      // the string file's name
+    std::string sourceLanguage; // "en"
+    std::string targetLanguage; // empty: not given
+    std::vector<CatalogueEntry> entries;
+};
+
+// One entry of a translation file as it was read.
+struct TranslationEntry {
+    std::string key; // as written; not yet checked
+    std::string source;
+    std::string target;
+    bool fuzzy = false;
+    std::size_t line = 0; // where the entry starts, from 1; 0: not known
+};
+
+// An entry the reader could not take as it stands (its key, if any, and why).
+struct EntryProblem {
+    std::size_t line = 0;
+    std::string key;
+    std::string reason;
+};
+
+struct Translation {
+    std::vector<TranslationEntry> entries;
+    std::vector<EntryProblem> problems;
+};
+
+// A translation file read, or why it cannot be read at all: a sentence that
+// starts with the file's name and, where known, the line ("NAME:12: ...").
+struct TranslationRead {
+    Translation translation;
+    std::string error;
+    [[nodiscard]] bool ok() const { return error.empty(); }
+};
+
+// The bytes of a written file, or why they could not be made.
+struct WrittenFile {
+    std::string bytes;
+    std::string error;
+    [[nodiscard]] bool ok() const { return error.empty(); }
+};
+
+} // namespace kavrin::exchange

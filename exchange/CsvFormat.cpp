@@ -1,0 +1,131 @@
+#include "CsvFormat.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kavrin::exchange {
+
+namespace {
+
+constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
+constexpr std::array<std::string_view, 3> COLUMNS = {"location", "source", "target"};
+
+void AppendField(std::string& out, std::string_view field)
+{
+    const std::size_t at = out.size();
+    out.resize(at + 2 * field.size() + 2); // every quote doubled, and the two around
+    out.resize(at + csv_write(out.data() + at, out.size() - at, field.data(), field.size()));
+}
+
+void AppendRow(std::string& out, std::string_view location, std::string_view source, std::string_view target)
+{
+    AppendField(out, location);
+    out += ',';
+    AppendField(out, source);
+    out += ',';
+    AppendField(out, target);
+    out += "\r\n";
+}
+
+// The rows libcsv gives, each with the line it starts on.
+struct Rows {
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::size_t> lines;
+    std::vector<std::string> row;
+    std::size_t line = 1;     // the line being fed
+    std::size_t rowStart = 1; // where the row being read began
+
+    static void OnField(void* field, std::size_t size, void* context)
+    {
+        auto* self = static_cast<Rows*>(context);
+        self->row.emplace_back(static_cast<const char*>(field), size);
+    }
+    static void OnRowEnd(int /*terminator*/, void* context)
+    {
+        auto* self = static_cast<Rows*>(context);
+        self->rows.push_back(std::move(self->row));
+        self->lines.push_back(self->rowStart);
+        self->row.clear();
+        self->rowStart = self->line + 1;
+    }
+};
+
+int TrimsNothing(unsigned char) { return 0; }
+
+// Feeds the parser one line at a time, so that each row knows its line.
+// Gives the line of a quoting error, or none.
+std::optional<std::size_t> Parse(std::string_view bytes, Rows& rows)
+{
+    csv_parser parser{};
+    csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+    csv_set_space_func(&parser, TrimsNothing);
+    std::optional<std::size_t> failedAt;
+    for (std::size_t at = 0; at < bytes.size() && !failedAt; ++rows.line) {
+        const std::size_t end = std::min(bytes.find('\n', at), bytes.size() - 1) + 1;
+        const std::string_view line = bytes.substr(at, end - at);
+        if (csv_parse(&parser, line.data(), line.size(), &Rows::OnField, &Rows::OnRowEnd, &rows) != line.size())
+            failedAt = rows.line;
+        at = end;
+    }
+    if (!failedAt && csv_fini(&parser, &Rows::OnField, &Rows::OnRowEnd, &rows) != 0)
+        failedAt = rows.rowStart;
+    csv_free(&parser);
+    return failedAt;
+}
+
+std::string Lowercase(std::string text)
+{
+    std::transform(text.begin(), text.end(), text.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return text;
+}
+
+} // namespace
+
+WrittenFile WriteCsv(const Catalogue& catalogue)
+{
+    WrittenFile written;
+    AppendRow(written.bytes, COLUMNS[0], COLUMNS[1], COLUMNS[2]);
+    for (const CatalogueEntry& entry : catalogue.entries)
+        AppendRow(written.bytes, entry.key, entry.source, entry.target);
+    return written;
+}
+
+TranslationRead ReadCsv(std::string_view bytes, std::string_view name)
+{
+    TranslationRead read;
+    if (bytes.starts_with(UTF8_BOM))
+        bytes.remove_prefix(UTF8_BOM.size());
+    Rows rows;
+    if (const std::optional<std::size_t> line = Parse(bytes, rows)) {
+        read.error = std::string(name) + ":" + std::to_string(*line)
+                     + ": the quoting is broken (a quote inside a field that does not start with one, or a quoted "
+                       "field that is not closed)";
+        return read;
+    }
+    std::array<std::size_t, COLUMNS.size()> column{};
+    const std::vector<std::string> header = rows.rows.empty() ? std::vector<std::string>() : rows.rows.front();
+    for (std::size_t c = 0; c < COLUMNS.size(); ++c) {
+        const auto found = std::find_if(header.begin(), header.end(),
+                                        [&](const std::string& title) { return Lowercase(title) == COLUMNS[c]; });
+        if (found == header.end()) {
+            read.error = std::string(name) + ":1: the first row must name the columns location, source and target";
+            return read;
+        }
+        column[c] = static_cast<std::size_t>(found - header.begin());
+    }
+    for (std::size_t r = 1; r < rows.rows.size(); ++r) {
+        const std::vector<std::string>& row = rows.rows[r];
+        auto field = [&](std::size_t c) { return column[c] < row.size() ? row[column[c]] : std::string(); };
+        read.translation.entries.push_back({field(0), field(1), field(2), false, rows.lines[r]});
+    }
+    return read;
+}
+
+} // namespace kavrin::exchange

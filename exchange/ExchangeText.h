@@ -1,0 +1,24 @@
+#pragma once
+
+#include "ExchangeCodePage.h"
+
+#include <string>
+#include <string_view>
+
+namespace kavrin::exchange {
+
+// How a string's text travels in every translation format, as UTF-8 that XML
+// 1.0, PO and CSV can all hold: a line break (CR LF) is a newline; a lone CR
+// or LF, or any other control byte below 0x20 but the tab, is its control
+// picture, U+2400 plus the byte (a lone CR is ␍, a lone LF ␊, as the text box
+// shows them); every other byte is decoded from the code page.
+[[nodiscard]] std::string ExchangeTextFromRecord(CodePage page, std::string_view bytes);
+
+// A translation's text back as a record's bytes: a newline, CR LF or lone CR
+// is a line break, a control picture U+2401 to U+241F its byte, and every
+// other character is encoded in the code page. Refused as the editor refuses
+// a text (a NUL, also as U+2400, a character outside the code page, a
+// backslash before "n", a text too long), with the editor's message.
+[[nodiscard]] EncodeResult RecordTextFromExchange(CodePage page, std::string_view utf8);
+
+} // namespace kavrin::exchange

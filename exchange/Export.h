@@ -1,0 +1,50 @@
+#pragma once
+
+#include "Catalogue.h"
+#include "ExchangeCodePage.h"
+#include "Format.h"
+
+#include <string>
+#include <vector>
+
+namespace kavrin {
+class CStringTable;
+}
+
+namespace kavrin::exchange {
+
+// A string file's table with the code page its texts are in.
+struct CodedTable {
+    const CStringTable& table;
+    CodePage page;
+};
+
+struct ExportSettings {
+    Format format = Format::po;
+    std::string projectId;            // the file's name
+    std::string sourceLanguage = "en";
+    std::string targetLanguage;       // empty: none
+};
+
+struct ExportResult {
+    Catalogue catalogue;
+    std::size_t emptySourceLeftOut = 0; // not in a PO file: an empty msgid is its header
+    std::vector<std::string> onlyInFile;   // keys the original does not hold, left out
+    std::vector<std::string> onlyInSource; // keys only the original holds, left out
+};
+
+// The catalogue of file's strings, in table order. Without an original, a
+// template: the file's texts are the sources, nothing is translated. With
+// one, the sources are the original's texts by key and the file's texts are
+// the translations; a key only one of them holds is left out and listed.
+[[nodiscard]] ExportResult BuildExport(const CodedTable& file, const CodedTable* original,
+                                       const ExportSettings& settings);
+
+// "Exported 1,234 strings, 2 with an empty source text left out, 3 keys in
+// only one of the files."
+[[nodiscard]] std::string ExportSummaryLine(const ExportResult& result);
+
+// 1234 as "1,234".
+[[nodiscard]] std::string GroupedCount(std::size_t count);
+
+} // namespace kavrin::exchange

@@ -1,0 +1,155 @@
+#include "Import.h"
+
+#include "ExchangeText.h"
+#include "Placeholders.h"
+#include "StringKey.h"
+#include "StringTable.h"
+
+#include <algorithm>
+#include <optional>
+#include <unordered_map>
+
+namespace kavrin::exchange {
+
+namespace {
+
+const char* const SOURCE_DIFFERS =
+    "the source text differs from the string's; the strings were changed or renumbered since the export";
+
+std::string Joined(const std::vector<std::string>& items)
+{
+    std::string text;
+    for (const std::string& item : items)
+        text += (text.empty() ? "" : " ") + item;
+    return text.empty() ? "none" : text;
+}
+
+class Planner {
+public:
+    Planner(const CodedTable& file, const CodedTable* original, const ImportOptions& options)
+        : m_file(file), m_original(original), m_options(options), m_keys(file.table),
+          m_originalKeys(original ? std::optional<CStringKeys>(original->table) : std::nullopt)
+    {
+    }
+
+    void Take(const TranslationEntry& entry)
+    {
+        const std::optional<StringKey> key = ParseKey(entry.key);
+        if (!key)
+            return Refuse(entry, entry.key.empty() ? "the entry has no key (@ARRAYID:STRINGINDEX)"
+                                                   : "this is not a string's key (@ARRAYID:STRINGINDEX)");
+        const std::string name = FormatKey(*key);
+        if (const auto [first, fresh] = m_seen.emplace(name, entry.line); !fresh)
+            return Refuse(entry, "the key stands more than once in the file"
+                                     + (first->second ? " (first at line " + std::to_string(first->second) + ")"
+                                                      : std::string()));
+        const std::optional<std::size_t> at = m_keys.Find(*key);
+        if (!at)
+            return Refuse(entry, "the string file holds no string with this key");
+        if (entry.fuzzy && !m_options.includeFuzzy) {
+            ++m_plan.fuzzySkipped;
+            return;
+        }
+        if (!m_options.ignoreSource && !SourceMatches(*key, *at, entry))
+            return;
+        const std::string_view current = TextOf(m_file.table[*at]);
+        if (entry.target.empty()) {
+            ++m_plan.unchanged;
+            return;
+        }
+        EncodeResult text = RecordTextFromExchange(m_file.page, entry.target);
+        if (!text.ok())
+            return Refuse(entry, text.error);
+        if (text.bytes == current) {
+            ++m_plan.unchanged;
+            return;
+        }
+        WarnOfPlaceholders(entry);
+        m_plan.edit.replacements.push_back({*at, std::move(text.bytes)});
+    }
+
+    void Refuse(const TranslationEntry& entry, std::string reason)
+    {
+        m_plan.errors.push_back({entry.line, entry.key, std::move(reason)});
+    }
+
+    ImportPlan Finish()
+    {
+        std::sort(m_plan.edit.replacements.begin(), m_plan.edit.replacements.end(),
+                  [](const ReplaceTextEdit& a, const ReplaceTextEdit& b) { return a.position < b.position; });
+        auto byLine = [](const ImportMessage& a, const ImportMessage& b) { return a.line < b.line; };
+        std::stable_sort(m_plan.errors.begin(), m_plan.errors.end(), byLine);
+        std::stable_sort(m_plan.warnings.begin(), m_plan.warnings.end(), byLine);
+        return std::move(m_plan);
+    }
+
+private:
+    // The entry's source compared as a string's bytes, so that the line
+    // breaks a tool wrote (LF or CR LF) do not matter.
+    bool SourceMatches(const StringKey& key, std::size_t at, const TranslationEntry& entry)
+    {
+        std::string_view expected = TextOf(m_file.table[at]);
+        CodePage page = m_file.page;
+        if (m_original) {
+            const std::optional<std::size_t> there = m_originalKeys->Find(key);
+            if (!there) {
+                Refuse(entry, "the original holds no string with this key");
+                return false;
+            }
+            expected = TextOf(m_original->table[*there]);
+            page = m_original->page;
+        }
+        const EncodeResult source = RecordTextFromExchange(page, entry.source);
+        if (source.ok() && source.bytes == expected)
+            return true;
+        Refuse(entry, SOURCE_DIFFERS);
+        return false;
+    }
+
+    void WarnOfPlaceholders(const TranslationEntry& entry)
+    {
+        const std::vector<std::string> source = ArgumentPlaceholders(entry.source);
+        const std::vector<std::string> target = ArgumentPlaceholders(entry.target);
+        if (source != target)
+            m_plan.warnings.push_back({entry.line, entry.key,
+                                       "the placeholders differ from the source text's (" + Joined(source)
+                                           + " in the source, " + Joined(target) + " in the translation)"});
+    }
+
+    const CodedTable& m_file;
+    const CodedTable* m_original;
+    const ImportOptions& m_options;
+    CStringKeys m_keys;
+    std::optional<CStringKeys> m_originalKeys;
+    std::unordered_map<std::string, std::size_t> m_seen; // key -> its first line
+    ImportPlan m_plan;
+};
+
+} // namespace
+
+ImportPlan PlanImport(const CodedTable& file, const Translation& translation, const CodedTable* original,
+                      const ImportOptions& options)
+{
+    Planner planner(file, original, options);
+    for (const EntryProblem& problem : translation.problems)
+        planner.Refuse({problem.key, {}, {}, false, problem.line}, problem.reason);
+    for (const TranslationEntry& entry : translation.entries)
+        planner.Take(entry);
+    return planner.Finish();
+}
+
+std::string ImportSummaryLine(const ImportPlan& plan)
+{
+    return "Imported " + GroupedCount(plan.Imported()) + " texts, " + GroupedCount(plan.unchanged) + " unchanged, "
+           + GroupedCount(plan.fuzzySkipped) + " fuzzy skipped, " + GroupedCount(plan.errors.size()) + " errors.";
+}
+
+std::string MessageLine(std::string_view name, const ImportMessage& message)
+{
+    std::string line(name);
+    if (message.line > 0)
+        line += ":" + std::to_string(message.line);
+    return line + ": " + (message.key.empty() ? std::string("(no key)") : message.key) + ": " + message.reason;
+}
+
+} // namespace kavrin::exchange

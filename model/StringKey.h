@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Identifiers.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace kavrin {
+
+class CStringTable;
+
+// The key of a string outside the editor (a translation file, a filter): its
+// pair as the command-line tool writes a position, "@59649:36", in decimal.
+// A loaded file can hold a pair more than once; its N-th string with that
+// pair (counted from 1 in table order) is "@59649:36#N" for N of 2 or more,
+// so that every string of a table has a key of its own.
+struct StringKey {
+    Identifier pair;
+    std::uint32_t occurrence = 1;
+    friend bool operator==(const StringKey&, const StringKey&) = default;
+};
+
+[[nodiscard]] std::string FormatKey(const StringKey& key);
+// "@A:S" or "@A:S#N" in decimal; none for anything else ("#1" is the same
+// as no number).
+[[nodiscard]] std::optional<StringKey> ParseKey(std::string_view text);
+
+// The key of every string of a table, and the string of each key.
+class CStringKeys {
+public:
+    explicit CStringKeys(const CStringTable& table);
+
+    [[nodiscard]] std::size_t size() const { return m_keys.size(); }
+    [[nodiscard]] const StringKey& operator[](std::size_t index) const { return m_keys[index]; }
+    // The index of the string with this key, or none.
+    [[nodiscard]] std::optional<std::size_t> Find(const StringKey& key) const;
+
+private:
+    std::vector<StringKey> m_keys;
+    std::unordered_map<std::uint64_t, std::size_t> m_index;
+};
+
+} // namespace kavrin
