@@ -1,6 +1,7 @@
 #include "Commands.h"
 
 #include "CommandError.h"
+#include "DocumentFiles.h"
 #include "File.h"
 #include "FileBytes.h"
 #include "KavrinStrEditDoc.h"
@@ -12,44 +13,13 @@
 #include "TableEdits.h"
 #include "TableReport.h"
 
-#include <cstdio>
-#include <filesystem>
-
 namespace kavrin::cli {
 
 namespace {
 
-void Open(CKavrinStrEditDoc& doc, const std::string& file)
+WriteTarget TargetOf(const EditArguments& arguments)
 {
-    if (const Result result = doc.OnOpenDocument(file); !result)
-        throw CommandError::Usage(result.message());
-}
-
-// A save that went ahead with something to say (the file now belongs to the
-// user who saved it) says it on stderr, and the command still succeeds.
-void Save(CKavrinStrEditDoc& doc, const std::string& file)
-{
-    const Result result = doc.OnSaveDocument(file);
-    if (!result)
-        throw CommandError::Usage(result.message());
-    if (!result.warning().empty())
-        std::fprintf(stderr, "kavrinstr: %s\n", result.warning().c_str());
-}
-
-bool WritesInPlace(const EditArguments& arguments)
-{
-    std::error_code error;
-    return !arguments.output || *arguments.output == arguments.file
-           || std::filesystem::equivalent(*arguments.output, arguments.file, error);
-}
-
-// An edit in place would silently drop the bytes after the last string.
-void RefuseToDropTrailingBytes(const CKavrinStrEditDoc& doc, const EditArguments& arguments)
-{
-    if (doc.m_nTrailingBytes == 0 || arguments.dropTrailingBytes || !WritesInPlace(arguments))
-        return;
-    throw CommandError::Problem(TrailingBytesWarning(arguments.file, doc.m_nTrailingBytes)
-                                + " Give --drop-trailing-bytes to save without them, or -o OUT to write elsewhere.");
+    return {arguments.file, arguments.output, arguments.dropTrailingBytes};
 }
 
 // The text of an edit as a record's bytes; a text that cannot be stored is a
@@ -80,7 +50,7 @@ std::size_t ResolveEditPosition(const CKavrinStrEditDoc& doc, EditKind kind, con
 int ListCommand(const std::string& file, bool json, CodePage codePage)
 {
     CKavrinStrEditDoc doc;
-    Open(doc, file);
+    OpenDocument(doc, file);
     Print(json ? ListTableAsJson(doc.Table(), codePage) : ListTable(doc.Table(), codePage));
     return EXIT_OK;
 }
@@ -88,7 +58,7 @@ int ListCommand(const std::string& file, bool json, CodePage codePage)
 int ShowCommand(const std::string& file, const std::string& position, CodePage codePage)
 {
     CKavrinStrEditDoc doc;
-    Open(doc, file);
+    OpenDocument(doc, file);
     Print(RecordTextToUtf8(codePage, TextOf(doc.m_records[ResolvePosition(doc, position)])) + "\n");
     return EXIT_OK;
 }
@@ -116,15 +86,15 @@ int NewCommand(const std::string& out)
 {
     CKavrinStrEditDoc doc;
     doc.OnNewDocument();
-    Save(doc, out);
+    SaveDocument(doc, out);
     return EXIT_OK;
 }
 
 int CopyCommand(const std::string& in, const std::string& out)
 {
     CKavrinStrEditDoc doc;
-    Open(doc, in);
-    Save(doc, out);
+    OpenDocument(doc, in);
+    SaveDocument(doc, out);
     return EXIT_OK;
 }
 
@@ -133,14 +103,14 @@ int EditCommand(EditKind kind, const EditArguments& arguments)
     const bool storesText = kind != EditKind::remove;
     const std::string text = storesText ? TakeText(arguments) : std::string();
     CKavrinStrEditDoc doc;
-    Open(doc, arguments.file);
-    RefuseToDropTrailingBytes(doc, arguments);
+    OpenDocument(doc, arguments.file);
+    RefuseToDropTrailingBytes(doc, TargetOf(arguments));
     const std::size_t cur = ResolveEditPosition(doc, kind, arguments.position);
     PlannedEdit planned = PlanEdit(doc.Table(), kind, cur, text);
     if (!planned)
         throw CommandError::Refused(planned.message());
     doc.Apply(planned.TakeEdit());
-    Save(doc, arguments.output.value_or(arguments.file));
+    SaveDocument(doc, arguments.output.value_or(arguments.file));
     if (doc.m_nStringCount > 0)
         Print(PositionLine(planned.index(), doc.m_records[planned.index()]) + "\n");
     return EXIT_OK;

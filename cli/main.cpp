@@ -4,6 +4,7 @@
 #include "CodePageOption.h"
 #include "CommandError.h"
 #include "Commands.h"
+#include "ExchangeCommands.h"
 #include "Output.h"
 #include "ProgramInfo.h"
 
@@ -40,6 +41,53 @@ void AddEditCommand(CLI::App& app, const std::string& name, const std::string& d
     sub->callback([&command, kind, &arguments] { command = [kind, &arguments] { return EditCommand(kind, arguments); }; });
 }
 
+// --code-page NAME and the like: the code page a string file's texts are in.
+// The game's Windows-1252 is the one there is.
+void AddCodePageOption(CLI::App& command, const std::string& name, exchange::CodePage& page, const std::string& whose)
+{
+    command
+        .add_option_function<std::string>(name, [&page](const std::string&) { page = exchange::CodePage(); },
+                                          "the code page " + whose + "'s texts are stored in (default: windows-1252)")
+        ->type_name("NAME")
+        ->check(CLI::IsMember({"windows-1252", "cp1252", "1252"}, CLI::ignore_case));
+}
+
+void AddExportCommand(CLI::App& app, ExportArguments& arguments, std::function<int()>& command)
+{
+    CLI::App* sub = app.add_subcommand("export", "write the strings to a translation file (PO, XLIFF or CSV)");
+    sub->add_option("FILE", arguments.file, "the string file")->required();
+    sub->add_option("-o,--output", arguments.output, "the translation file to write")->required();
+    sub->add_option("--format", arguments.format, "po, xliff or csv (default: by the extension of OUT)");
+    sub->add_option("--source", arguments.source,
+                    "the original-language file: its texts are the sources, FILE's the translations");
+    AddCodePageOption(*sub, "--source-code-page", arguments.pages.source, "ORIGINAL");
+    sub->add_option("--source-language", arguments.sourceLanguage, "the language of the sources (default: en)");
+    sub->add_option("--target-language", arguments.targetLanguage, "the language of the translations");
+    AddCodePageOption(*sub, "--code-page", arguments.pages.file, "FILE");
+    sub->callback([&command, &arguments] { command = [&arguments] { return ExportCommand(arguments); }; });
+}
+
+void AddImportCommand(CLI::App& app, ImportArguments& arguments, std::function<int()>& command)
+{
+    CLI::App* sub = app.add_subcommand("import", "take the translated texts of a translation file into the string file");
+    sub->add_option("FILE", arguments.file, "the string file")->required();
+    sub->add_option("TRANSLATION", arguments.translation, "the translation file (PO, XLIFF or CSV)")->required();
+    sub->add_option("-o,--output", arguments.output, "write the result to this file instead of replacing FILE");
+    sub->add_option("--format", arguments.format, "po, xliff or csv (default: by the extension of TRANSLATION)");
+    AddCodePageOption(*sub, "--code-page", arguments.pages.file, "FILE");
+    sub->add_option("--source", arguments.source,
+                    "the original-language file the translation was exported with");
+    AddCodePageOption(*sub, "--source-code-page", arguments.pages.source, "ORIGINAL");
+    sub->add_flag("--ignore-source", arguments.ignoreSource,
+                  "take a translation although its source text is no longer the string's");
+    sub->add_flag("--include-fuzzy", arguments.includeFuzzy, "take fuzzy translations too");
+    sub->add_flag("--dry-run", arguments.dryRun, "check and report, write nothing");
+    sub->add_flag("--backup", arguments.backup, "keep the file as it was as FILE.bak");
+    sub->add_flag("--drop-trailing-bytes", arguments.dropTrailingBytes,
+                  "replace FILE although the bytes after its last string are not kept");
+    sub->callback([&command, &arguments] { command = [&arguments] { return ImportCommand(arguments); }; });
+}
+
 bool IsCommand(CLI::App& app, const std::string& name)
 {
     for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
@@ -63,7 +111,9 @@ int main(int argc, char** argv)
     app.require_subcommand(1);
     app.set_version_flag("--version", std::string("kavrinstr ") + kProgramVersion, "print the version and exit");
     app.footer("POSITION is a 0-based index or @ARRAYID:STRINGINDEX (decimal or 0x-hex), the first string with "
-               "that pair.\nExit status: 0 success, 1 a check found problems or an edit was refused, 2 bad usage, "
+               "that pair.\nIn translation files a string's key is @ARRAYID:STRINGINDEX in decimal, with #N for the "
+               "N-th string of a pair a file holds more than once.\nExit status: 0 success, 1 a check found problems, an edit was refused or an import has errors, "
+               "2 bad usage, "
                "a bad argument, a file that cannot be read or written, output that cannot be written, or not "
                "enough memory.\n");
 
@@ -105,6 +155,11 @@ int main(int argc, char** argv)
     AddEditCommand(app, "append", "append a string at the end, or to the group when POSITION is in it",
                    EditKind::append, edit, command);
     AddEditCommand(app, "remove", "remove the added string at POSITION", EditKind::remove, edit, command);
+
+    ExportArguments exportArguments;
+    AddExportCommand(app, exportArguments, command);
+    ImportArguments importArguments;
+    AddImportCommand(app, importArguments, command);
 
     try {
         app.parse(argc, argv);

@@ -1,0 +1,42 @@
+#include "DocumentFiles.h"
+
+#include "CommandError.h"
+#include "KavrinStrEditDoc.h"
+#include "TableReport.h"
+
+#include <cstdio>
+#include <filesystem>
+
+namespace kavrin::cli {
+
+void OpenDocument(CKavrinStrEditDoc& doc, const std::string& file)
+{
+    if (const Result result = doc.OnOpenDocument(file); !result)
+        throw CommandError::Usage(result.message());
+}
+
+void SaveDocument(CKavrinStrEditDoc& doc, const std::string& file)
+{
+    const Result result = doc.OnSaveDocument(file);
+    if (!result)
+        throw CommandError::Usage(result.message());
+    if (!result.warning().empty())
+        std::fprintf(stderr, "kavrinstr: %s\n", result.warning().c_str());
+}
+
+bool WritesInPlace(const WriteTarget& target)
+{
+    std::error_code error;
+    return !target.output || *target.output == target.file
+           || std::filesystem::equivalent(*target.output, target.file, error);
+}
+
+void RefuseToDropTrailingBytes(const CKavrinStrEditDoc& doc, const WriteTarget& target)
+{
+    if (doc.m_nTrailingBytes == 0 || target.dropTrailingBytes || !WritesInPlace(target))
+        return;
+    throw CommandError::Problem(TrailingBytesWarning(target.file, doc.m_nTrailingBytes)
+                                + " Give --drop-trailing-bytes to save without them, or -o OUT to write elsewhere.");
+}
+
+} // namespace kavrin::cli

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "ExchangeCodePage.h"
+
+#include <optional>
+#include <string>
+
+namespace kavrin::cli {
+
+// The code page of a string file and, when one is given, of its original.
+struct CodePages {
+    exchange::CodePage file;
+    exchange::CodePage source;
+};
+
+struct ExportArguments {
+    std::string file;
+    std::string output;
+    std::optional<std::string> format;   // po, xliff or csv; else by OUT's extension
+    std::optional<std::string> source;   // the original-language file
+    std::string sourceLanguage = "en";
+    std::string targetLanguage;
+    CodePages pages;
+};
+
+struct ImportArguments {
+    std::string file;
+    std::string translation;
+    std::optional<std::string> output; // write here instead of replacing FILE
+    std::optional<std::string> format;
+    std::optional<std::string> source;
+    bool ignoreSource = false;
+    bool includeFuzzy = false;
+    bool dryRun = false;
+    bool backup = false;
+    bool dropTrailingBytes = false;
+    CodePages pages;
+};
+
+// FILE's strings to OUT as a translation file; prints the summary line.
+int ExportCommand(const ExportArguments& arguments);
+// TRANSLATION's texts into FILE: every error listed on stderr, one a line,
+// then nothing written; prints the summary line.
+int ImportCommand(const ImportArguments& arguments);
+
+} // namespace kavrin::cli
