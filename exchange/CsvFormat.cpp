@@ -69,6 +69,10 @@ std::optional<std::size_t> Parse(std::string_view bytes, Rows& rows)
     for (std::size_t at = 0; at < bytes.size() && !failedAt; ++rows.line) {
         const std::size_t end = std::min(bytes.find('\n', at), bytes.size() - 1) + 1;
         const std::string_view line = bytes.substr(at, end - at);
+        // A blank line where a row would start is no row (inside a quoted
+        // field the row began on an earlier line).
+        if (rows.rowStart == rows.line && line.find_first_not_of("\r\n") == std::string_view::npos)
+            ++rows.rowStart;
         if (csv_parse(&parser, line.data(), line.size(), &Rows::OnField, &Rows::OnRowEnd, &rows) != line.size())
             failedAt = rows.line;
         at = end;

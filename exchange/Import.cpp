@@ -140,8 +140,12 @@ ImportPlan PlanImport(const CodedTable& file, const Translation& translation, co
 
 std::string ImportSummaryLine(const ImportPlan& plan)
 {
-    return "Imported " + GroupedCount(plan.Imported()) + " texts, " + GroupedCount(plan.unchanged) + " unchanged, "
-           + GroupedCount(plan.fuzzySkipped) + " fuzzy skipped, " + GroupedCount(plan.errors.size()) + " errors.";
+    auto counted = [](std::size_t count, const char* one, const char* many) {
+        return GroupedCount(count) + (count == 1 ? one : many);
+    };
+    return "Imported " + counted(plan.Imported(), " text", " texts") + ", " + GroupedCount(plan.unchanged)
+           + " unchanged, " + GroupedCount(plan.fuzzySkipped) + " fuzzy skipped, "
+           + counted(plan.errors.size(), " error", " errors") + ".";
 }
 
 std::string MessageLine(std::string_view name, const ImportMessage& message)

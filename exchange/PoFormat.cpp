@@ -1,6 +1,7 @@
 #include "PoFormat.h"
 
 #include "PoGuard.h"
+#include "StringKey.h"
 #include "TempFile.h"
 
 #include <algorithm>
@@ -109,6 +110,18 @@ std::string KeyFromReferences(po_message_t message)
     }
 }
 
+// msgctxt, unless it is no key and a reference is: a converter that met one
+// source text several times may have run several contexts together.
+std::string KeyOf(const char* msgctxt, po_message_t message)
+{
+    if (msgctxt && ParseKey(msgctxt))
+        return msgctxt;
+    std::string reference = KeyFromReferences(message);
+    if (!msgctxt || ParseKey(reference))
+        return reference;
+    return msgctxt;
+}
+
 std::string Lowercase(std::string text)
 {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -159,7 +172,7 @@ void ReadMessages(po_file_t file, std::string_view bytes, Translation& translati
         if (!msgctxt && msgid.empty())
             continue; // the header
         TranslationEntry entry;
-        entry.key = msgctxt ? std::string(msgctxt) : KeyFromReferences(message);
+        entry.key = KeyOf(msgctxt, message);
         entry.line = line;
         if (po_message_msgid_plural(message)) {
             translation.problems.push_back({line, entry.key, "a plural entry, which a string cannot take"});

@@ -138,8 +138,11 @@ void ReadUnit(pugi::xml_node unit, const LineCounter& lines, Translation& transl
 void ReadUnits(pugi::xml_node node, const LineCounter& lines, Translation& translation)
 {
     for (pugi::xml_node child : node.children()) {
-        if (std::string_view(child.name()) == "trans-unit")
-            ReadUnit(child, lines, translation);
+        if (std::string_view(child.name()) == "trans-unit") {
+            // A PO file's header, carried over by a converter, is no string.
+            if (std::string_view(child.attribute("restype").value()) != "x-gettext-domain-header")
+                ReadUnit(child, lines, translation);
+        }
         else if (child.type() == pugi::node_element)
             ReadUnits(child, lines, translation);
     }

@@ -1,0 +1,195 @@
+#include "Format.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace kavrin::exchange {
+namespace {
+
+// Texts that a careless writer or reader would change.
+Catalogue HostileCatalogue()
+{
+    Catalogue catalogue;
+    catalogue.projectId = "Kavrin.str";
+    catalogue.sourceLanguage = "en";
+    catalogue.targetLanguage = "de";
+    const std::vector<std::pair<std::string, std::string>> texts = {
+        {"Size: %d", "Größe: %d"},
+        {"two\nlines\n", "zwei\nZeilen\n"},
+        {"  ", " \t "},                       // whitespace only
+        {"\"quoted\", comma", "\"zitiert\", Komma"},
+        {"<b>&amp;</b> ]]>", "<i>&lt;</i>"},  // markup is text
+        {"lone \u240D \u240A \u2401", "x"},   // the marks of bytes
+        {"back\\slash\\", "rück\\strich\\"},
+        {"untranslated", ""},
+        {"€ \u0081 ÿ", "é"},
+    };
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        catalogue.entries.push_back({"@16:" + std::to_string(360 + i), texts[i].first, texts[i].second,
+                                     "position " + std::to_string(i) + ", game string", i == 0});
+    return catalogue;
+}
+
+class FormatRoundTrip : public testing::TestWithParam<Format> {};
+
+TEST_P(FormatRoundTrip, ReadsBackEveryKeyAndTextItWrote)
+{
+    const Catalogue catalogue = HostileCatalogue();
+    const WrittenFile written = WriteCatalogue(GetParam(), catalogue);
+    ASSERT_TRUE(written.ok()) << written.error;
+    const TranslationRead read = ReadTranslation(GetParam(), written.bytes, "t");
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_TRUE(read.translation.problems.empty());
+    ASSERT_EQ(read.translation.entries.size(), catalogue.entries.size()) << written.bytes;
+    std::size_t lastLine = 0;
+    for (std::size_t i = 0; i < catalogue.entries.size(); ++i) {
+        const TranslationEntry& entry = read.translation.entries[i];
+        SCOPED_TRACE(entry.key);
+        EXPECT_EQ(entry.key, catalogue.entries[i].key);
+        EXPECT_EQ(entry.source, catalogue.entries[i].source);
+        EXPECT_EQ(entry.target, catalogue.entries[i].target);
+        EXPECT_FALSE(entry.fuzzy);
+        EXPECT_GT(entry.line, lastLine);
+        lastLine = entry.line;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FormatRoundTrip, testing::Values(Format::po, Format::xliff, Format::csv),
+                         [](const testing::TestParamInfo<Format>& row) {
+                             return std::string(row.param == Format::po      ? "Po"
+                                                : row.param == Format::xliff ? "Xliff"
+                                                                             : "Csv");
+                         });
+
+TEST(Formats, AreChosenByNameOrExtension)
+{
+    EXPECT_EQ(FormatFromPath("a/de.po"), Format::po);
+    EXPECT_EQ(FormatFromPath("t.POT"), Format::po);
+    EXPECT_EQ(FormatFromPath("t.xlf"), Format::xliff);
+    EXPECT_EQ(FormatFromPath("t.xliff"), Format::xliff);
+    EXPECT_EQ(FormatFromPath("t.Csv"), Format::csv);
+    EXPECT_FALSE(FormatFromPath("t.txt"));
+    EXPECT_FALSE(FormatFromPath("po"));
+    EXPECT_EQ(FormatFromName("xliff"), Format::xliff);
+    EXPECT_FALSE(FormatFromName("xlf"));
+}
+
+struct MalformedCase {
+    const char* name;
+    Format format;
+    std::string bytes;
+    const char* message; // with the file's name and line
+};
+
+class MalformedFile : public testing::TestWithParam<MalformedCase> {};
+
+// The PO library's fatal errors end the read, not the program.
+TEST_P(MalformedFile, IsAnErrorWithItsLine)
+{
+    const TranslationRead read = ReadTranslation(GetParam().format, GetParam().bytes, "bad");
+    EXPECT_FALSE(read.ok());
+    EXPECT_NE(read.error.find(GetParam().message), std::string::npos) << read.error;
+}
+
+const std::string poHeader = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, MalformedFile,
+    testing::Values(
+        MalformedCase{"PoUnclosedString", Format::po, poHeader + "msgctxt \"@1:2\"\nmsgid \"x\nmsgstr \"y\"\n",
+                      "bad:6: end-of-line within string"}, // gettext's own line, as msgfmt gives it
+        MalformedCase{"PoUnknownKeyword", Format::po, "garbage \"x\"\n", "bad:1: "},
+        MalformedCase{"PoBinary", Format::po, std::string("\x00\x01\x02msgid", 8), "bad"},
+        MalformedCase{"PoDuplicateMessage", Format::po,
+                      poHeader + "msgctxt \"@1:2\"\nmsgid \"a\"\nmsgstr \"\"\n\nmsgctxt \"@1:2\"\nmsgid \"a\"\nmsgstr \"\"\n",
+                      "bad:"},
+        MalformedCase{"PoLatin1", Format::po,
+                      "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n", "ISO-8859-1"},
+        MalformedCase{"XliffUnclosed", Format::xliff, "<xliff>\n<file>\n<body>\n", "bad:"},
+        MalformedCase{"XliffOtherRoot", Format::xliff, "<html/>", "not an XLIFF file"},
+        MalformedCase{"CsvQuoteInField", Format::csv, "location,source,target\n@1:2,a\"b,c\n", "bad:2: "},
+        MalformedCase{"CsvUnclosedQuote", Format::csv, "location,source,target\n\"@1:2\",\"a\n\nb,c\n", "bad:2: "},
+        MalformedCase{"CsvNoHeader", Format::csv, "@1:2,a,b\n", "bad:1: the first row must name"}),
+    [](const testing::TestParamInfo<MalformedCase>& row) { return row.param.name; });
+
+TEST(Po, TakesTheKeyFromAReferenceAndPassesOverObsoleteEntries)
+{
+    const TranslationRead read =
+        ReadTranslation(Format::po,
+                        poHeader + "#: @59649:36\nmsgid \"a\"\nmsgstr \"b\"\n\n"
+                                   "#: other.c:12 @1:2#2\n#, fuzzy\nmsgid \"c\"\nmsgstr \"d\"\n\n"
+                                   "#~ msgctxt \"@3:4\"\n#~ msgid \"old\"\n#~ msgstr \"alt\"\n",
+                        "t.po");
+    ASSERT_TRUE(read.ok()) << read.error;
+    ASSERT_EQ(read.translation.entries.size(), 2u);
+    EXPECT_EQ(read.translation.entries[0].key, "@59649:36");
+    EXPECT_EQ(read.translation.entries[0].line, 5u);
+    EXPECT_EQ(read.translation.entries[1].key, "@1:2#2");
+    EXPECT_TRUE(read.translation.entries[1].fuzzy);
+    EXPECT_EQ(read.translation.entries[1].line, 10u);
+}
+
+TEST(Po, MarksCFormatAndKeepsTheHeader)
+{
+    Catalogue catalogue = HostileCatalogue();
+    catalogue.entries.resize(2);
+    const std::string po = WriteCatalogue(Format::po, catalogue).bytes;
+    EXPECT_NE(po.find("\"Content-Type: text/plain; charset=UTF-8\\n\""), std::string::npos) << po;
+    EXPECT_NE(po.find("\"Project-Id-Version: Kavrin.str\\n\""), std::string::npos);
+    EXPECT_NE(po.find("\"Language: de\\n\""), std::string::npos);
+    EXPECT_NE(po.find("#. position 0, game string\n#: @16:360\n#, c-format\nmsgctxt \"@16:360\"\n"), std::string::npos);
+    EXPECT_EQ(po.find("c-format", po.find("@16:361")), std::string::npos);
+}
+
+TEST(Xliff, JoinsSegmentsAndRefusesOtherInlineElements)
+{
+    const TranslationRead read = ReadTranslation(
+        Format::xliff,
+        "<xliff version=\"1.2\"><file><body>\n"
+        "<trans-unit id=\"@1:1\"><source>a b</source><target><mrk mtype=\"seg\">c </mrk><mrk mtype=\"seg\">d</mrk></target></trans-unit>\n"
+        "<trans-unit id=\"@1:2\"><source>x</source><target>y <g id=\"1\">z</g></target></trans-unit>\n"
+        "<trans-unit id=\"@1:3\"><source>x</source><target>y<x id=\"2\"/></target></trans-unit>\n"
+        "<group><trans-unit id=\"7\"><source> </source><target state=\"needs-translation\"> </target>"
+        "<context-group name=\"po-reference\"><context context-type=\"sourcefile\">@1</context>"
+        "<context context-type=\"linenumber\">4</context></context-group></trans-unit></group>\n"
+        "</body></file></xliff>",
+        "t.xlf");
+    ASSERT_TRUE(read.ok()) << read.error;
+    ASSERT_EQ(read.translation.entries.size(), 2u);
+    EXPECT_EQ(read.translation.entries[0].target, "c d");
+    EXPECT_EQ(read.translation.entries[1].key, "@1:4");
+    EXPECT_EQ(read.translation.entries[1].target, " ");
+    EXPECT_TRUE(read.translation.entries[1].fuzzy);
+    ASSERT_EQ(read.translation.problems.size(), 2u);
+    EXPECT_EQ(read.translation.problems[0].key, "@1:2");
+    EXPECT_EQ(read.translation.problems[0].line, 3u);
+    EXPECT_NE(read.translation.problems[0].reason.find("<g>"), std::string::npos);
+    EXPECT_NE(read.translation.problems[1].reason.find("<x>"), std::string::npos);
+}
+
+TEST(Csv, ReadsWhatSpreadsheetsWrite)
+{
+    const TranslationRead read = ReadTranslation(
+        Format::csv,
+        "\xEF\xBB\xBFtarget,location,source\r\n"
+        "\"two\r\nlines\",@1:2,\"a\"\"b\"\r\n"
+        " padded ,@1:3, x \r\n"
+        "\r\n"
+        "short,@1:4\n",
+        "t.csv");
+    ASSERT_TRUE(read.ok()) << read.error;
+    ASSERT_EQ(read.translation.entries.size(), 3u);
+    EXPECT_EQ(read.translation.entries[0].key, "@1:2");
+    EXPECT_EQ(read.translation.entries[0].source, "a\"b");
+    EXPECT_EQ(read.translation.entries[0].target, "two\r\nlines");
+    EXPECT_EQ(read.translation.entries[0].line, 2u);
+    EXPECT_EQ(read.translation.entries[1].source, " x ");
+    EXPECT_EQ(read.translation.entries[1].target, " padded ");
+    EXPECT_EQ(read.translation.entries[1].line, 4u);
+    EXPECT_EQ(read.translation.entries[2].source, "");
+    EXPECT_EQ(read.translation.entries[2].line, 6u);
+}
+
+} // namespace
+} // namespace kavrin::exchange
