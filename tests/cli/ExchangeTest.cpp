@@ -1,0 +1,411 @@
+// kavrinstr export and import, run as a user runs them, with the outside
+// tools translators use reading and writing the files in between.
+
+#include "KavrinStrEditDoc.h"
+#include "RunProgram.h"
+#include "SampleTable.h"
+#include "TestFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace kavrin {
+namespace {
+
+using test::ProgramRun;
+using test::ReadBytes;
+using test::TempDir;
+using test::WriteBytes;
+
+StringRecord Rec(std::uint16_t arrayId, std::uint16_t stringIndex, std::string text)
+{
+    return MakeRecord(arrayId, stringIndex, text);
+}
+
+// The same strings in another language: every other text changed, empty
+// texts (which a PO file cannot carry) and placeholders kept.
+std::vector<StringRecord> Translated(std::vector<StringRecord> records)
+{
+    for (std::size_t i = 0; i < records.size(); i += 2)
+        if (records[i].nLength > 1)
+            SetRecordText(records[i], "\xDC" "bersetzt " + std::to_string(i) + ": " + std::string(TextOf(records[i])));
+    return records;
+}
+
+// Texts without backslashes: translate-toolkit's po2csv doubles each one.
+std::vector<StringRecord> PlainTable()
+{
+    return {Rec(16, 360, "Size: %d"), Rec(16, 361, "two\r\nlines"), Rec(0x2400, 36, "\"quoted\", comma"),
+            Rec(0x2400, 68, "cr\xE8me \x80"), Rec(0xE901, 36, "  "), Rec(0xE901, 68, "lone\rcr")};
+}
+
+std::string Extension(const std::string& format) { return format == "xliff" ? "xlf" : format; }
+
+class Exchange : public testing::Test {
+protected:
+    static ProgramRun Run(const std::vector<std::string>& args) { return test::RunProgram(KAVRINSTR_PATH, args); }
+
+    // Runs a shell script with "$1"... as args.
+    static ProgramRun Shell(const std::string& script, const std::vector<std::string>& args = {})
+    {
+        std::vector<std::string> all{"-c", script, "sh"};
+        all.insert(all.end(), args.begin(), args.end());
+        return test::RunProgram("/bin/sh", all);
+    }
+
+    static bool HasTool(const std::string& tool) { return Shell("command -v \"$1\" >/dev/null", {tool}).exitCode == 0; }
+
+    std::string Write(const std::string& name, std::vector<StringRecord> records) const
+    {
+        CKavrinStrEditDoc doc;
+        doc.LoadTable(CStringTable(std::move(records)));
+        const std::string path = Path(name);
+        EXPECT_TRUE(doc.OnSaveDocument(path));
+        return path;
+    }
+
+    std::string Sample() const
+    {
+        const std::string path = Path("sample.str");
+        WriteBytes(path, ReadBytes(std::string(KAVRIN_SOURCE_DIR) + "/examples/sample.str"));
+        return path;
+    }
+
+    static std::vector<StringRecord> Records(const std::string& path)
+    {
+        CKavrinStrEditDoc doc;
+        EXPECT_TRUE(doc.OnOpenDocument(path));
+        return doc.m_records;
+    }
+
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+
+    // Exports translated against original as a translation file.
+    std::string ExportTranslation(const std::string& original, const std::string& translated,
+                                  const std::string& name) const
+    {
+        const std::string out = Path(name);
+        const ProgramRun run = Run({"export", translated, "--source", original, "-o", out});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        return out;
+    }
+
+    // Imports into a copy of file, so that file stays as it is; gives the copy.
+    std::string ImportToCopy(const std::string& file, const std::string& translation, ProgramRun* run = nullptr) const
+    {
+        const std::string out = Path("imported.str");
+        const ProgramRun done = Run({"import", file, translation, "-o", out});
+        EXPECT_EQ(done.exitCode, 0) << done.err;
+        EXPECT_EQ(done.err, "");
+        if (run)
+            *run = done;
+        return out;
+    }
+
+    TempDir dir;
+};
+
+class RoundTrip : public Exchange, public testing::WithParamInterface<const char*> {};
+
+// A translator's whole round trip: the game's file ends up holding exactly
+// the new texts, and exporting a file against itself and importing the
+// result back changes no byte.
+TEST_P(RoundTrip, BringsBackExactlyTheTranslatedTexts)
+{
+    const std::string format = GetParam();
+    for (const bool large : {false, true}) {
+        SCOPED_TRACE(large ? "30,000 strings" : "the sample");
+        const std::string original = large ? Write("large.str", MakeSampleRecords({30000, 7, {}})) : Sample();
+        const std::string before = ReadBytes(original);
+
+        const std::string same = ExportTranslation(original, original, "same." + Extension(format));
+        const ProgramRun unchanged = Run({"import", original, same});
+        EXPECT_EQ(unchanged.exitCode, 0) << unchanged.err;
+        EXPECT_EQ(unchanged.out.rfind("Imported 0 texts, ", 0), 0u) << unchanged.out;
+        EXPECT_EQ(ReadBytes(original), before);
+
+        const std::string translated = Write("translated.str", Translated(Records(original)));
+        const std::string translation = ExportTranslation(original, translated, "t." + Extension(format));
+        EXPECT_EQ(ReadBytes(ImportToCopy(original, translation)), ReadBytes(translated));
+        EXPECT_EQ(ReadBytes(original), before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip, testing::Values("po", "xliff", "csv"),
+                         [](const testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
+
+TEST_F(Exchange, MsgfmtChecksEveryExportWithPlaceholders)
+{
+    if (!HasTool("msgfmt"))
+        GTEST_SKIP() << "msgfmt is not installed";
+    const std::string original = Sample();
+    const std::string translated = Write("translated.str", Translated(Records(original)));
+    const std::string po = ExportTranslation(original, translated, "t.po");
+    const std::string pot = Path("t.pot");
+    ASSERT_EQ(Run({"export", original, "-o", pot}).exitCode, 0);
+    for (const std::string& file : {po, pot}) {
+        const ProgramRun check = Shell("msgfmt --check -o /dev/null \"$1\"", {file});
+        EXPECT_EQ(check.exitCode, 0) << check.err;
+    }
+    EXPECT_NE(ReadBytes(po).find("#, c-format"), std::string::npos);
+    // A translator who drops a placeholder is caught by msgfmt.
+    std::string text = ReadBytes(po);
+    const std::size_t line = text.find("msgstr \"\xC3\x9C" "bersetzt 0: Gr");
+    ASSERT_NE(line, std::string::npos);
+    WriteBytes(po, text.replace(line, text.find('\n', line) - line, "msgstr \"x\""));
+    EXPECT_NE(Shell("msgfmt --check -o /dev/null \"$1\"", {po}).exitCode, 0);
+}
+
+TEST_F(Exchange, PoRewrappedOrWithCrLfLinesImportsTheSameTexts)
+{
+    const std::string original = Sample();
+    const std::string translated = Write("translated.str", Translated(Records(original)));
+    const std::string po = ExportTranslation(original, translated, "t.po");
+    std::string crlf;
+    for (const char c : ReadBytes(po))
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    WriteBytes(Path("crlf.po"), crlf);
+    EXPECT_EQ(ReadBytes(ImportToCopy(original, Path("crlf.po"))), ReadBytes(translated));
+    if (!HasTool("msgcat"))
+        GTEST_SKIP() << "msgcat is not installed";
+    ASSERT_EQ(Shell("msgcat -w 12 \"$1\" -o \"$2\"", {po, Path("wrapped.po")}).exitCode, 0);
+    ASSERT_NE(ReadBytes(Path("wrapped.po")), ReadBytes(po));
+    EXPECT_EQ(ReadBytes(ImportToCopy(original, Path("wrapped.po"))), ReadBytes(translated));
+}
+
+struct Conversion {
+    const char* name;
+    const char* from; // our export
+    const char* tool;
+    const char* to;   // what the tool writes, imported back
+};
+
+class TranslateToolkit : public Exchange, public testing::WithParamInterface<Conversion> {};
+
+TEST_P(TranslateToolkit, ReadsOurFilesAndWritesFilesWeImport)
+{
+    if (!HasTool(GetParam().tool))
+        GTEST_SKIP() << GetParam().tool << " is not installed";
+    // po2csv doubles backslashes in what it writes: the sample's paths would
+    // not come back, so this table holds none.
+    const bool backslashes = std::string(GetParam().tool) != "po2csv";
+    const std::string original = backslashes ? Sample() : Write("plain.str", PlainTable());
+    const std::string translated = Write("translated.str", Translated(Records(original)));
+    const std::string ours = ExportTranslation(original, translated, std::string("ours.") + GetParam().from);
+    const std::string theirs = Path(std::string("theirs.") + GetParam().to);
+    const ProgramRun convert = Shell("\"$1\" --progress=none \"$2\" \"$3\"", {GetParam().tool, ours, theirs});
+    ASSERT_EQ(convert.exitCode, 0) << convert.err;
+    EXPECT_EQ(ReadBytes(ImportToCopy(original, theirs)), ReadBytes(translated));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tools, TranslateToolkit,
+                         testing::Values(Conversion{"Po2xliff", "po", "po2xliff", "xlf"},
+                                         Conversion{"Xliff2po", "xlf", "xliff2po", "po"},
+                                         Conversion{"Po2csv", "po", "po2csv", "csv"},
+                                         Conversion{"Csv2po", "csv", "csv2po", "po"}),
+                         [](const testing::TestParamInfo<Conversion>& row) { return std::string(row.param.name); });
+
+TEST_F(Exchange, CsvEditedByPythonImports)
+{
+    if (!HasTool("python3"))
+        GTEST_SKIP() << "python3 is not installed";
+    const std::string original = Sample();
+    const std::string csv = Path("t.csv");
+    ASSERT_EQ(Run({"export", original, "-o", csv}).exitCode, 0);
+    // Translates every text that holds an "e" the way a script would.
+    const ProgramRun edit = Shell("python3 - \"$1\" <<'EOF'\n"
+                                  "import csv, sys\n"
+                                  "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
+                                  "    rows = list(csv.reader(f))\n"
+                                  "for row in rows[1:]:\n"
+                                  "    if 'e' in row[1]:\n"
+                                  "        row[2] = row[1].replace('e', '\\u00e9')\n"
+                                  "with open(sys.argv[1], 'w', newline='', encoding='utf-8-sig') as f:\n"
+                                  "    csv.writer(f).writerows(rows)\n"
+                                  "EOF",
+                                  {csv});
+    ASSERT_EQ(edit.exitCode, 0) << edit.err;
+    const std::vector<StringRecord> before = Records(original);
+    const std::vector<StringRecord> after = Records(ImportToCopy(original, csv));
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        std::string expected(TextOf(before[i]));
+        for (char& c : expected)
+            if (c == 'e')
+                c = '\xE9';
+        EXPECT_EQ(TextOf(after[i]), expected) << i;
+        EXPECT_EQ(IdentifierOf(after[i]), IdentifierOf(before[i]));
+    }
+}
+
+struct HostileCase {
+    const char* name;
+    const char* extension;
+    std::string content;
+    int exitCode;
+    std::string message; // on stderr, or the summary on stdout
+};
+
+class HostileTranslation : public Exchange, public testing::WithParamInterface<HostileCase> {};
+
+const std::string csvHeader = "location,source,target\r\n";
+const std::string poHeader = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+
+// Each gives its message, and the file is not written.
+TEST_P(HostileTranslation, GivesItsMessageAndWritesNothing)
+{
+    const std::string file = Write("small.str", PlainTable());
+    const std::string before = ReadBytes(file);
+    const std::string translation = Path(std::string("t.") + GetParam().extension);
+    WriteBytes(translation, GetParam().content);
+    const ProgramRun run = Run({"import", file, translation, "--backup"});
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err;
+    EXPECT_NE((run.err + run.out).find(GetParam().message), std::string::npos) << run.err << run.out;
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_FALSE(std::filesystem::exists(file + ".bak"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, HostileTranslation,
+    testing::Values(
+        HostileCase{"BrokenQuoting", "csv", csvHeader + "@16:360,\"Size: %d\",x\r\n@16:361,a\"b,c\r\n", 2,
+                    "t.csv\":3: the quoting is broken"},
+        HostileCase{"MalformedPo", "po", poHeader + "msgctxt \"@16:360\"\nmsgid \"Size: %d\nmsgstr \"x\"\n", 2,
+                    "t.po\":6: end-of-line within string"},
+        HostileCase{"UnknownKey", "csv", csvHeader + "@7:7,a,b\r\n", 1,
+                    "t.csv\":2: @7:7: the string file holds no string with this key"},
+        HostileCase{"NotAKey", "csv", csvHeader + "line 12,a,b\r\n", 1, "t.csv\":2: line 12: this is not a string's key"},
+        HostileCase{"DuplicateKey", "csv",
+                    csvHeader + "@16:360,Size: %d,Gr\xC3\xB6\xC3\x9F" "e: %d\r\n@16:360,Size: %d,Taille: %d\r\n", 1,
+                    "t.csv\":3: @16:360: the key stands more than once in the file (first at line 2)"},
+        HostileCase{"Fuzzy", "po", poHeader + "#, fuzzy\nmsgctxt \"@16:360\"\nmsgid \"Size: %d\"\nmsgstr \"x %d\"\n", 0,
+                    "Imported 0 texts, 0 unchanged, 1 fuzzy skipped, 0 errors."},
+        HostileCase{"NeedsTranslation", "xlf",
+                    "<xliff version=\"1.2\"><file><body><trans-unit id=\"@16:360\"><source>Size: %d</source>"
+                    "<target state=\"needs-translation\">x %d</target></trans-unit></body></file></xliff>",
+                    0, "1 fuzzy skipped"},
+        HostileCase{"EmptyTarget", "csv", csvHeader + "@16:360,Size: %d,\r\n", 0,
+                    "Imported 0 texts, 1 unchanged, 0 fuzzy skipped, 0 errors."},
+        HostileCase{"OutsideTheCodePage", "csv", csvHeader + "@16:360,Size: %d,\xD0\x96: %d\r\n", 1,
+                    "t.csv\":2: @16:360: The text cannot be stored"},
+        HostileCase{"OverTheLimit", "csv", csvHeader + "@16:360,Size: %d," + std::string(70000, 'x') + "\r\n", 1,
+                    "t.csv\":2: @16:360: The text is too long"},
+        HostileCase{"BackslashN", "csv", csvHeader + "@16:360,Size: %d,a\\nb\r\n", 1,
+                    "a backslash followed by \"n\" at character 2"},
+        HostileCase{"SourceDiffers", "csv", csvHeader + "@16:360,Size: %u,x %u\r\n", 1,
+                    "t.csv\":2: @16:360: the source text differs from the string's; the strings were changed or "
+                    "renumbered since the export"},
+        HostileCase{"InlineElement", "xlf",
+                    "<xliff version=\"1.2\"><file><body>\n<trans-unit id=\"@16:360\"><source>Size: %d</source>"
+                    "<target>x <g id=\"1\">%d</g></target></trans-unit></body></file></xliff>",
+                    1, "t.xlf\":2: @16:360: the target holds an inline element <g>"},
+        // One good entry does not carry a bad one through.
+        HostileCase{"OneBadAmongGood", "csv", csvHeader + "@16:360,Size: %d,x %d\r\n@16:399,a,b\r\n", 1,
+                    "Imported 1 text, 0 unchanged, 0 fuzzy skipped, 1 error."}),
+    [](const testing::TestParamInfo<HostileCase>& row) { return std::string(row.param.name); });
+
+TEST_F(Exchange, ErrorsAreListedOneALineBeforeTheSummary)
+{
+    const std::string file = Write("small.str", PlainTable());
+    const std::string csv = Path("t.csv");
+    WriteBytes(csv, csvHeader + "@9:9,a,b\r\n@16:360,Size: %d,Taille\r\n@16:361,other,x\r\n");
+    const ProgramRun run = Run({"import", file, csv, "--dry-run"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "\"" + csv + "\":3: @16:360: the placeholders differ from the source text's (%d in the source, "
+                       "none in the translation) (warning)\n"
+                       "\"" + csv + "\":2: @9:9: the string file holds no string with this key\n"
+                       "\"" + csv + "\":4: @16:361: the source text differs from the string's; the strings were "
+                       "changed or renumbered since the export\n");
+    EXPECT_EQ(run.out, "Imported 1 text, 0 unchanged, 0 fuzzy skipped, 2 errors.\n");
+}
+
+TEST_F(Exchange, DryRunBackupAndOptionsOfImport)
+{
+    const std::string file = Write("small.str", PlainTable());
+    const std::string before = ReadBytes(file);
+    const std::string csv = Path("t.csv");
+    WriteBytes(csv, csvHeader + "@16:360,Size: %d,Gr\xC3\xB6\xC3\x9F" "e\r\n@16:361,changed meanwhile,zwei\r\n");
+
+    const ProgramRun dry = Run({"import", file, csv, "--dry-run", "--ignore-source"});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err;
+    EXPECT_EQ(dry.out, "Imported 2 texts, 0 unchanged, 0 fuzzy skipped, 0 errors.\n");
+    EXPECT_NE(dry.err.find("(warning)"), std::string::npos); // the lost %d
+    EXPECT_EQ(ReadBytes(file), before);
+
+    const ProgramRun done = Run({"import", file, csv, "--ignore-source", "--backup"});
+    EXPECT_EQ(done.exitCode, 0) << done.err;
+    EXPECT_EQ(ReadBytes(file + ".bak"), before);
+    const std::vector<StringRecord> after = Records(file);
+    EXPECT_EQ(TextOf(after[0]), "Gr\xF6\xDF" "e");
+    EXPECT_EQ(TextOf(after[1]), "zwei");
+    for (std::size_t i = 2; i < after.size(); ++i)
+        EXPECT_EQ(after[i], PlainTable()[i]);
+
+    const std::string po = Path("t.po");
+    WriteBytes(po, poHeader + "#, fuzzy\nmsgctxt \"@16:360\"\nmsgid \"Gr\xC3\xB6\xC3\x9F" "e\"\nmsgstr \"Taille\"\n");
+    EXPECT_EQ(Run({"import", file, po, "--include-fuzzy"}).out, "Imported 1 text, 0 unchanged, 0 fuzzy skipped, 0 errors.\n");
+    EXPECT_EQ(TextOf(Records(file)[0]), "Taille");
+}
+
+TEST_F(Exchange, ImportChecksSourcesAgainstTheOriginalWhenGiven)
+{
+    const std::string original = Write("en.str", PlainTable());
+    const std::string german = Write("de.str", Translated(PlainTable()));
+    const std::string po = ExportTranslation(original, german, "t.po");
+    // Against the German file itself the sources (English) do not match.
+    const ProgramRun plain = Run({"import", german, po, "--dry-run"});
+    EXPECT_EQ(plain.exitCode, 1);
+    EXPECT_NE(plain.err.find("the source text differs"), std::string::npos);
+    const ProgramRun matched = Run({"import", german, po, "--source", original});
+    EXPECT_EQ(matched.exitCode, 0) << matched.err;
+    EXPECT_EQ(matched.out, "Imported 0 texts, 6 unchanged, 0 fuzzy skipped, 0 errors.\n");
+}
+
+TEST_F(Exchange, InPlaceImportKeepsTheRulesOfTheEdits)
+{
+    const std::string file = Write("small.str", PlainTable());
+    WriteBytes(file, ReadBytes(file) + "junk");
+    const std::string before = ReadBytes(file);
+    const std::string csv = Path("t.csv");
+    WriteBytes(csv, csvHeader + "@16:360,Size: %d,x %d\r\n");
+    const ProgramRun refused = Run({"import", file, csv});
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_NE(refused.err.find("--drop-trailing-bytes"), std::string::npos) << refused.err;
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_EQ(Run({"import", file, csv, "-o", Path("out.str")}).exitCode, 0);
+    EXPECT_EQ(Run({"import", file, csv, "--drop-trailing-bytes"}).exitCode, 0);
+    EXPECT_EQ(TextOf(Records(file)[0]), "x %d");
+}
+
+TEST_F(Exchange, ExportListsWhatItLeavesOut)
+{
+    std::vector<StringRecord> records = PlainTable();
+    records.push_back(Rec(16, 1, ""));
+    const std::string file = Write("file.str", records);
+    const std::string original = Write("en.str", {Rec(16, 360, "Size: %d"), Rec(16, 361, "x"), Rec(99, 1, "only here")});
+    const std::string po = Path("de.po");
+    const ProgramRun run = Run({"export", file, "--source", original, "-o", po, "--target-language", "de"});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.out, "Exported 2 strings, 6 keys in only one of the files left out.\n");
+    EXPECT_NE(run.err.find("\"" + file + "\": @59649:36: not in \"" + original + "\", left out\n"), std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("\"" + original + "\": @99:1: not in \"" + file + "\", left out\n"), std::string::npos);
+    EXPECT_NE(ReadBytes(po).find("\"Language: de\\n\""), std::string::npos);
+
+    const ProgramRun pot = Run({"export", file, "-o", Path("t.pot")});
+    EXPECT_EQ(pot.out, "Exported 6 strings, 1 with an empty source text left out.\n");
+    const ProgramRun xliff = Run({"export", file, "-o", Path("t.xlf"), "--target-language", "fr"});
+    EXPECT_EQ(xliff.out, "Exported 7 strings.\n");
+    EXPECT_NE(ReadBytes(Path("t.xlf")).find("source-language=\"en\" target-language=\"fr\""), std::string::npos);
+
+    EXPECT_EQ(Run({"export", file, "-o", Path("t.txt")}).exitCode, 2);
+    EXPECT_EQ(Run({"export", file, "-o", Path("t.txt"), "--format", "csv"}).exitCode, 0);
+    EXPECT_EQ(Run({"export", file, "-o", Path("t.po"), "--format", "doc"}).exitCode, 2);
+    EXPECT_EQ(Run({"export", file, "-o", Path("t.po"), "--code-page", "koi8-r"}).exitCode, 2);
+}
+
+} // namespace
+} // namespace kavrin
