@@ -3,6 +3,7 @@
 // bench/run builds it, makes its input with kavrin-make-sample and adds the
 // figures that need a process of their own.
 #include "EditBench.h"
+#include "ExchangeBench.h"
 #include "FileBench.h"
 #include "StartupBench.h"
 #include "TimingReporter.h"
@@ -45,6 +46,8 @@ double SlowestMicroseconds(const kavrin::bench::TimingReporter& times, std::init
     return slowest;
 }
 
+double Milliseconds(double seconds) { return seconds < 0 ? -1.0 : seconds * 1e3; }
+
 double SlowestEditMicroseconds(const kavrin::bench::TimingReporter& times, const std::string& tag)
 {
     return SlowestMicroseconds(times, {"edit_insert_" + tag, "edit_append_" + tag, "edit_remove_" + tag});
@@ -60,6 +63,7 @@ int main(int argc, char** argv)
     std::filesystem::path workDir = std::filesystem::temp_directory_path();
     std::size_t editSmall = 29989;
     std::size_t editLarge = 1000000;
+    std::size_t exchangeStrings = 30000;
     std::filesystem::path peakRssOf;
     std::string filter;
     StartupPrograms startup;
@@ -67,6 +71,8 @@ int main(int argc, char** argv)
     app.add_option("--work", workDir, "folder for the saved copies")->check(CLI::ExistingDirectory)->capture_default_str();
     app.add_option("--edit-small", editSmall, "strings in the smaller edit table (edit_us_30k)")->capture_default_str();
     app.add_option("--edit-large", editLarge, "strings in the larger edit table (edit_us_1m)")->capture_default_str();
+    app.add_option("--exchange", exchangeStrings, "strings in the table exported and imported (export_ms_30k)")
+        ->capture_default_str();
     app.add_option("--peak-rss", peakRssOf, "only load this file and print the resident memory before and at the peak, in bytes")
         ->check(CLI::ExistingFile);
     app.add_option("--startup-editor", startup.editor, "the editor, for startup_ratio")->check(CLI::ExistingFile);
@@ -95,6 +101,7 @@ int main(int argc, char** argv)
         RegisterEditBenchmarks(editLarge, "1m");
         RegisterUndoBenchmarks(editSmall, "30k", true);
         RegisterUndoBenchmarks(editLarge, "1m", false);
+        RegisterExchangeBenchmarks(exchangeStrings, "30k");
         const bool measureStartup = !startup.editor.empty() && !startup.yardstick.empty() && !startup.probe.empty()
                                     && !startup.table.empty();
         if (measureStartup) {
@@ -119,6 +126,8 @@ int main(int argc, char** argv)
         PrintFigure("edit_us_1m", SlowestEditMicroseconds(times, "1m"));
         PrintFigure("undo_us_1m", SlowestMicroseconds(times, {"undo_insert_30k", "undo_append_30k", "undo_remove_30k",
                                                               "undo_remove_1m"}));
+        PrintFigure("export_ms_30k", Milliseconds(times.Seconds("export_po_30k")));
+        PrintFigure("import_ms_30k", Milliseconds(times.Seconds("import_po_30k")));
         if (measureStartup)
             PrintFigure("startup_ratio", Ratio(times.Seconds("startup_editor"), times.Seconds("startup_window")));
     } catch (const std::exception& e) {
