@@ -2,6 +2,7 @@
 
 #include "AppIcons.h"
 #include "DocManager.h"
+#include "ExchangeCommands.h"
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
 #include "PrintCommands.h"
@@ -108,6 +109,8 @@ void CMainFrame::CreateActions()
         {ID_FILE_OPEN, "ID_FILE_OPEN", "&Open...", {Keys(Qt::CTRL | Qt::Key_O)}, "document-open", "Open"},
         {ID_FILE_SAVE, "ID_FILE_SAVE", "&Save", {Keys(Qt::CTRL | Qt::Key_S)}, "document-save", "Save"},
         {ID_FILE_SAVE_AS, "ID_FILE_SAVE_AS", "Save &As...", {}, nullptr, nullptr},
+        {ID_FILE_IMPORT, "ID_FILE_IMPORT", "&Import...", {}, nullptr, nullptr},
+        {ID_FILE_EXPORT, "ID_FILE_EXPORT", "&Export...", {}, nullptr, nullptr},
         {ID_FILE_PRINT, "ID_FILE_PRINT", "&Print...", {Keys(Qt::CTRL | Qt::Key_P)}, "document-print", "Print"},
         {ID_FILE_PRINT_PREVIEW, "ID_FILE_PRINT_PREVIEW", "Print Pre&view", {}, nullptr, nullptr},
         {ID_FILE_PRINT_SETUP, "ID_FILE_PRINT_SETUP", "P&rint Setup...", {}, nullptr, nullptr},
@@ -150,6 +153,9 @@ void CMainFrame::CreateMenus()
     m_fileMenu->addAction(Action(ID_FILE_OPEN));
     m_fileMenu->addAction(Action(ID_FILE_SAVE));
     m_fileMenu->addAction(Action(ID_FILE_SAVE_AS));
+    m_fileMenu->addSeparator();
+    m_fileMenu->addAction(Action(ID_FILE_IMPORT));
+    m_fileMenu->addAction(Action(ID_FILE_EXPORT));
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(Action(ID_FILE_PRINT));
     m_fileMenu->addAction(Action(ID_FILE_PRINT_PREVIEW));
@@ -215,6 +221,9 @@ void CMainFrame::BuildCommandMaps()
                        [this] { m_printing.PrintDirect({}, m_document, m_docManager.DocumentTitle()); });
     m_viewCommands.Add(ID_FILE_PRINT_PREVIEW,
                        [this] { m_printing.OnFilePrintPreview(this, m_document, m_docManager.DocumentTitle()); });
+    m_viewCommands.Add(ID_FILE_EXPORT, [this] { OnFileExport(this, m_document); });
+    m_viewCommands.Add(ID_FILE_IMPORT,
+                       [this] { OnFileImport(this, m_document, m_docManager.UndoHistory(), *m_view); });
     m_viewCommands.Add(ID_NEXT_PANE, [] {});
     m_viewCommands.Add(ID_PREV_PANE, [] {});
 

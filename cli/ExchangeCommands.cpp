@@ -11,6 +11,7 @@
 #include "KavrinStrEditDoc.h"
 #include "Output.h"
 #include "TableEdits.h"
+#include "WholeFile.h"
 
 #include <cstdio>
 #include <memory>
@@ -47,15 +48,11 @@ std::unique_ptr<CKavrinStrEditDoc> OpenOriginal(const std::optional<std::string>
 
 void WriteBytesSafely(const std::string& path, const std::string& bytes)
 {
-    try {
-        const std::unique_ptr<CFile> file = OpenFileForSafeWriting(path);
-        file->Write(bytes.data(), bytes.size());
-        file->Commit();
-        if (const std::string warning = file->Warning(); !warning.empty())
-            std::fprintf(stderr, "kavrinstr: %s\n", warning.c_str());
-    } catch (const CFileException& e) {
-        throw CommandError::Usage(e.Message());
-    }
+    const Result written = WriteWholeFile(path, bytes);
+    if (!written)
+        throw CommandError::Usage(written.message());
+    if (!written.warning().empty())
+        std::fprintf(stderr, "kavrinstr: %s\n", written.warning().c_str());
 }
 
 void PrintToStderr(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }

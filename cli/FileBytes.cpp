@@ -3,6 +3,7 @@
 #include "CommandError.h"
 #include "File.h"
 #include "StringRecord.h"
+#include "WholeFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -49,20 +50,11 @@ std::unique_ptr<CFile> Open(const std::filesystem::path& path)
 }
 
 // Up to limit + 1 bytes of path: one more than the limit shows that it was passed.
-std::string ReadUpTo(const std::filesystem::path& path, std::size_t limit)
+std::string ReadPathUpTo(const std::filesystem::path& path, std::size_t limit)
 {
     try {
         const std::unique_ptr<CFile> file = Open(path);
-        std::string bytes;
-        bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(file->Size(), limit)));
-        char buffer[65536];
-        while (bytes.size() <= limit) {
-            const std::size_t n = file->Read(buffer, std::min(sizeof buffer, limit - bytes.size() + 1));
-            if (n == 0)
-                break;
-            bytes.append(buffer, n);
-        }
-        return bytes;
+        return ReadUpTo(*file, limit);
     } catch (const CFileException& e) {
         throw CommandError::Usage(e.Message());
     } catch (const std::bad_alloc&) {
@@ -77,11 +69,11 @@ std::string SourceName(const std::filesystem::path& path)
     return path == standardInput ? std::string("standard input") : DisplayName(path);
 }
 
-std::string ReadFileBytes(const std::filesystem::path& path) { return ReadUpTo(path, noLimit - 1); }
+std::string ReadFileBytes(const std::filesystem::path& path) { return ReadPathUpTo(path, noLimit - 1); }
 
 std::string ReadTextFile(const std::filesystem::path& path)
 {
-    std::string text = ReadUpTo(path, longestTextInUtf8);
+    std::string text = ReadPathUpTo(path, longestTextInUtf8);
     if (text.size() > longestTextInUtf8)
         throw CommandError::Usage("The text in " + SourceName(path) + " is too long: it takes more than "
                                   + std::to_string(longestTextInUtf8) + " bytes, and a string holds at most "

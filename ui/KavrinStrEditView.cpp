@@ -500,6 +500,15 @@ bool CKavrinStrEditView::SettleUnappliedText()
     return false;
 }
 
+bool CKavrinStrEditView::GoToString(std::size_t index)
+{
+    if (!HasRecords() || index >= GetDocument()->m_nStringCount || !SettleUnappliedText())
+        return false;
+    SetSpinPos(static_cast<std::uint32_t>(index));
+    OnGoTo();
+    return true;
+}
+
 void CKavrinStrEditView::OnApply() { ApplyText(); }
 
 void CKavrinStrEditView::OnInsert()

@@ -58,6 +58,9 @@ public:
     // before saving?". True when the caller may go on: applied, discarded, or
     // nothing to apply; false on Cancel or a refused Apply.
     bool SettleUnappliedText();
+    // Shows the string at index as GoTo does, once unapplied text is settled;
+    // false when the user cancelled.
+    bool GoToString(std::size_t index);
 
     // The Edit menu's texts for Undo and Redo: what they would undo or redo
     // next ("&Undo Typing", "&Undo Apply Changes", ...; "&Undo" for nothing).

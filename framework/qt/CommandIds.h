@@ -26,6 +26,10 @@ enum CommandId : unsigned {
     ID_NEXT_PANE = 0xE150,
     ID_PREV_PANE = 0xE151,
     ID_VIEW_TOOLBAR = 0xE800,
+    // The program's own commands, numbered as the framework numbers its
+    // applications' commands, from 0x8000 up.
+    ID_FILE_EXPORT = 0x8010,
+    ID_FILE_IMPORT = 0x8011,
 };
 
 } // namespace kavrin

@@ -1,0 +1,151 @@
+// File, Export... and File, Import... on the real form: the dialogs filled in
+// as a user fills them, the import one step of the undo history.
+#include "ExchangeCommands.h"
+#include "FormFixture.h"
+#include "ModalDialog.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QUndoStack>
+#include <QtTest>
+
+#include <functional>
+
+using namespace kavrin;
+using namespace kavrin::test;
+
+class ExchangeTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup();
+    void exportWritesTheChosenFile();
+    void importIsOneUndoStep();
+    void importListsErrorsAndTakesTheValidTextsOnlyWhenAsked_data();
+    void importListsErrorsAndTakesTheValidTextsOnlyWhenAsked();
+};
+
+namespace {
+
+std::vector<StringRecord> SmallTable()
+{
+    return {Rec(16, 360, "Size: %d"), Rec(16, 361, "two\r\nlines"), Rec(0xE901, 36, "added")};
+}
+
+const std::string csvHeader = "location,source,target\r\n";
+
+// Answers each modal dialog in turn with the next of answers.
+void AnswerDialogs(std::vector<std::function<int(QDialog&)>> answers)
+{
+    auto queue = std::make_shared<std::vector<std::function<int(QDialog&)>>>(std::move(answers));
+    SetModalDialogHandlerForTesting([queue](QDialog& dialog) {
+        if (queue->empty()) {
+            qWarning() << "an unexpected dialog" << dialog.objectName();
+            return int(QDialog::Rejected);
+        }
+        auto answer = queue->front();
+        queue->erase(queue->begin());
+        return answer(dialog);
+    });
+}
+
+// Fills the export or import dialog's file box and takes OK.
+std::function<int(QDialog&)> Choose(const QString& dialogName, const QString& file, bool ignoreSource = false)
+{
+    return [=](QDialog& dialog) {
+        [&] { QCOMPARE(dialog.objectName(), dialogName); }();
+        dialog.findChild<QLineEdit*>(QStringLiteral("IDC_EXCHANGE_FILE"))->setText(file);
+        if (auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("IDC_IGNORE_SOURCE")))
+            box->setChecked(ignoreSource);
+        return int(QDialog::Accepted);
+    };
+}
+
+} // namespace
+
+void ExchangeTest::cleanup() { SetModalDialogHandlerForTesting({}); }
+
+void ExchangeTest::exportWritesTheChosenFile()
+{
+    Form form;
+    form.Open(SmallTable());
+    TempDir dir;
+    const QString po = QString::fromStdString((dir / "t.po").string());
+    AnswerDialogs({Choose("IDD_EXPORT", po)});
+    OnFileExport(&form.view, form.doc);
+    QCOMPARE(form.messages, QStringList{"Exported 3 strings."});
+    const std::string bytes = ReadBytes(po.toStdString());
+    QVERIFY(bytes.find("msgctxt \"@16:361\"\nmsgid \"\"\n\"two\\n\"\n\"lines\"\n") != std::string::npos);
+    QVERIFY(bytes.find("#. position 2, added string\n#: @59649:36\n") != std::string::npos);
+}
+
+void ExchangeTest::importIsOneUndoStep()
+{
+    Form form;
+    form.Open(SmallTable());
+    TempDir dir;
+    const std::string csv = (dir / "t.csv").string();
+    WriteBytes(csv, csvHeader + "@16:360,Size: %d,Gr\xC3\xB6\xC3\x9F" "e: %d\r\n@16:361,\"two\nlines\",\"zwei\nZeilen\"\r\n"
+                                "@59649:36,added,added\r\n");
+    AnswerDialogs({Choose("IDD_IMPORT", QString::fromStdString(csv))});
+    OnFileImport(&form.view, form.doc, form.history, form.view);
+    QCOMPARE(form.messages, QStringList{"Imported 2 texts, 1 unchanged, 0 fuzzy skipped, 0 errors."});
+    QCOMPARE(form.Records(), (QStringList{"16/360:Gr\u00F6\u00DFe: %d", "16/361:zwei\r\nZeilen", "59649/36:added"}));
+    // The form shows the last string the import changed, as after Replace All.
+    QCOMPARE(form.Shown(), QStringLiteral("16/361:zwei\nZeilen"));
+    QCOMPARE(form.history.Stack().count(), 1);
+    QCOMPARE(form.view.UndoText(), QStringLiteral("&Undo Import (2 strings)"));
+    QVERIFY(form.doc.IsModified());
+    form.Undo();
+    QCOMPARE(form.Records(), (QStringList{"16/360:Size: %d", "16/361:two\r\nlines", "59649/36:added"}));
+    QCOMPARE(form.Shown(), QStringLiteral("16/360:Size: %d"));
+    QVERIFY(!form.doc.IsModified());
+}
+
+void ExchangeTest::importListsErrorsAndTakesTheValidTextsOnlyWhenAsked_data()
+{
+    QTest::addColumn<bool>("takeValid");
+    QTest::newRow("Import the valid texts") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+void ExchangeTest::importListsErrorsAndTakesTheValidTextsOnlyWhenAsked()
+{
+    QFETCH(bool, takeValid);
+    Form form;
+    form.Open(SmallTable());
+    TempDir dir;
+    const std::string csv = (dir / "t.csv").string();
+    WriteBytes(csv, csvHeader + "@16:360,Size: %d,\xD0\x96 %d\r\n@59649:36,added,hinzugef\xC3\xBCgt\r\n");
+    QStringList lines;
+    AnswerDialogs({Choose("IDD_IMPORT", QString::fromStdString(csv)), [&](QDialog& dialog) {
+                       [&] { QCOMPARE(dialog.objectName(), QStringLiteral("IDD_IMPORT_ERRORS")); }();
+                       auto* list = dialog.findChild<QListWidget*>(QStringLiteral("IDC_IMPORT_ERRORS"));
+                       for (int i = 0; i < list->count(); ++i)
+                           lines << list->item(i)->text();
+                       // A double click goes to the string the line names.
+                       emit list->itemDoubleClicked(list->item(0));
+                       [&] { QCOMPARE(form.Shown(), QStringLiteral("16/360:Size: %d")); }();
+                       [&] { QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("IDC_IMPORT_VALID"))->isEnabled()); }();
+                       return takeValid ? int(QDialog::Accepted) : int(QDialog::Rejected);
+                   }});
+    form.Navigate("NN");
+    OnFileImport(&form.view, form.doc, form.history, form.view);
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].startsWith(QString::fromStdString("\"" + csv + "\":2: @16:360: The text cannot be stored")),
+             qPrintable(lines[0]));
+    if (takeValid) {
+        QCOMPARE(form.Records(), (QStringList{"16/360:Size: %d", "16/361:two\r\nlines", "59649/36:hinzugef\u00FCgt"}));
+        QCOMPARE(form.view.UndoText(), QStringLiteral("&Undo Import (1 string)"));
+        QCOMPARE(form.messages, QStringList{"Imported 1 text, 0 unchanged, 0 fuzzy skipped, 1 error."});
+    } else {
+        QCOMPARE(form.Records(), (QStringList{"16/360:Size: %d", "16/361:two\r\nlines", "59649/36:added"}));
+        QCOMPARE(form.history.Stack().count(), 0);
+        QVERIFY(form.messages.isEmpty());
+    }
+}
+
+QTEST_MAIN(ExchangeTest)
+#include "ExchangeTest.moc"

@@ -1,0 +1,21 @@
+#pragma once
+
+class QWidget;
+
+namespace kavrin {
+
+class CKavrinStrEditDoc;
+class CKavrinStrEditView;
+class CUndoHistory;
+
+// File, Export...: the table's strings to a translation file, with the
+// choices of kavrinstr export; the summary in a message box.
+void OnFileExport(QWidget* parent, const CKavrinStrEditDoc& doc);
+
+// File, Import...: a translation file's texts into the table as one step of
+// the undo history ("Import (N strings)"). When entries are refused, or
+// worth a look, they are listed first; the user may then import the valid
+// texts or cancel. The summary ends in a message box.
+void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CUndoHistory& history, CKavrinStrEditView& view);
+
+} // namespace kavrin

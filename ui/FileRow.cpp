@@ -1,0 +1,37 @@
+#include "FileRow.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace kavrin {
+
+QLineEdit* AddFileRow(QFormLayout& form, const QString& label, const char* boxName, FileDialogKind kind,
+                      const DocumentFileType& type)
+{
+    auto* row = new QHBoxLayout;
+    auto* box = new QLineEdit;
+    box->setObjectName(QString::fromLatin1(boxName));
+    auto* browse = new QPushButton(QObject::tr("&Browse..."));
+    browse->setObjectName(QString::fromLatin1(boxName) + QStringLiteral("_BROWSE"));
+    row->addWidget(box, 1);
+    row->addWidget(browse);
+    QObject::connect(browse, &QPushButton::clicked, box, [box, kind, type] {
+        const QString chosen = kind == FileDialogKind::save ? PromptForSaveFileName(box->window(), box->text(), type)
+                                                            : PromptForOpenFileName(box->window(), type);
+        if (!chosen.isEmpty())
+            box->setText(chosen);
+    });
+    form.addRow(label, row);
+    return box;
+}
+
+DocumentFileType TranslationFileType()
+{
+    return {QStringLiteral("Translation files (*.po *.pot *.xlf *.xliff *.csv)"), QStringLiteral(".po")};
+}
+
+DocumentFileType StringFileType() { return {QStringLiteral("Kavrin String File (*.str)"), QStringLiteral(".str")}; }
+
+} // namespace kavrin
