@@ -24,12 +24,12 @@ std::string CheckCodePageName(const std::string& name)
 
 } // namespace
 
-void AddCodePageOption(CLI::App& command, CodePage& page)
+void AddCodePageOption(CLI::App& command, CodePage& page, const std::string& name, const std::string& whose)
 {
     command
         .add_option_function<std::string>(
-            "--code-page", [&page](const std::string& name) { page = *CodePage::FromName(name); },
-            "the code page the file's texts are stored in: " + CodePageNames()
+            name, [&page](const std::string& given) { page = *CodePage::FromName(given); },
+            "the code page " + whose + "'s texts are stored in: " + CodePageNames()
                 + ", also named cp1250 or 1250 (default: windows-1252)")
         ->type_name("NAME")
         ->check(CLI::Validator(CheckCodePageName, "", "code page"));

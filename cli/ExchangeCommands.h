@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExchangeCodePage.h"
+#include "CodePage.h"
 
 #include <optional>
 #include <string>
@@ -9,8 +9,8 @@ namespace kavrin::cli {
 
 // The code page of a string file and, when one is given, of its original.
 struct CodePages {
-    exchange::CodePage file;
-    exchange::CodePage source;
+    CodePage file;
+    CodePage source;
 };
 
 struct ExportArguments {

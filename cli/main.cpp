@@ -41,17 +41,6 @@ void AddEditCommand(CLI::App& app, const std::string& name, const std::string& d
     sub->callback([&command, kind, &arguments] { command = [kind, &arguments] { return EditCommand(kind, arguments); }; });
 }
 
-// --code-page NAME and the like: the code page a string file's texts are in.
-// The game's Windows-1252 is the one there is.
-void AddCodePageOption(CLI::App& command, const std::string& name, exchange::CodePage& page, const std::string& whose)
-{
-    command
-        .add_option_function<std::string>(name, [&page](const std::string&) { page = exchange::CodePage(); },
-                                          "the code page " + whose + "'s texts are stored in (default: windows-1252)")
-        ->type_name("NAME")
-        ->check(CLI::IsMember({"windows-1252", "cp1252", "1252"}, CLI::ignore_case));
-}
-
 void AddExportCommand(CLI::App& app, ExportArguments& arguments, std::function<int()>& command)
 {
     CLI::App* sub = app.add_subcommand("export", "write the strings to a translation file (PO, XLIFF or CSV)");
@@ -60,10 +49,10 @@ void AddExportCommand(CLI::App& app, ExportArguments& arguments, std::function<i
     sub->add_option("--format", arguments.format, "po, xliff or csv (default: by the extension of OUT)");
     sub->add_option("--source", arguments.source,
                     "the original-language file: its texts are the sources, FILE's the translations");
-    AddCodePageOption(*sub, "--source-code-page", arguments.pages.source, "ORIGINAL");
+    AddCodePageOption(*sub, arguments.pages.source, "--source-code-page", "ORIGINAL");
     sub->add_option("--source-language", arguments.sourceLanguage, "the language of the sources (default: en)");
     sub->add_option("--target-language", arguments.targetLanguage, "the language of the translations");
-    AddCodePageOption(*sub, "--code-page", arguments.pages.file, "FILE");
+    AddCodePageOption(*sub, arguments.pages.file);
     sub->callback([&command, &arguments] { command = [&arguments] { return ExportCommand(arguments); }; });
 }
 
@@ -74,10 +63,10 @@ void AddImportCommand(CLI::App& app, ImportArguments& arguments, std::function<i
     sub->add_option("TRANSLATION", arguments.translation, "the translation file (PO, XLIFF or CSV)")->required();
     sub->add_option("-o,--output", arguments.output, "write the result to this file instead of replacing FILE");
     sub->add_option("--format", arguments.format, "po, xliff or csv (default: by the extension of TRANSLATION)");
-    AddCodePageOption(*sub, "--code-page", arguments.pages.file, "FILE");
+    AddCodePageOption(*sub, arguments.pages.file);
     sub->add_option("--source", arguments.source,
                     "the original-language file the translation was exported with");
-    AddCodePageOption(*sub, "--source-code-page", arguments.pages.source, "ORIGINAL");
+    AddCodePageOption(*sub, arguments.pages.source, "--source-code-page", "ORIGINAL");
     sub->add_flag("--ignore-source", arguments.ignoreSource,
                   "take a translation although its source text is no longer the string's");
     sub->add_flag("--include-fuzzy", arguments.includeFuzzy, "take fuzzy translations too");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ExchangeCodePage.h"
+#include "CodePage.h"
 
 #include <string>
 #include <string_view>

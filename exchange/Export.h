@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Catalogue.h"
-#include "ExchangeCodePage.h"
+#include "CodePage.h"
 #include "Format.h"
 
 #include <string>

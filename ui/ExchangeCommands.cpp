@@ -56,11 +56,14 @@ bool ReadOriginal(const QString& path, std::unique_ptr<CKavrinStrEditDoc>& origi
     return true;
 }
 
-std::optional<exchange::CodedTable> Coded(const std::unique_ptr<CKavrinStrEditDoc>& doc)
+// The original is read in the open document's code page: the dialogs offer
+// no choice of its own.
+std::optional<exchange::CodedTable> Coded(const std::unique_ptr<CKavrinStrEditDoc>& original,
+                                          const CKavrinStrEditDoc& doc)
 {
-    if (!doc)
+    if (!original)
         return std::nullopt;
-    return exchange::CodedTable{doc->Table(), {}};
+    return exchange::CodedTable{original->Table(), doc.GetCodePage()};
 }
 
 std::optional<ExchangeChoices> AskChoices(CExchangeDialog::Kind kind, QWidget* parent)
@@ -106,9 +109,9 @@ void OnFileExport(QWidget* parent, const CKavrinStrEditDoc& doc)
     settings.projectId = doc.GetPathName().empty() ? std::string("Untitled") : doc.GetPathName().filename().string();
     settings.sourceLanguage = choices->sourceLanguage.toStdString();
     settings.targetLanguage = choices->targetLanguage.toStdString();
-    const std::optional<exchange::CodedTable> source = Coded(original);
+    const std::optional<exchange::CodedTable> source = Coded(original, doc);
     const exchange::ExportResult result =
-        exchange::BuildExport({doc.Table(), {}}, source ? &*source : nullptr, settings);
+        exchange::BuildExport({doc.Table(), doc.GetCodePage()}, source ? &*source : nullptr, settings);
     const exchange::WrittenFile written = exchange::WriteCatalogue(*format, result.catalogue);
     const Result saved =
         written.ok() ? WriteWholeFile(ToPath(choices->file), written.bytes) : Result::Error(written.error);
@@ -142,8 +145,8 @@ void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CUndoHistory& history
         AfxMessageBox(Text(translation.error));
         return;
     }
-    const std::optional<exchange::CodedTable> source = Coded(original);
-    exchange::ImportPlan plan = exchange::PlanImport({doc.Table(), {}}, translation.translation,
+    const std::optional<exchange::CodedTable> source = Coded(original, doc);
+    exchange::ImportPlan plan = exchange::PlanImport({doc.Table(), doc.GetCodePage()}, translation.translation,
                                                      source ? &*source : nullptr,
                                                      {choices->ignoreSource, choices->includeFuzzy});
     const QString summary = Text(exchange::ImportSummaryLine(plan));

@@ -29,7 +29,7 @@ _kavrinstr()
     done
 
     case $prev in
-        --code-page)
+        --code-page | --source-code-page)
             COMPREPLY=($(compgen -W 'windows-1250 windows-1251 windows-1252 windows-1253
                 windows-1254 windows-1255 windows-1256 windows-1257 windows-1258' -- "$cur"))
             return

@@ -407,5 +407,21 @@ TEST_F(Exchange, ExportListsWhatItLeavesOut)
     EXPECT_EQ(Run({"export", file, "-o", Path("t.po"), "--code-page", "koi8-r"}).exitCode, 2);
 }
 
+TEST_F(Exchange, TextsTravelInTheFilesCodePage)
+{
+    const std::string file = Write("ru.str", {Rec(16, 360, "\xCF\xF0\xE8\xE2\xE5\xF2")}); // "Привет" in Windows-1251
+    const std::string csv = Path("t.csv");
+    ASSERT_EQ(Run({"export", file, "-o", csv, "--code-page", "windows-1251"}).exitCode, 0);
+    EXPECT_EQ(ReadBytes(csv), "\"location\",\"source\",\"target\"\r\n\"@16:360\",\"\u041f\u0440\u0438\u0432\u0435\u0442\",\"\"\r\n");
+    WriteBytes(csv, csvHeader + "@16:360,\u041f\u0440\u0438\u0432\u0435\u0442,\u041f\u043e\u043a\u0430\r\n");
+    // Read as Windows-1252, the file's text is not the source.
+    const ProgramRun western = Run({"import", file, csv, "--dry-run"});
+    EXPECT_EQ(western.exitCode, 1);
+    EXPECT_NE(western.err.find("the source text differs"), std::string::npos) << western.err;
+    const ProgramRun cyrillic = Run({"import", file, csv, "--code-page", "1251"});
+    EXPECT_EQ(cyrillic.exitCode, 0) << cyrillic.err;
+    EXPECT_EQ(TextOf(Records(file)[0]), "\xCF\xEE\xEA\xE0"); // "Пока"
+}
+
 } // namespace
 } // namespace kavrin
