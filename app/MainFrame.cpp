@@ -221,7 +221,7 @@ void CMainFrame::BuildCommandMaps()
                        [this] { m_printing.PrintDirect({}, m_document, m_docManager.DocumentTitle()); });
     m_viewCommands.Add(ID_FILE_PRINT_PREVIEW,
                        [this] { m_printing.OnFilePrintPreview(this, m_document, m_docManager.DocumentTitle()); });
-    m_viewCommands.Add(ID_FILE_EXPORT, [this] { OnFileExport(this, m_document); });
+    m_viewCommands.Add(ID_FILE_EXPORT, [this] { OnFileExport(this, m_document, *m_view); });
     m_viewCommands.Add(ID_FILE_IMPORT,
                        [this] { OnFileImport(this, m_document, m_docManager.UndoHistory(), *m_view); });
     m_viewCommands.Add(ID_NEXT_PANE, [] {});

@@ -92,9 +92,9 @@ std::vector<ImportProblemLine> ProblemLines(const exchange::ImportPlan& plan, co
 
 } // namespace
 
-void OnFileExport(QWidget* parent, const CKavrinStrEditDoc& doc)
+void OnFileExport(QWidget* parent, const CKavrinStrEditDoc& doc, CKavrinStrEditView& view)
 {
-    if (!doc.m_bLoaded)
+    if (!doc.m_bLoaded || !view.SettleUnappliedText())
         return;
     const std::optional<ExchangeChoices> choices = AskChoices(CExchangeDialog::Kind::exportTexts, parent);
     if (!choices)

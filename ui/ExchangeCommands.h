@@ -9,8 +9,9 @@ class CKavrinStrEditView;
 class CUndoHistory;
 
 // File, Export...: the table's strings to a translation file, with the
-// choices of kavrinstr export; the summary in a message box.
-void OnFileExport(QWidget* parent, const CKavrinStrEditDoc& doc);
+// choices of kavrinstr export, once the form's unapplied text is settled;
+// the summary in a message box.
+void OnFileExport(QWidget* parent, const CKavrinStrEditDoc& doc, CKavrinStrEditView& view);
 
 // File, Import...: a translation file's texts into the table as one step of
 // the undo history ("Import (N strings)"). When entries are refused, or

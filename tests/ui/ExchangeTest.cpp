@@ -74,7 +74,7 @@ void ExchangeTest::exportWritesTheChosenFile()
     TempDir dir;
     const QString po = QString::fromStdString((dir / "t.po").string());
     AnswerDialogs({Choose("IDD_EXPORT", po)});
-    OnFileExport(&form.view, form.doc);
+    OnFileExport(&form.view, form.doc, form.view);
     QCOMPARE(form.messages, QStringList{"Exported 3 strings."});
     const std::string bytes = ReadBytes(po.toStdString());
     QVERIFY(bytes.find("msgctxt \"@16:361\"\nmsgid \"\"\n\"two\\n\"\n\"lines\"\n") != std::string::npos);
