@@ -1,8 +1,11 @@
 #include "TextSearch.h"
 
+#include "Identifiers.h"
+#include "RecordText.h"
 #include "StringTable.h"
+#include "TableEdits.h"
 
-#include <cstring>
+#include <algorithm>
 
 namespace kavrin {
 
@@ -122,6 +125,66 @@ std::optional<std::vector<std::uint32_t>> ScanRecords(const CStringTable& table,
             hits.push_back(position);
     }
     return hits;
+}
+
+} // namespace kavrin
+
+namespace kavrin {
+
+std::optional<std::size_t> FindRecord(const CStringTable& table, std::size_t from, bool backwards,
+                                      const RecordTest& test)
+{
+    const std::size_t count = table.Count();
+    if (count == 0)
+        return std::nullopt;
+    from = std::min(from, count - 1);
+    for (std::size_t step = 1; step <= count; ++step) {
+        const std::size_t at = backwards ? (from + count - step % count) % count : (from + step) % count;
+        if (test(table[at]))
+            return at;
+    }
+    return std::nullopt;
+}
+
+ReplaceAllPlan PlanReplaceAll(const CStringTable& table, const RecordReplacer& replace)
+{
+    ReplaceAllPlan plan;
+    std::vector<ReplaceTextEdit> batch;
+    std::size_t refused = 0;
+    std::string firstRefusal;
+    for (std::size_t at = 0; at < table.Count(); ++at) {
+        TextReplacement replaced = replace(table[at]);
+        if (replaced.count == 0)
+            continue;
+        if (replaced.error.empty())
+            replaced.error = CheckRecordText(replaced.bytes);
+        if (!replaced.error.empty()) {
+            if (refused++ == 0)
+                firstRefusal = "The string at position " + std::to_string(at) + " ("
+                               + DescribeIdentifier(IdentifierOf(table[at])) + ") could not hold its new text. "
+                               + replaced.error;
+            continue;
+        }
+        ++plan.strings;
+        plan.occurrences += replaced.count;
+        if (replaced.bytes != TextOf(table[at]))
+            batch.push_back({at, std::move(replaced.bytes)});
+    }
+    if (refused > 0) {
+        plan.refusal = "Nothing was replaced. " + firstRefusal
+                       + (refused == 1 ? std::string(" It is the only string that could not.")
+                                       : " " + std::to_string(refused) + " strings could not hold theirs.");
+        return plan;
+    }
+    if (batch.empty())
+        return plan;
+    // Planned as every batch of texts is, by the same rules.
+    PlannedEdit planned = PlanReplaceTexts(table, std::move(batch));
+    if (planned)
+        plan.edit = planned.TakeEdit();
+    else
+        plan.refusal = planned.message();
+    return plan;
 }
 
 } // namespace kavrin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "StringRecord.h"
+#include "TableEdit.h"
 
 #include <array>
 #include <cstddef>
@@ -72,5 +73,36 @@ using RecordTest = std::function<bool(const StringRecord&)>;
 [[nodiscard]] std::optional<std::vector<std::uint32_t>>
 ScanRecords(const CStringTable& table, const RecordTest& test, const std::vector<std::uint32_t>* within = nullptr,
             std::stop_token stop = {});
+
+} // namespace kavrin
+
+namespace kavrin {
+
+// The next record from `from` on (backwards: before it) that passes test,
+// going round the end of the table; `from` itself comes last. None when no
+// record passes.
+[[nodiscard]] std::optional<std::size_t> FindRecord(const CStringTable& table, std::size_t from, bool backwards,
+                                                    const RecordTest& test);
+
+// A record's text after a replacement: the new bytes, how many places
+// changed (none: the text stays), or why the new text cannot be stored.
+struct TextReplacement {
+    std::string bytes;
+    std::size_t count = 0;
+    std::string error;
+};
+using RecordReplacer = std::function<TextReplacement(const StringRecord&)>;
+
+// Replace All worked out on the table: one batch of texts for the
+// document's Apply (one step to undo), or, when any replaced text cannot be
+// stored, a refusal of the whole batch that names the first such string and
+// how many there are.
+struct ReplaceAllPlan {
+    std::optional<TableEdit> edit; // none when nothing matched or it was refused
+    std::string refusal;
+    std::size_t strings = 0;      // strings whose text changes
+    std::size_t occurrences = 0;  // places replaced in them
+};
+[[nodiscard]] ReplaceAllPlan PlanReplaceAll(const CStringTable& table, const RecordReplacer& replace);
 
 } // namespace kavrin

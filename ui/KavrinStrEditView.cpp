@@ -327,6 +327,7 @@ void CKavrinStrEditView::ShowRecord(std::uint32_t index)
     m_editArrayId->setText(m_strArrayId);
     m_editStringIndex->setText(m_strStringIndex);
     m_editText->setPlainText(TextForForm(TextOf(record), GetDocument()->GetCodePage()));
+    emit recordShown(index);
 }
 
 void CKavrinStrEditView::EnableEdits()
@@ -349,6 +350,7 @@ void CKavrinStrEditView::ShowNoTable()
     m_btnInsert->setEnabled(false);
     m_btnRemove->setEnabled(false);
     EnableEdits();
+    emit recordShown(std::nullopt);
 }
 
 void CKavrinStrEditView::ShowEmptyTable()
@@ -490,9 +492,14 @@ bool CKavrinStrEditView::ApplyText()
 
 bool CKavrinStrEditView::SettleUnappliedText()
 {
+    return SettleUnappliedText(tr("Apply the changes to the shown string before saving?"));
+}
+
+bool CKavrinStrEditView::SettleUnappliedText(const QString& question)
+{
     if (!HoldsUnappliedText())
         return true;
-    switch (AskQuestion(tr("Apply the changes to the shown string before saving?"), tr("&Apply"), window())) {
+    switch (AskQuestion(question, tr("&Apply"), window())) {
     case SaveAnswer::apply: return ApplyText();
     case SaveAnswer::discard: return true;
     case SaveAnswer::cancel: break;
@@ -501,6 +508,41 @@ bool CKavrinStrEditView::SettleUnappliedText()
 }
 
 void CKavrinStrEditView::OnApply() { ApplyText(); }
+
+std::optional<std::uint32_t> CKavrinStrEditView::CurrentPosition() const
+{
+    if (!HasRecords())
+        return std::nullopt;
+    return m_nCurrent;
+}
+
+bool CKavrinStrEditView::ShowString(std::uint32_t position, bool settled)
+{
+    if (!HasRecords() || position >= GetDocument()->m_nStringCount)
+        return false;
+    if (!settled && !SettleUnappliedText(tr("Apply the changes to the shown string?")))
+        return false;
+    m_nCurrent = position;
+    ShowCurrent();
+    return true;
+}
+
+void CKavrinStrEditView::SelectText(int start, int length)
+{
+    QTextCursor cursor = m_editText->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    m_editText->setTextCursor(cursor);
+    m_editText->ensureCursorVisible();
+    FocusText();
+}
+
+void CKavrinStrEditView::FocusText()
+{
+    // A find dialog of the window's own may hold the focus: the box takes it
+    // within the form's window.
+    m_editText->setFocus(Qt::OtherFocusReason);
+}
 
 void CKavrinStrEditView::OnInsert()
 {

@@ -58,6 +58,25 @@ public:
     // before saving?". True when the caller may go on: applied, discarded, or
     // nothing to apply; false on Cancel or a refused Apply.
     bool SettleUnappliedText();
+    // The same with the question given (before showing another string).
+    bool SettleUnappliedText(const QString& question);
+
+    // The position of the shown string; none while no string is shown.
+    [[nodiscard]] std::optional<std::uint32_t> CurrentPosition() const;
+    // Shows the string at position as GoTo would, after asking "Apply the
+    // changes to the shown string?" when the text box holds unapplied text
+    // (unless the caller has settled it). False on Cancel or a refused Apply:
+    // the shown string stays.
+    bool ShowString(std::uint32_t position, bool settled = false);
+    // Selects characters of the text box (as it shows the text) and gives it
+    // the focus.
+    void SelectText(int start, int length);
+    void FocusText();
+    [[nodiscard]] CStringTextEdit* TextBox() const { return m_editText; }
+
+signals:
+    // After every display of a string (its position), or of no string (none).
+    void recordShown(std::optional<std::uint32_t> position);
 
     // The Edit menu's texts for Undo and Redo: what they would undo or redo
     // next ("&Undo Typing", "&Undo Apply Changes", ...; "&Undo" for nothing).

@@ -107,9 +107,9 @@ std::optional<ShownMatch> CTextQuery::FindIn(std::string_view bytes, int from, b
     return ShownMatch{static_cast<int>(match.capturedStart()), static_cast<int>(match.capturedLength())};
 }
 
-Replaced CTextQuery::ReplaceIn(std::string_view bytes, const QString& with) const
+TextReplacement CTextQuery::ReplaceIn(std::string_view bytes, const QString& with) const
 {
-    Replaced result;
+    TextReplacement result;
     if (!m_bValid)
         return result;
     if (!m_options.regex) {

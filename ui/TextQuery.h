@@ -28,13 +28,6 @@ struct ShownMatch {
     int length = 0;
 };
 
-// What a string's text is after a replacement, and how many places changed.
-struct Replaced {
-    std::string bytes;
-    std::size_t count = 0;
-    std::string error; // the replaced text cannot be stored
-};
-
 // One text to look for in the strings' texts, as the user typed it. A plain
 // text is looked for in the stored bytes, without decoding a string; a
 // regular expression (QRegularExpression) in the text as the box shows it.
@@ -54,7 +47,7 @@ public:
     [[nodiscard]] std::optional<ShownMatch> FindIn(std::string_view bytes, int from, bool backwards) const;
     // Every match in bytes replaced by with (back-references \1 ... for a
     // regular expression).
-    [[nodiscard]] Replaced ReplaceIn(std::string_view bytes, const QString& with) const;
+    [[nodiscard]] TextReplacement ReplaceIn(std::string_view bytes, const QString& with) const;
     // True when every string this query matches is matched by previous too.
     [[nodiscard]] bool Narrows(const CTextQuery& previous) const;
 
