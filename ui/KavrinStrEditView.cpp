@@ -219,6 +219,14 @@ void CKavrinStrEditView::SetUndoHistory(CUndoHistory* history)
     emit undoRedoChanged();
 }
 
+void CKavrinStrEditView::PushEdit(std::unique_ptr<QUndoCommand> command)
+{
+    if (m_undoHistory)
+        m_undoHistory->Stack().push(command.release());
+    else
+        command->redo();
+}
+
 CKavrinStrEditDoc* CKavrinStrEditView::GetDocument() const
 {
     return static_cast<CKavrinStrEditDoc*>(CView::GetDocument());

@@ -7,10 +7,12 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 class QLineEdit;
+class QUndoCommand;
 class QPushButton;
 
 namespace kavrin {
@@ -37,6 +39,9 @@ public:
     // The document's undo history, which the form's edits go onto; without
     // one they cannot be undone. Set once, before first use.
     void SetUndoHistory(CUndoHistory* history);
+    // An edit made around the form (find and replace), carried out now as a
+    // step of the undo history.
+    void PushEdit(std::unique_ptr<QUndoCommand> command);
     // Called after every New and every successful Open.
     void OnInitialUpdate();
     // Called when the main window is activated or deactivated; the form also
@@ -74,10 +79,6 @@ public:
     void FocusText();
     [[nodiscard]] CStringTextEdit* TextBox() const { return m_editText; }
 
-signals:
-    // After every display of a string (its position), or of no string (none).
-    void recordShown(std::optional<std::uint32_t> position);
-
     // The Edit menu's texts for Undo and Redo: what they would undo or redo
     // next ("&Undo Typing", "&Undo Apply Changes", ...; "&Undo" for nothing).
     [[nodiscard]] QString UndoText() const;
@@ -86,6 +87,8 @@ signals:
 signals:
     // What Undo or Redo would do next may have changed.
     void undoRedoChanged();
+    // After every display of a string (its position), or of no string (none).
+    void recordShown(std::optional<std::uint32_t> position);
 
 public slots:
     void OnNext();

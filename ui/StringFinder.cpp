@@ -5,7 +5,9 @@
 #include "MessageBox.h"
 #include "PairQuery.h"
 #include "RecordText.h"
+#include "ReplaceAllCommand.h"
 #include "StringTextEdit.h"
+#include "TableEditCommand.h"
 #include "TableEdits.h"
 #include "TextSearch.h"
 
@@ -113,7 +115,7 @@ void CStringFinder::Replace()
             return;
         }
         // The form is told as for any edit from elsewhere and shows the new text.
-        m_document.Apply(planned.TakeEdit());
+        m_form.PushEdit(std::make_unique<CTableEditCommand>(m_document, planned.TakeEdit(), tr("Replace"), nullptr));
         const int after = cursor.selectionStart() + static_cast<int>(ShownOffset(replaced.bytes, replaced.bytes.size()));
         m_form.SelectText(after, 0);
     }
@@ -134,19 +136,17 @@ void CStringFinder::ReplaceAll()
         NotFound();
         return;
     }
-    if (plan.edit) {
-        // The form is left out of the edit's hints, one a string, and shows
-        // its string afresh once: the same string, its new text.
-        const std::uint32_t shown = *m_form.CurrentPosition();
-        m_document.Apply(std::move(*plan.edit), &m_form);
-        m_form.ShowString(shown, true);
-    }
     const QLocale locale;
-    emit report(tr("Replaced %1 in %2.")
-                    .arg(plan.occurrences == 1 ? tr("1 occurrence")
-                                               : tr("%1 occurrences").arg(locale.toString(static_cast<qulonglong>(plan.occurrences))),
-                         plan.strings == 1 ? tr("1 string")
-                                           : tr("%1 strings").arg(locale.toString(static_cast<qulonglong>(plan.strings)))));
+    const QString strings = plan.strings == 1
+                                ? tr("1 string")
+                                : tr("%1 strings").arg(locale.toString(static_cast<qulonglong>(plan.strings)));
+    if (plan.edit)
+        m_form.PushEdit(std::make_unique<CReplaceAllCommand>(m_document, m_form, std::move(*plan.edit),
+                                                             tr("Replace All (%1)").arg(strings)));
+    const QString occurrences =
+        plan.occurrences == 1 ? tr("1 occurrence")
+                              : tr("%1 occurrences").arg(locale.toString(static_cast<qulonglong>(plan.occurrences)));
+    emit report(tr("Replaced %1 in %2.").arg(occurrences, strings));
 }
 
 std::optional<QString> CStringFinder::GoToPair(const QString& text)

@@ -106,14 +106,6 @@ CStringListDock::CStringListDock(CKavrinStrEditDoc& document, CKavrinStrEditView
         SelectShown();
         UpdateSummary();
     });
-    // While the model moves rows the selection moves with them: that is no
-    // choice of the user's.
-    for (auto about : {&QAbstractItemModel::rowsAboutToBeInserted, &QAbstractItemModel::rowsAboutToBeRemoved})
-        connect(m_model, about, this, [this] { m_bRowsChanging = true; });
-    for (auto done : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-        connect(m_model, done, this, [this] { m_bRowsChanging = false; });
-    connect(m_model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_bRowsChanging = true; });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_bRowsChanging = false; });
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { OnRowChosen(current); });
     m_shown = m_form.CurrentPosition();
@@ -165,7 +157,9 @@ void CStringListDock::SelectShown()
 
 void CStringListDock::OnRowChosen(const QModelIndex& current)
 {
-    if (m_bSelecting || m_bRowsChanging || !current.isValid())
+    // While the model moves rows the selection moves with them: that is no
+    // choice of the user's.
+    if (m_bSelecting || m_model->Changing() || !current.isValid())
         return;
     const std::uint32_t position = m_model->PositionAt(current.row());
     if (m_shown == position)

@@ -51,7 +51,6 @@ private:
     QLabel* m_summary = nullptr;
     std::optional<std::uint32_t> m_shown; // what the form shows
     bool m_bSelecting = false;   // the dock itself moves the selection
-    bool m_bRowsChanging = false; // the model moves rows, and the selection with them
 };
 
 } // namespace kavrin

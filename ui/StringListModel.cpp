@@ -18,6 +18,18 @@ namespace {
 // A cell shows the start of a long text; the whole text is in the form.
 constexpr qsizetype kShownTextLength = 300;
 
+// Marks the rows as changing while it lives.
+class ChangingRows {
+public:
+    explicit ChangingRows(int& depth) : m_depth(depth) { ++m_depth; }
+    ~ChangingRows() { --m_depth; }
+    ChangingRows(const ChangingRows&) = delete;
+    ChangingRows& operator=(const ChangingRows&) = delete;
+
+private:
+    int& m_depth;
+};
+
 // A string's text on one line: a line break as ↵ (a lone CR or LF shows as
 // ␍ or ␊, as in the text box).
 QString OneLine(std::string_view bytes, qsizetype limit)
@@ -168,7 +180,10 @@ void CStringListModel::OnDocumentWillChange()
 void CStringListModel::OnUpdate(CView* /*sender*/, UpdateHint hint, void* hintObject)
 {
     if (hint == UpdateHint::change) {
-        ShowChange(*static_cast<const TableChange*>(hintObject));
+        {
+            const ChangingRows changing(m_nChanging);
+            ShowChange(*static_cast<const TableChange*>(hintObject));
+        }
         if (m_bRescanDue || m_scannedFilter.CountsOccurrences())
             ScheduleRescan();
         emit rowsSettled();
@@ -176,6 +191,7 @@ void CStringListModel::OnUpdate(CView* /*sender*/, UpdateHint hint, void* hintOb
     }
     // A table read or saved: every row afresh, nothing changed yet.
     m_scan->Cancel();
+    const ChangingRows changing(m_nChanging);
     beginResetModel();
     m_changed.assign(Count(), false);
     m_nAllRows = Count();
@@ -231,6 +247,7 @@ void CStringListModel::Rescan(bool mayNarrow)
 
 void CStringListModel::TakeHits(std::vector<std::uint32_t> hits)
 {
+    const ChangingRows changing(m_nChanging);
     beginResetModel();
     m_scannedFilter = m_filter;
     m_rows = m_filter.All() ? std::vector<std::uint32_t>() : std::move(hits);

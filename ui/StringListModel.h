@@ -50,6 +50,8 @@ public:
     // The string at row, and the row of a string (none when filtered out).
     [[nodiscard]] std::uint32_t PositionAt(int row) const;
     [[nodiscard]] std::optional<int> RowOf(std::uint32_t position) const;
+    // True while the rows change (and a view's selection moves with them).
+    [[nodiscard]] bool Changing() const { return m_nChanging > 0; }
     // True while a scan for the filter has not reported.
     [[nodiscard]] bool Searching() const;
     // "N of M strings", or why the filter matches nothing.
@@ -91,6 +93,7 @@ private:
     CFilterScan* m_scan = nullptr;
     std::size_t m_nBackgroundScanSize = kBackgroundScanSize;
     bool m_bRescanDue = false;
+    int m_nChanging = 0;
 };
 
 } // namespace kavrin

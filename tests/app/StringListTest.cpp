@@ -128,6 +128,7 @@ private slots:
     void choosingARowAsksAboutUnappliedTextAndCancelKeepsTheRow_data();
     void choosingARowAsksAboutUnappliedTextAndCancelKeepsTheRow();
     void listKeepsItsOwnKeys();
+    void rowsMovedByAnEditAskNothing();
     void findNextGoesRoundTheTableAndSelectsTheMatch();
     void findAsksAboutUnappliedTextFirst();
     void replaceStoresTheShownStringAndFindsTheNext();
@@ -301,6 +302,24 @@ void StringListTest::listKeepsItsOwnKeys()
     QTRY_COMPARE(QApplication::focusWidget(), window.textBox());
 }
 
+void StringListTest::rowsMovedByAnEditAskNothing()
+{
+    Window window;
+    window.ShowList();
+    for (bool shown : {true, false}) {
+        window.dock().setVisible(shown);
+        window.ChooseRow(4);
+        window.Type(QStringLiteral("typed"));
+        // The row goes, and the selection with it: no choice of the user's.
+        QTest::mouseClick(window.Find<QPushButton>("IDC_REMOVE"), Qt::LeftButton);
+        QCOMPARE(window.Shown(), 4);
+        QTest::keySequence(&window.frame(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QTest::keySequence(&window.frame(), QKeySequence(QStringLiteral("Ctrl+Z")));
+        QCOMPARE(window.model().rowCount(), 6);
+        QVERIFY(window.harness.questions.isEmpty());
+    }
+}
+
 void StringListTest::findNextGoesRoundTheTableAndSelectsTheMatch()
 {
     Window window;
@@ -385,14 +404,15 @@ void StringListTest::replaceAllIsOneEditAndSaysWhatItDid_data()
     QTest::addColumn<bool>("regex");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("undo");
     QTest::newRow("plain, any case")
         << "sword" << "axe" << false
         << QStringList{"The old axe", "A shield", "axe and shield", "gold", "axe, axe", "the end"}
-        << "Replaced 4 occurrences in 3 strings.";
+        << "Replaced 4 occurrences in 3 strings." << "&Undo Replace All (3 strings)";
     QTest::newRow("regex with back-references")
         << "(\\w+) and (\\w+)" << "\\2 and \\1" << true
         << QStringList{"The old sword", "A shield", "shield and Sword", "gold", "sword, sword", "the end"}
-        << "Replaced 1 occurrence in 1 string.";
+        << "Replaced 1 occurrence in 1 string." << "&Undo Replace All (1 string)";
 }
 
 void StringListTest::replaceAllIsOneEditAndSaysWhatItDid()
@@ -402,6 +422,7 @@ void StringListTest::replaceAllIsOneEditAndSaysWhatItDid()
     QFETCH(bool, regex);
     QFETCH(QStringList, texts);
     QFETCH(QString, report);
+    QFETCH(QString, undo);
     Window window;
     window.frame().Action(ID_VIEW_STATUS_BAR)->trigger();
     window.ShowList();
@@ -430,7 +451,22 @@ void StringListTest::replaceAllIsOneEditAndSaysWhatItDid()
     QCOMPARE(window.model().index(4, CStringListModel::textColumn).data().toString(), texts.at(4));
     QCOMPARE(window.SelectedRow(), std::optional<int>(2));
     QVERIFY(window.doc().IsModified());
-    QVERIFY(!(window.doc().Table() == before));
+    const CStringTable after = window.doc().Table();
+    QVERIFY(!(after == before));
+    // One step to undo, and to redo.
+    QCOMPARE(window.form().UndoText(), undo);
+    window.doc().AddView(&counter);
+    QTest::keySequence(&window.frame(), QKeySequence(QStringLiteral("Ctrl+Z")));
+    QVERIFY(window.doc().Table() == before);
+    QVERIFY(!window.doc().IsModified());
+    QCOMPARE(window.ShownText(), QStringLiteral("Sword and shield"));
+    QCOMPARE(window.model().index(4, CStringListModel::textColumn).data().toString(), QStringLiteral("sword, sword"));
+    QTest::keySequence(&window.frame(), QKeySequence(QStringLiteral("Ctrl+Y")));
+    window.doc().RemoveView(&counter);
+    QCOMPARE(counter.edits, 3);
+    QVERIFY(window.doc().Table() == after);
+    QCOMPARE(window.Shown(), 2);
+    QCOMPARE(window.ShownText(), texts.at(2));
 }
 
 void StringListTest::replaceAllRefusesTheWholeBatch_data()
