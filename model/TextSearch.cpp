@@ -6,6 +6,7 @@
 #include "TableEdits.h"
 
 #include <algorithm>
+#include <thread>
 
 namespace kavrin {
 
@@ -112,19 +113,53 @@ bool CByteMatcher::Narrows(const CByteMatcher& other) const
            && m_needle.find(other.m_needle) != std::string::npos;
 }
 
-std::optional<std::vector<std::uint32_t>> ScanRecords(const CStringTable& table, const RecordTest& test,
-                                                      const std::vector<std::uint32_t>* within, std::stop_token stop)
+namespace {
+
+// The positions from first to end of the scan that pass test.
+bool ScanPart(const CStringTable& table, const RecordTest& test, const std::vector<std::uint32_t>* within,
+              std::size_t first, std::size_t end, const std::stop_token& stop, std::vector<std::uint32_t>& hits)
 {
-    std::vector<std::uint32_t> hits;
-    const std::size_t count = within ? within->size() : table.Count();
-    for (std::size_t i = 0; i < count; ++i) {
+    for (std::size_t i = first; i < end; ++i) {
         if (i % STOP_CHECK_INTERVAL == 0 && stop.stop_requested())
-            return std::nullopt;
+            return false;
         const std::uint32_t position = within ? (*within)[i] : static_cast<std::uint32_t>(i);
         if (test(table[position]))
             hits.push_back(position);
     }
-    return hits;
+    return true;
+}
+
+// Below this a scan is quicker than starting threads for it.
+constexpr std::size_t PARALLEL_SCAN_SIZE = 1 << 16;
+
+} // namespace
+
+std::optional<std::vector<std::uint32_t>> ScanRecords(const CStringTable& table, const RecordTest& test,
+                                                      const std::vector<std::uint32_t>* within, std::stop_token stop,
+                                                      unsigned threads)
+{
+    const std::size_t count = within ? within->size() : table.Count();
+    const std::size_t parts = count < PARALLEL_SCAN_SIZE ? 1 : std::max(1u, threads);
+    std::vector<std::vector<std::uint32_t>> hits(parts);
+    std::vector<char> done(parts, 0);
+    {
+        std::vector<std::jthread> workers;
+        for (std::size_t part = 0; part < parts; ++part) {
+            const std::size_t first = count * part / parts;
+            const std::size_t end = count * (part + 1) / parts;
+            auto run = [&, part, first, end] { done[part] = ScanPart(table, test, within, first, end, stop, hits[part]); };
+            if (part + 1 < parts)
+                workers.emplace_back(run);
+            else
+                run(); // the last part on this thread
+        }
+    }
+    if (std::find(done.begin(), done.end(), 0) != done.end())
+        return std::nullopt;
+    std::vector<std::uint32_t> all = std::move(hits[0]);
+    for (std::size_t part = 1; part < parts; ++part)
+        all.insert(all.end(), hits[part].begin(), hits[part].end());
+    return all;
 }
 
 } // namespace kavrin

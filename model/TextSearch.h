@@ -69,10 +69,12 @@ using RecordTest = std::function<bool(const StringRecord&)>;
 
 // The positions of the records that pass test, in table order: of every
 // record, or of those in within only (a search narrowed to earlier hits).
-// None when stop was requested before the scan was done.
+// None when stop was requested before the scan was done. With threads above
+// one a large scan is shared out among that many threads, which call test at
+// the same time: only for a test that may be called so.
 [[nodiscard]] std::optional<std::vector<std::uint32_t>>
 ScanRecords(const CStringTable& table, const RecordTest& test, const std::vector<std::uint32_t>* within = nullptr,
-            std::stop_token stop = {});
+            std::stop_token stop = {}, unsigned threads = 1);
 
 } // namespace kavrin
 

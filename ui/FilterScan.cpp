@@ -21,14 +21,15 @@ void CFilterScan::Cancel()
 }
 
 void CFilterScan::Start(const CStringTable& table, RecordTest test, std::optional<std::vector<std::uint32_t>> within,
-                        Done done)
+                        unsigned threads, Done done)
 {
     Cancel();
     m_bRunning = true;
     const std::uint64_t generation = m_nGeneration;
     m_thread = std::jthread([this, &table, test = std::move(test), within = std::move(within), done = std::move(done),
-                             generation](std::stop_token stop) mutable {
-        std::optional<std::vector<std::uint32_t>> hits = ScanRecords(table, test, within ? &*within : nullptr, stop);
+                             generation, threads](std::stop_token stop) mutable {
+        std::optional<std::vector<std::uint32_t>> hits =
+            ScanRecords(table, test, within ? &*within : nullptr, stop, threads);
         if (!hits)
             return;
         // Back on the window's thread; a newer scan or a cancel in between

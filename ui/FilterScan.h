@@ -29,9 +29,10 @@ public:
 
     // Scans table with test, over within when given (a copy, so that the
     // caller may change its own), and hands the hits to done on this
-    // object's thread, unless another Start or a Cancel comes first.
+    // object's thread, unless another Start or a Cancel comes first. The
+    // scan is shared out among threads (see ScanRecords).
     void Start(const CStringTable& table, RecordTest test, std::optional<std::vector<std::uint32_t>> within,
-               Done done);
+               unsigned threads, Done done);
     // Stops the running scan and waits for its thread; its result is dropped.
     void Cancel();
     [[nodiscard]] bool Running() const { return m_bRunning; }

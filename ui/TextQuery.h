@@ -40,6 +40,7 @@ public:
     // Why a regular expression is not valid, for the user.
     [[nodiscard]] const QString& Error() const { return m_strError; }
     [[nodiscard]] const QString& Text() const { return m_strText; }
+    [[nodiscard]] bool IsRegex() const { return m_options.regex; }
 
     [[nodiscard]] bool Matches(const StringRecord& record) const;
     // The first match in bytes that starts at or after the shown character
