@@ -202,9 +202,10 @@ void StringListModelTest::anEditDuringABackgroundScanWaitsForItAndTheRowsFollow(
     }
     QCoreApplication::processEvents();
     WaitForScan(model);
+    // Against one scan on this thread alone.
     CStringListModel second(doc);
+    second.SetBackgroundScanSize(SIZE_MAX);
     second.SetFilter(QStringLiteral("e"), {});
-    WaitForScan(second);
     QCOMPARE(Rows(model), Rows(second));
     QCOMPARE(model.PositionAt(0), 0u);
 }
