@@ -1,7 +1,7 @@
 #include "FindCommands.h"
 
 #include "FindDialog.h"
-#include "FormStatusBar.h"
+#include "FormStatusFields.h"
 #include "GoToPairDialog.h"
 #include "KavrinStrEditView.h"
 #include "MessageBox.h"
@@ -14,8 +14,8 @@
 namespace kavrin {
 
 CFindCommands::CFindCommands(QWidget& frame, CKavrinStrEditDoc& document, CKavrinStrEditView& form,
-                             CFormStatusBar& statusBar)
-    : QObject(&frame), m_frame(frame), m_form(form), m_statusBar(statusBar)
+                             CFormStatusFields& statusFields)
+    : QObject(&frame), m_frame(frame), m_form(form), m_statusFields(statusFields)
 {
     m_finder = new CStringFinder(document, form, this);
     m_dialog = new CFindDialog(*m_finder, &frame);
@@ -28,9 +28,7 @@ void CFindCommands::Report(const QString& text)
 {
     if (text.isEmpty())
         return;
-    if (!m_statusBar.isHidden())
-        m_statusBar.ShowReport(text);
-    else if (!m_dialog->isVisible())
+    if (!m_statusFields.ShowReport(text) && !m_dialog->isVisible())
         AfxMessageBox(text, MB_OK, 0);
 }
 

@@ -7,7 +7,7 @@ class QWidget;
 namespace kavrin {
 
 class CFindDialog;
-class CFormStatusBar;
+class CFormStatusFields;
 class CKavrinStrEditDoc;
 class CKavrinStrEditView;
 class CStringFinder;
@@ -18,7 +18,8 @@ class CStringFinder;
 class CFindCommands : public QObject {
     Q_OBJECT
 public:
-    CFindCommands(QWidget& frame, CKavrinStrEditDoc& document, CKavrinStrEditView& form, CFormStatusBar& statusBar);
+    CFindCommands(QWidget& frame, CKavrinStrEditDoc& document, CKavrinStrEditView& form,
+                  CFormStatusFields& statusFields);
     ~CFindCommands() override;
 
     void OnEditFind();
@@ -34,7 +35,7 @@ private:
 
     QWidget& m_frame;
     CKavrinStrEditView& m_form;
-    CFormStatusBar& m_statusBar;
+    CFormStatusFields& m_statusFields;
     CStringFinder* m_finder = nullptr;
     CFindDialog* m_dialog = nullptr;
 };

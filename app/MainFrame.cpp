@@ -59,7 +59,7 @@ CMainFrame::CMainFrame(CKavrinStrEditDoc& document, CDocManager& docManager, CPr
     m_view->SetUndoHistory(&m_docManager.UndoHistory());
     setCentralWidget(m_view);
     m_bars = new CWindowBars(*this, m_document, *m_view);
-    m_find = new CFindCommands(*this, m_document, *m_view, m_bars->StatusBar());
+    m_find = new CFindCommands(*this, m_document, *m_view, m_bars->StatusFields());
 
     CreateActions();
     CreateMenus();
@@ -136,7 +136,6 @@ void CMainFrame::CreateActions()
         {ID_EDIT_REPLACE, "ID_EDIT_REPLACE", "R&eplace...", {Keys(Qt::CTRL | Qt::Key_H)}, nullptr, nullptr},
         {ID_EDIT_GOTO_PAIR, "ID_EDIT_GOTO_PAIR", "&Go To Pair...", {Keys(Qt::CTRL | Qt::Key_G)}, nullptr, nullptr},
         {ID_VIEW_TOOLBAR, "ID_VIEW_TOOLBAR", "&Toolbar", {}, nullptr, nullptr},
-        {ID_VIEW_STATUS_BAR, "ID_VIEW_STATUS_BAR", "&Status Bar", {}, nullptr, nullptr},
         {ID_VIEW_STRING_LIST, "ID_VIEW_STRING_LIST", "String &List", {}, nullptr, nullptr},
         {ID_VIEW_FILTER, "ID_VIEW_FILTER", "&Filter Strings", {Keys(Qt::CTRL | Qt::Key_L)}, nullptr, nullptr},
         {ID_APP_ABOUT, "ID_APP_ABOUT", "&About KavrinStrEdit...", {}, "help-about", "About"},
@@ -156,7 +155,7 @@ void CMainFrame::CreateActions()
     UpdateUndoRedoTexts();
     Action(ID_VIEW_TOOLBAR)->setCheckable(true);
     Action(ID_VIEW_TOOLBAR)->setChecked(true);
-    m_bars->SetActions(Action(ID_VIEW_STRING_LIST), Action(ID_VIEW_STATUS_BAR));
+    m_bars->SetAction(Action(ID_VIEW_STRING_LIST));
     m_bars->RestoreFromProfile();
 
     int number = 1;
@@ -248,7 +247,6 @@ void CMainFrame::BuildCommandMaps()
     m_documentCommands.Add(ID_FILE_SAVE_AS, [this] { m_docManager.OnFileSaveAs(); });
 
     m_frameCommands.Add(ID_VIEW_TOOLBAR, [this] { OnViewToolbar(); });
-    m_frameCommands.Add(ID_VIEW_STATUS_BAR, [this] { m_bars->OnViewStatusBar(); });
     m_frameCommands.Add(ID_VIEW_STRING_LIST, [this] { m_bars->OnViewStringList(); });
     m_frameCommands.Add(ID_VIEW_FILTER, [this] { m_bars->OnFocusFilter(); });
     m_frameCommands.Add(ID_EDIT_FIND, [this] { m_find->OnEditFind(); });

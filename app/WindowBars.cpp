@@ -1,6 +1,6 @@
 #include "WindowBars.h"
 
-#include "FormStatusBar.h"
+#include "FormStatusFields.h"
 #include "Profile.h"
 #include "StringListDock.h"
 
@@ -13,9 +13,8 @@ namespace kavrin {
 
 namespace {
 
-const QString kListKey = QStringLiteral("Bars/StringList");
-const QString kListSideKey = QStringLiteral("Bars/StringListSide");
-const QString kStatusBarKey = QStringLiteral("Bars/StatusBar");
+const QString kListKey = QStringLiteral("Settings/String List");
+const QString kListSideKey = QStringLiteral("Settings/String List Side");
 const QString kLeft = QStringLiteral("left");
 const QString kRight = QStringLiteral("right");
 // The least width the list takes beside the form.
@@ -31,9 +30,8 @@ CWindowBars::CWindowBars(QMainWindow& frame, CKavrinStrEditDoc& document, CKavri
     frame.addDockWidget(Qt::RightDockWidgetArea, m_dock);
     m_dock->hide();
     m_dock->installEventFilter(this);
-    m_statusBar = new CFormStatusBar(document, form, &frame);
-    frame.setStatusBar(m_statusBar);
-    m_statusBar->hide();
+    // The window's one status bar, which View, Status Bar shows or hides.
+    m_statusFields = new CFormStatusFields(document, form, *frame.statusBar());
     connect(m_dock, &QDockWidget::dockLocationChanged, this, [this] {
         if (!m_dock->isHidden())
             Store();
@@ -42,14 +40,11 @@ CWindowBars::CWindowBars(QMainWindow& frame, CKavrinStrEditDoc& document, CKavri
 
 CWindowBars::~CWindowBars() = default;
 
-void CWindowBars::SetActions(QAction* stringList, QAction* statusBar)
+void CWindowBars::SetAction(QAction* stringList)
 {
     m_listAction = stringList;
-    m_statusAction = statusBar;
     m_listAction->setCheckable(true);
-    m_statusAction->setCheckable(true);
     m_listAction->setChecked(!m_dock->isHidden());
-    m_statusAction->setChecked(!m_statusBar->isHidden());
 }
 
 void CWindowBars::RestoreFromProfile()
@@ -61,9 +56,6 @@ void CWindowBars::RestoreFromProfile()
         m_frame.addDockWidget(side, m_dock);
     if (profile->value(kListKey, false).toBool())
         ShowList(true);
-    m_statusBar->setVisible(profile->value(kStatusBarKey, false).toBool());
-    if (m_statusAction)
-        m_statusAction->setChecked(!m_statusBar->isHidden());
 }
 
 void CWindowBars::Store() const
@@ -71,7 +63,7 @@ void CWindowBars::Store() const
     const std::unique_ptr<QSettings> profile = OpenProfile();
     profile->setValue(kListKey, !m_dock->isHidden());
     profile->setValue(kListSideKey, m_frame.dockWidgetArea(m_dock) == Qt::LeftDockWidgetArea ? kLeft : kRight);
-    profile->setValue(kStatusBarKey, !m_statusBar->isHidden());
+    profile->sync();
 }
 
 void CWindowBars::ShowList(bool show)
@@ -94,14 +86,6 @@ void CWindowBars::ShowList(bool show)
 void CWindowBars::OnViewStringList()
 {
     ShowList(m_dock->isHidden());
-    Store();
-}
-
-void CWindowBars::OnViewStatusBar()
-{
-    m_statusBar->setVisible(m_statusBar->isHidden());
-    if (m_statusAction)
-        m_statusAction->setChecked(!m_statusBar->isHidden());
     Store();
 }
 

@@ -7,17 +7,17 @@ class QMainWindow;
 
 namespace kavrin {
 
-class CFormStatusBar;
+class CFormStatusFields;
 class CKavrinStrEditDoc;
 class CKavrinStrEditView;
 class CStringListDock;
 
-// The bars around the form that the user switches on: the string list dock
-// (View, String List; Ctrl+L shows it with the focus in its filter) and the
-// status bar (View, Status Bar). Both are off at the first start, so that the
-// window opens as it always has; once the user switches one, the choice (and
-// the list's side) is kept in the profile. The frame grows by the list's
-// width when the list is shown beside the form.
+// What stands around the form: the string list dock (View, String List;
+// Ctrl+L shows it with the focus in its filter) and the form's fields in the
+// window's status bar. The list is off at the first start, so that the window
+// opens as it always has; once the user switches it, the choice and the
+// list's side are kept in the profile. The frame grows by the list's width
+// when the list is shown beside the form.
 class CWindowBars : public QObject {
     Q_OBJECT
 public:
@@ -25,14 +25,13 @@ public:
     ~CWindowBars() override;
 
     [[nodiscard]] CStringListDock& ListDock() const { return *m_dock; }
-    [[nodiscard]] CFormStatusBar& StatusBar() const { return *m_statusBar; }
+    [[nodiscard]] CFormStatusFields& StatusFields() const { return *m_statusFields; }
 
-    // The menu items' actions, checked while their bar is shown.
-    void SetActions(QAction* stringList, QAction* statusBar);
-    // The bars as the profile keeps them; none shown when it keeps nothing.
+    // The menu item's action, checked while the list is shown.
+    void SetAction(QAction* stringList);
+    // The list as the profile keeps it; not shown when it keeps nothing.
     void RestoreFromProfile();
     void OnViewStringList();
-    void OnViewStatusBar();
     void OnFocusFilter();
     // After every New and Open.
     void OnInitialUpdate();
@@ -46,9 +45,8 @@ private:
 
     QMainWindow& m_frame;
     CStringListDock* m_dock = nullptr;
-    CFormStatusBar* m_statusBar = nullptr;
+    CFormStatusFields* m_statusFields = nullptr;
     QAction* m_listAction = nullptr;
-    QAction* m_statusAction = nullptr;
 };
 
 } // namespace kavrin

@@ -4,7 +4,7 @@
 
 namespace kavrin {
 
-CStringFilter::CStringFilter(const QString& text, SearchOptions options) : m_bAll(text.isEmpty())
+CStringFilter::CStringFilter(const QString& text, SearchOptions options, CodePage page) : m_bAll(text.isEmpty())
 {
     if (m_bAll)
         return;
@@ -16,7 +16,7 @@ CStringFilter::CStringFilter(const QString& text, SearchOptions options) : m_bAl
                              .arg(QString::fromLatin1(PAIR_FORMS.data(), static_cast<qsizetype>(PAIR_FORMS.size())));
         return;
     }
-    m_text = std::make_shared<const CTextQuery>(text, options);
+    m_text = std::make_shared<const CTextQuery>(text, options, page);
     m_strError = m_text->Error();
 }
 

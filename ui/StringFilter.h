@@ -22,7 +22,7 @@ class CStringTable;
 class CStringFilter {
 public:
     CStringFilter() = default;
-    CStringFilter(const QString& text, SearchOptions options);
+    CStringFilter(const QString& text, SearchOptions options, CodePage page);
 
     [[nodiscard]] bool All() const { return m_bAll; }
     // Why nothing can match (a malformed pair, an invalid regular

@@ -27,7 +27,10 @@ CStringFinder::CStringFinder(CKavrinStrEditDoc& document, CKavrinStrEditView& fo
 {
 }
 
-void CStringFinder::SetQuery(const QString& text, SearchOptions options) { m_query = CTextQuery(text, options); }
+void CStringFinder::SetQuery(const QString& text, SearchOptions options)
+{
+    m_query = CTextQuery(text, options, m_document.GetCodePage());
+}
 
 bool CStringFinder::Ready()
 {

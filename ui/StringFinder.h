@@ -53,7 +53,7 @@ private:
 
     CKavrinStrEditDoc& m_document;
     CKavrinStrEditView& m_form;
-    CTextQuery m_query{QString(), {}};
+    CTextQuery m_query{QString(), {}, {}};
     QString m_strReplacement;
 };
 

@@ -33,9 +33,9 @@ private:
 
 // A string's text on one line: a line break as ↵ (a lone CR or LF shows as
 // ␍ or ␊, as in the text box).
-QString OneLine(std::string_view bytes, qsizetype limit)
+QString OneLine(std::string_view bytes, qsizetype limit, CodePage page)
 {
-    QString text = TextForForm(limit > 0 ? bytes.substr(0, static_cast<std::size_t>(limit) + 1) : bytes);
+    QString text = TextForForm(limit > 0 ? bytes.substr(0, static_cast<std::size_t>(limit) + 1) : bytes, page);
     text.replace(u'\n', u'\u21B5');
     if (limit > 0 && text.size() > limit) {
         text.truncate(limit);
@@ -104,7 +104,7 @@ QVariant CStringListModel::data(const QModelIndex& index, int role) const
         case arrayIdColumn: return QString::number(record.nArrayId);
         case stringIndexColumn: return QString::number(record.nStringIndex);
         case lengthColumn: return QString::number(record.nLength - 1);
-        case textColumn: return OneLine(TextOf(record), kShownTextLength);
+        case textColumn: return OneLine(TextOf(record), kShownTextLength, m_document.GetCodePage());
         default: return {};
         }
     case Qt::TextAlignmentRole:
@@ -149,7 +149,7 @@ QString CStringListModel::RowText(int row) const
     const StringRecord& record = m_document.m_records.at(position);
     return QStringList{QString::number(position), QString::number(record.nArrayId),
                        QString::number(record.nStringIndex), QString::number(record.nLength - 1),
-                       OneLine(TextOf(record), 0)}
+                       OneLine(TextOf(record), 0, m_document.GetCodePage())}
         .join(u'\t');
 }
 
@@ -194,6 +194,12 @@ void CStringListModel::OnUpdate(CView* /*sender*/, UpdateHint hint, void* hintOb
         emit rowsSettled();
         return;
     }
+    if (hint == UpdateHint::textsDecodedAnew) {
+        // The same strings read otherwise: the filter's text is looked for
+        // in the code page's bytes afresh; the marks stay.
+        SetFilter(m_strFilter, m_filterOptions);
+        return;
+    }
     // A table read or saved: every row afresh, nothing changed yet.
     m_scan->Cancel();
     const ChangingRows changing(m_nChanging);
@@ -208,7 +214,9 @@ void CStringListModel::OnUpdate(CView* /*sender*/, UpdateHint hint, void* hintOb
 
 void CStringListModel::SetFilter(const QString& text, SearchOptions options)
 {
-    m_filter = CStringFilter(text, options);
+    m_strFilter = text;
+    m_filterOptions = options;
+    m_filter = CStringFilter(text, options, m_document.GetCodePage());
     Rescan(true);
 }
 

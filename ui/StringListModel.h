@@ -85,6 +85,8 @@ private:
     void ScheduleRescan();
 
     CKavrinStrEditDoc& m_document;
+    QString m_strFilter;
+    SearchOptions m_filterOptions;
     CStringFilter m_filter;
     CStringFilter m_scannedFilter; // the filter m_rows were made by
     std::vector<std::uint32_t> m_rows; // the positions shown, when filtered

@@ -19,9 +19,9 @@ QRegularExpression MakeRegex(const QString& text, SearchOptions options)
     return QRegularExpression(pattern, flags);
 }
 
-std::optional<std::string> ToBytes(const QString& text)
+std::optional<std::string> ToBytes(const QString& text, CodePage page)
 {
-    EncodeResult encoded = TextFromForm(text);
+    EncodeResult encoded = TextFromForm(text, page);
     if (!encoded.ok())
         return std::nullopt;
     return std::move(encoded.bytes);
@@ -29,23 +29,24 @@ std::optional<std::string> ToBytes(const QString& text)
 
 } // namespace
 
-ByteClasses FormByteClasses()
+ByteClasses FormByteClasses(CodePage page)
 {
     ByteClasses classes = ByteClasses::Plain();
     for (unsigned i = 0; i < 256; ++i) {
         const char byte = static_cast<char>(i);
-        const QString shown = TextForForm(std::string_view(&byte, 1));
+        const QString shown = TextForForm(std::string_view(&byte, 1), page);
         if (shown.size() != 1)
             continue;
         const QChar ch = shown[0];
         classes.word[i] = ch.isLetterOrNumber() || ch == u'_';
-        if (const std::optional<std::string> folded = ToBytes(QString(ch.toCaseFolded())); folded && folded->size() == 1)
+        if (const std::optional<std::string> folded = ToBytes(QString(ch.toCaseFolded()), page); folded && folded->size() == 1)
             classes.fold[i] = static_cast<unsigned char>((*folded)[0]);
     }
     return classes;
 }
 
-CTextQuery::CTextQuery(const QString& text, SearchOptions options) : m_strText(text), m_options(options)
+CTextQuery::CTextQuery(const QString& text, SearchOptions options, CodePage page)
+    : m_strText(text), m_options(options), m_page(page)
 {
     if (text.isEmpty())
         return;
@@ -61,8 +62,8 @@ CTextQuery::CTextQuery(const QString& text, SearchOptions options) : m_strText(t
         return;
     }
     m_bValid = true;
-    if (const std::optional<std::string> needle = ToBytes(text))
-        m_matcher.emplace(*needle, FormByteClasses(), options.matchCase, options.wholeWord);
+    if (const std::optional<std::string> needle = ToBytes(text, page))
+        m_matcher.emplace(*needle, FormByteClasses(page), options.matchCase, options.wholeWord);
 }
 
 bool CTextQuery::Matches(const StringRecord& record) const
@@ -71,7 +72,7 @@ bool CTextQuery::Matches(const StringRecord& record) const
         return false;
     if (!m_options.regex)
         return m_matcher && m_matcher->Matches(TextOf(record));
-    return TextForForm(TextOf(record)).contains(m_regex);
+    return TextForForm(TextOf(record), m_page).contains(m_regex);
 }
 
 std::optional<ShownMatch> CTextQuery::FindIn(std::string_view bytes, int from, bool backwards) const
@@ -89,7 +90,7 @@ std::optional<ShownMatch> CTextQuery::FindIn(std::string_view bytes, int from, b
         const auto end = static_cast<int>(ShownOffset(bytes, match->offset + match->length));
         return ShownMatch{start, end - start};
     }
-    const QString text = TextForForm(bytes);
+    const QString text = TextForForm(bytes, m_page);
     QRegularExpressionMatch match;
     if (!backwards) {
         match = m_regex.match(text, from);
@@ -115,7 +116,7 @@ TextReplacement CTextQuery::ReplaceIn(std::string_view bytes, const QString& wit
     if (!m_options.regex) {
         if (!m_matcher)
             return result;
-        EncodeResult replacement = TextFromForm(with);
+        EncodeResult replacement = TextFromForm(with, m_page);
         result.count = m_matcher->ReplaceAll(bytes, replacement.bytes, result.bytes);
         if (result.count > 0 && !replacement.ok())
             result.error = std::move(replacement.error);
@@ -123,13 +124,13 @@ TextReplacement CTextQuery::ReplaceIn(std::string_view bytes, const QString& wit
             result.error = CheckRecordText(result.bytes);
         return result;
     }
-    QString text = TextForForm(bytes);
+    QString text = TextForForm(bytes, m_page);
     for (QRegularExpressionMatchIterator it = m_regex.globalMatch(text); it.hasNext(); it.next())
         ++result.count;
     if (result.count == 0)
         return result;
     text.replace(m_regex, with);
-    EncodeResult encoded = TextFromForm(text);
+    EncodeResult encoded = TextFromForm(text, m_page);
     result.bytes = std::move(encoded.bytes);
     result.error = std::move(encoded.error);
     return result;
@@ -137,7 +138,8 @@ TextReplacement CTextQuery::ReplaceIn(std::string_view bytes, const QString& wit
 
 bool CTextQuery::Narrows(const CTextQuery& previous) const
 {
-    return m_bValid && previous.m_bValid && !m_options.regex && m_options == previous.m_options && m_matcher
+    return m_bValid && previous.m_bValid && !m_options.regex && m_options == previous.m_options
+           && m_page == previous.m_page && m_matcher
            && previous.m_matcher && m_matcher->Narrows(*previous.m_matcher);
 }
 

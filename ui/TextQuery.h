@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CodePage.h"
 #include "TextSearch.h"
 
 #include <QRegularExpression>
@@ -28,12 +29,13 @@ struct ShownMatch {
     int length = 0;
 };
 
-// One text to look for in the strings' texts, as the user typed it. A plain
+// One text to look for in the strings' texts (bytes in page), as the user
+// typed it. A plain
 // text is looked for in the stored bytes, without decoding a string; a
 // regular expression (QRegularExpression) in the text as the box shows it.
 class CTextQuery {
 public:
-    CTextQuery(const QString& text, SearchOptions options);
+    CTextQuery(const QString& text, SearchOptions options, CodePage page);
 
     // False for an empty text and for a regular expression that is not valid.
     [[nodiscard]] bool Valid() const { return m_bValid; }
@@ -55,6 +57,7 @@ public:
 private:
     QString m_strText;
     SearchOptions m_options;
+    CodePage m_page;
     bool m_bValid = false;
     QString m_strError;
     // A plain text that the code page cannot hold is in no string.
@@ -63,6 +66,6 @@ private:
 };
 
 // The code page's bytes as the search compares them.
-[[nodiscard]] ByteClasses FormByteClasses();
+[[nodiscard]] ByteClasses FormByteClasses(CodePage page);
 
 } // namespace kavrin

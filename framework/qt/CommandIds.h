@@ -29,7 +29,6 @@ enum CommandId : unsigned {
     ID_NEXT_PANE = 0xE150,
     ID_PREV_PANE = 0xE151,
     ID_VIEW_TOOLBAR = 0xE800,
-    ID_VIEW_STATUS_BAR = 0xE801,
     // The program's own commands.
     ID_EDIT_FIND_PREVIOUS = 0x8120,
     ID_EDIT_GOTO_PAIR = 0x8121,

@@ -7,7 +7,7 @@
 #include "DocManager.h"
 #include "FindCommands.h"
 #include "FindDialog.h"
-#include "FormStatusBar.h"
+#include "FormStatusFields.h"
 #include "KavrinStrEditApp.h"
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QStatusBar>
 #include <QtTest>
 
 using namespace kavrin;
@@ -79,6 +80,7 @@ public:
     CStringListDock& dock() { return frame().Bars().ListDock(); }
     CStringListModel& model() { return dock().Model(); }
     CStringListView& list() { return dock().List(); }
+    QAction* statusBarSwitch() { return frame().findChild<QAction*>(QStringLiteral("ID_VIEW_STATUS_BAR")); }
     QPlainTextEdit* textBox() { return frame().findChild<QPlainTextEdit*>(QStringLiteral("IDC_STRING_TEXT")); }
     QLineEdit* filter() { return dock().findChild<QLineEdit*>(QStringLiteral("IDC_FILTER")); }
     template <typename T> T* Find(const char* id) { return frame().findChild<T*>(QString::fromLatin1(id)); }
@@ -146,14 +148,12 @@ void StringListTest::barsAreOffAtTheFirstStartAndKeptOnceSwitched()
     {
         Window window;
         QVERIFY(window.dock().isHidden());
-        QVERIFY(window.frame().Bars().StatusBar().isHidden());
+        QVERIFY(window.frame().statusBar()->isHidden());
         QVERIFY(!window.frame().Action(ID_VIEW_STRING_LIST)->isChecked());
-        QVERIFY(!window.frame().Action(ID_VIEW_STATUS_BAR)->isChecked());
-        // Nothing is stored until the user switches a bar.
-        QVERIFY(!OpenProfile()->contains(QStringLiteral("Bars/StringList")));
+        // Nothing is stored until the user switches the list.
+        QVERIFY(!OpenProfile()->contains(QStringLiteral("Settings/String List")));
         narrow = window.frame().width();
         window.frame().Action(ID_VIEW_STRING_LIST)->trigger();
-        window.frame().Action(ID_VIEW_STATUS_BAR)->trigger();
         QVERIFY(!window.dock().isHidden());
         QVERIFY(window.frame().Action(ID_VIEW_STRING_LIST)->isChecked());
         QVERIFY(window.frame().width() >= narrow + 300);
@@ -163,7 +163,6 @@ void StringListTest::barsAreOffAtTheFirstStartAndKeptOnceSwitched()
     {
         Window window;
         QVERIFY(!window.dock().isHidden());
-        QVERIFY(!window.frame().Bars().StatusBar().isHidden());
         QCOMPARE(window.frame().dockWidgetArea(&window.dock()), Qt::LeftDockWidgetArea);
         QVERIFY(window.frame().Action(ID_VIEW_STRING_LIST)->isChecked());
         QVERIFY(window.frame().width() > narrow);
@@ -174,7 +173,7 @@ void StringListTest::barsAreOffAtTheFirstStartAndKeptOnceSwitched()
     }
     Window window;
     QVERIFY(window.dock().isHidden());
-    QVERIFY(!window.frame().Bars().StatusBar().isHidden());
+    QCOMPARE(window.frame().dockWidgetArea(&window.dock()), Qt::LeftDockWidgetArea);
 }
 
 void StringListTest::ctrlLShowsTheListWithTheFocusInTheFilter()
@@ -424,7 +423,7 @@ void StringListTest::replaceAllIsOneEditAndSaysWhatItDid()
     QFETCH(QString, report);
     QFETCH(QString, undo);
     Window window;
-    window.frame().Action(ID_VIEW_STATUS_BAR)->trigger();
+    window.statusBarSwitch()->trigger();
     window.ShowList();
     window.ChooseRow(2);
     CFindDialog& dialog = window.frame().FindCommands().Dialog();
@@ -444,7 +443,7 @@ void StringListTest::replaceAllIsOneEditAndSaysWhatItDid()
     QCOMPARE(stored, texts);
     QVERIFY(window.harness.questions.isEmpty());
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("IDC_FIND_REPORT"))->text(), report);
-    QCOMPARE(window.frame().Bars().StatusBar().currentMessage(), report);
+    QCOMPARE(window.frame().statusBar()->currentMessage(), report);
     // The form shows its string's new text; the list shows every new text.
     QCOMPARE(window.Shown(), 2);
     QCOMPARE(window.ShownText(), texts.at(2));
@@ -532,12 +531,12 @@ void StringListTest::goToPairShowsTheStringOrStaysOpen()
 void StringListTest::statusBarShowsPlaceLengthAndUnappliedText()
 {
     Window window;
-    window.frame().Action(ID_VIEW_STATUS_BAR)->trigger();
-    CFormStatusBar& bar = window.frame().Bars().StatusBar();
+    window.statusBarSwitch()->trigger();
+    QStatusBar& bar = *window.frame().statusBar();
     QVERIFY(!bar.isHidden());
-    QCOMPARE(bar.PlaceText(), QStringLiteral("Position 0 \u00B7 6 strings"));
-    QCOMPARE(bar.LengthText(), QStringLiteral("13 / 3,000 characters"));
-    QCOMPARE(bar.NoteText(), QString());
+    QCOMPARE(window.Find<QLabel>("ID_INDICATOR_POSITION")->text(), QStringLiteral("Position 0 \u00B7 6 strings"));
+    QCOMPARE(window.Find<QLabel>("ID_INDICATOR_LENGTH")->text(), QStringLiteral("13 / 3,000 characters"));
+    QCOMPARE(window.Find<QLabel>("ID_INDICATOR_UNAPPLIED")->text(), QString());
     QTest::mouseClick(window.Find<QPushButton>("IDC_NEXT"), Qt::LeftButton);
     QCOMPARE(window.Find<QLabel>("ID_INDICATOR_POSITION")->text(), QStringLiteral("Position 1 \u00B7 6 strings"));
     window.Type(QStringLiteral("ab"));

@@ -73,6 +73,7 @@ private slots:
     void anEditDuringABackgroundScanWaitsForItAndTheRowsFollow();
     void staleScansAreDropped();
     void changedStringsAreMarkedUntilTheSave();
+    void filterAndTextsFollowTheCodePage();
 };
 
 void StringListModelTest::filterForms_data()
@@ -243,6 +244,26 @@ void StringListModelTest::changedStringsAreMarkedUntilTheSave()
     doc.UpdateAllViews(nullptr); // what a save sends
     for (int row = 0; row < model.rowCount(); ++row)
         QVERIFY(!changed(row));
+}
+
+void StringListModelTest::filterAndTextsFollowTheCodePage()
+{
+    CKavrinStrEditDoc doc;
+    doc.LoadTable(CStringTable({Rec(256, 0, "\xE6\xE0"), Rec(256, 32, "plain")}));
+    CStringListModel model(doc);
+    doc.Apply(PlanReplaceText(doc.Table(), 1, "changed").TakeEdit());
+    model.SetFilter(QString::fromUtf8("\xC3\x86"), {}); // Æ: æ in any case, in Windows-1252
+    QCOMPARE(Rows(model), QList<int>{0});
+    QCOMPARE(model.index(0, CStringListModel::textColumn).data().toString(), QString::fromUtf8("\xC3\xA6\xC3\xA0"));
+    // The same bytes read as Cyrillic: the filter's text is in no string now.
+    doc.SetCodePage(*CodePage::FromNumber(1251));
+    QCOMPARE(Rows(model), QList<int>{});
+    model.SetFilter(QString::fromUtf8("\xD0\x96"), {}); // Ж: ж in any case
+    QCOMPARE(Rows(model), QList<int>{0});
+    QCOMPARE(model.index(0, CStringListModel::textColumn).data().toString(), QString::fromUtf8("\xD0\xB6\xD0\xB0"));
+    // The marks of changed strings stay.
+    model.SetFilter(QString(), {});
+    QVERIFY(model.index(1, 0).data(CStringListModel::ChangedRole).toBool());
 }
 
 QTEST_MAIN(StringListModelTest)
