@@ -2,6 +2,7 @@
 
 #include "StringFinder.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -75,6 +76,16 @@ CFindDialog::CFindDialog(CStringFinder& finder, QWidget* parent) : QDialog(paren
         m_finder.ReplaceAll();
     });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    // F3 and Shift+F3 work in the dialog as in the window.
+    for (const bool backwards : {false, true}) {
+        auto* action = new QAction(this);
+        action->setShortcut(backwards ? QKeySequence(Qt::SHIFT | Qt::Key_F3) : QKeySequence(Qt::Key_F3));
+        connect(action, &QAction::triggered, this, [this, backwards] {
+            UpdateFinder();
+            m_finder.FindNext(backwards);
+        });
+        addAction(action);
+    }
     connect(&m_finder, &CStringFinder::report, this, &CFindDialog::ShowReport);
 }
 

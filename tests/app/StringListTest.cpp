@@ -350,9 +350,14 @@ void StringListTest::findNextGoesRoundTheTableAndSelectsTheMatch()
     dialog.findChild<QCheckBox*>(QStringLiteral("IDC_WHOLE_WORD"))->setChecked(true);
     window.frame().Action(ID_EDIT_FIND_NEXT)->trigger();
     QCOMPARE(window.Shown(), 5);
+    // F3 in the dialog as in the window.
+    dialog.findChild<QCheckBox*>(QStringLiteral("IDC_WHOLE_WORD"))->setChecked(false);
+    dialog.findChild<QLineEdit*>(QStringLiteral("IDC_FIND_WHAT"))->setText(QStringLiteral("gold"));
+    QTest::keyClick(dialog.findChild<QLineEdit*>(QStringLiteral("IDC_FIND_WHAT")), Qt::Key_F3);
+    QCOMPARE(window.Shown(), 3);
     dialog.findChild<QLineEdit*>(QStringLiteral("IDC_FIND_WHAT"))->setText(QStringLiteral("dragon"));
     window.frame().Action(ID_EDIT_FIND_NEXT)->trigger();
-    QCOMPARE(window.Shown(), 5);
+    QCOMPARE(window.Shown(), 3);
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("IDC_FIND_REPORT"))->text(),
              QStringLiteral("Cannot find \"dragon\"."));
     // Without the dialog the message box says it.
