@@ -103,7 +103,7 @@ void CWindowBars::OnInitialUpdate() { m_dock->OnInitialUpdate(); }
 bool CWindowBars::eventFilter(QObject* watched, QEvent* event)
 {
     // The list's own close button hides it as View, String List does.
-    if (watched == m_dock && event->type() == QEvent::Close && event->spontaneous() == false) {
+    if (watched == m_dock && event->type() == QEvent::Close && !event->spontaneous()) {
         QMetaObject::invokeMethod(
             this,
             [this] {

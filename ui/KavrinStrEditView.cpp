@@ -517,6 +517,11 @@ bool CKavrinStrEditView::SettleUnappliedText(const QString& question)
 
 void CKavrinStrEditView::OnApply() { ApplyText(); }
 
+bool CKavrinStrEditView::SettleBeforeShowingAnother()
+{
+    return SettleUnappliedText(tr("Apply the changes to the shown string?"));
+}
+
 std::optional<std::uint32_t> CKavrinStrEditView::CurrentPosition() const
 {
     if (!HasRecords())
@@ -528,7 +533,7 @@ bool CKavrinStrEditView::ShowString(std::uint32_t position, bool settled)
 {
     if (!HasRecords() || position >= GetDocument()->m_nStringCount)
         return false;
-    if (!settled && !SettleUnappliedText(tr("Apply the changes to the shown string?")))
+    if (!settled && !SettleBeforeShowingAnother())
         return false;
     m_nCurrent = position;
     ShowCurrent();

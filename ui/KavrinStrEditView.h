@@ -63,8 +63,11 @@ public:
     // before saving?". True when the caller may go on: applied, discarded, or
     // nothing to apply; false on Cancel or a refused Apply.
     bool SettleUnappliedText();
-    // The same with the question given (before showing another string).
+    // The same with the question given.
     bool SettleUnappliedText(const QString& question);
+    // The same before another string is shown (by the list, find, Go To
+    // Pair): "Apply the changes to the shown string?".
+    bool SettleBeforeShowingAnother();
 
     // The position of the shown string; none while no string is shown.
     [[nodiscard]] std::optional<std::uint32_t> CurrentPosition() const;

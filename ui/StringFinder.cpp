@@ -16,12 +16,6 @@
 
 namespace kavrin {
 
-namespace {
-
-const char* kShowQuestion = "Apply the changes to the shown string?";
-
-} // namespace
-
 CStringFinder::CStringFinder(CKavrinStrEditDoc& document, CKavrinStrEditView& form, QObject* parent)
     : QObject(parent), m_document(document), m_form(form)
 {
@@ -43,7 +37,7 @@ bool CStringFinder::Ready()
         NotFound();
         return false;
     }
-    return m_form.SettleUnappliedText(tr(kShowQuestion));
+    return m_form.SettleBeforeShowingAnother();
 }
 
 void CStringFinder::NotFound() { emit report(tr("Cannot find \"%1\".").arg(m_query.Text())); }
