@@ -37,7 +37,13 @@ bool CStringFinder::Ready()
         NotFound();
         return false;
     }
-    return m_form.SettleBeforeShowingAnother();
+    if (!m_form.SettleBeforeShowingAnother())
+        return false;
+    // Text discarded goes from the box too: what is searched and selected
+    // there is the stored text.
+    if (m_form.HoldsUnappliedText())
+        m_form.ShowString(*m_form.CurrentPosition(), true);
+    return true;
 }
 
 void CStringFinder::NotFound() { emit report(tr("Cannot find \"%1\".").arg(m_query.Text())); }

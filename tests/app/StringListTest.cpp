@@ -380,6 +380,14 @@ void StringListTest::findAsksAboutUnappliedTextFirst()
     window.frame().Action(ID_EDIT_FIND_NEXT)->trigger();
     QCOMPARE(window.Shown(), 3);
     QCOMPARE(window.Stored(0), QStringLiteral("The old sword"));
+    // Discarded, the typed text leaves the box, and a match in the shown
+    // string is selected in its stored text.
+    window.Type(QStringLiteral("gold typed"));
+    window.frame().FindCommands().Dialog().Open(false, QStringLiteral("old"));
+    window.frame().Action(ID_EDIT_FIND_NEXT)->trigger();
+    QCOMPARE(window.Shown(), 3);
+    QCOMPARE(window.ShownText(), QStringLiteral("gold"));
+    QCOMPARE(window.textBox()->textCursor().selectedText(), QStringLiteral("old"));
 }
 
 void StringListTest::replaceStoresTheShownStringAndFindsTheNext()
