@@ -3,11 +3,15 @@
 #include "AppIcons.h"
 #include "DocManager.h"
 #include "ExchangeCommands.h"
+#include "FindCommands.h"
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
 #include "PrintCommands.h"
 #include "RecentFileList.h"
+#include "StringListDock.h"
+#include "StringListModel.h"
 #include "TextBoxKeys.h"
+#include "WindowBars.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -55,6 +59,8 @@ CMainFrame::CMainFrame(CKavrinStrEditDoc& document, CDocManager& docManager, CPr
     m_document.AddView(m_view);
     m_view->SetUndoHistory(&m_docManager.UndoHistory());
     setCentralWidget(m_view);
+    m_bars = new CWindowBars(*this, m_document, *m_view);
+    m_find = new CFindCommands(*this, m_document, *m_view, m_bars->StatusFields());
 
     CreateActions();
     CreateMenus();
@@ -62,7 +68,12 @@ CMainFrame::CMainFrame(CKavrinStrEditDoc& document, CDocManager& docManager, CPr
     BuildCommandMaps();
     setAcceptDrops(true);
 
-    m_document.SetModifiedObserver([this](bool modified) { setWindowModified(modified); });
+    m_document.SetModifiedObserver([this](bool modified) {
+        setWindowModified(modified);
+        // As saved: no string is changed since the last save.
+        if (!modified)
+            m_bars->ListDock().Model().ForgetChanges();
+    });
     // Text typed into the form and not applied counts as unsaved work.
     m_docManager.SetPendingInputHandler([this] { return m_view->SettleUnappliedText(); });
     OnUpdateFrameTitle();
@@ -121,7 +132,15 @@ void CMainFrame::CreateActions()
         {ID_EDIT_CUT, "ID_EDIT_CUT", "Cu&t", TextBoxCommandKeys(ID_EDIT_CUT), "edit-cut", "Cut"},
         {ID_EDIT_COPY, "ID_EDIT_COPY", "&Copy", TextBoxCommandKeys(ID_EDIT_COPY), "edit-copy", "Copy"},
         {ID_EDIT_PASTE, "ID_EDIT_PASTE", "&Paste", TextBoxCommandKeys(ID_EDIT_PASTE), "edit-paste", "Paste"},
+        {ID_EDIT_FIND, "ID_EDIT_FIND", "&Find...", {Keys(Qt::CTRL | Qt::Key_F)}, nullptr, nullptr},
+        {ID_EDIT_FIND_NEXT, "ID_EDIT_FIND_NEXT", "Find &Next", {Keys(Qt::Key_F3)}, nullptr, nullptr},
+        {ID_EDIT_FIND_PREVIOUS, "ID_EDIT_FIND_PREVIOUS", "Find Pre&vious", {Keys(Qt::SHIFT | Qt::Key_F3)}, nullptr,
+         nullptr},
+        {ID_EDIT_REPLACE, "ID_EDIT_REPLACE", "R&eplace...", {Keys(Qt::CTRL | Qt::Key_H)}, nullptr, nullptr},
+        {ID_EDIT_GOTO_PAIR, "ID_EDIT_GOTO_PAIR", "&Go To Pair...", {Keys(Qt::CTRL | Qt::Key_G)}, nullptr, nullptr},
         {ID_VIEW_TOOLBAR, "ID_VIEW_TOOLBAR", "&Toolbar", {}, nullptr, nullptr},
+        {ID_VIEW_STRING_LIST, "ID_VIEW_STRING_LIST", "String &List", {}, nullptr, nullptr},
+        {ID_VIEW_FILTER, "ID_VIEW_FILTER", "&Filter Strings", {Keys(Qt::CTRL | Qt::Key_L)}, nullptr, nullptr},
         {ID_APP_ABOUT, "ID_APP_ABOUT", "&About KavrinStrEdit...", {}, "help-about", "About"},
         {ID_NEXT_PANE, "ID_NEXT_PANE", "Next Pane", {Keys(Qt::Key_F6)}, nullptr, nullptr},
         {ID_PREV_PANE, "ID_PREV_PANE", "Previous Pane", {Keys(Qt::SHIFT | Qt::Key_F6)}, nullptr, nullptr},
@@ -139,6 +158,8 @@ void CMainFrame::CreateActions()
     UpdateUndoRedoTexts();
     Action(ID_VIEW_TOOLBAR)->setCheckable(true);
     Action(ID_VIEW_TOOLBAR)->setChecked(true);
+    m_bars->SetAction(Action(ID_VIEW_STRING_LIST));
+    m_bars->RestoreFromProfile();
 
     int number = 1;
     for (CommandId id : kRecentFileIds) {
@@ -177,9 +198,13 @@ void CMainFrame::CreateMenus()
     edit->addAction(Action(ID_EDIT_CUT));
     edit->addAction(Action(ID_EDIT_COPY));
     edit->addAction(Action(ID_EDIT_PASTE));
+    edit->addSeparator();
+    for (CommandId id : {ID_EDIT_FIND, ID_EDIT_FIND_NEXT, ID_EDIT_FIND_PREVIOUS, ID_EDIT_REPLACE, ID_EDIT_GOTO_PAIR})
+        edit->addAction(Action(id));
 
     m_viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
-    m_viewMenu->addAction(Action(ID_VIEW_TOOLBAR));
+    for (CommandId id : {ID_VIEW_TOOLBAR, ID_VIEW_STRING_LIST, ID_VIEW_FILTER})
+        m_viewMenu->addAction(Action(id));
     menuBar()->addMenu(QStringLiteral("&Help"))->addAction(Action(ID_APP_ABOUT));
 }
 
@@ -231,6 +256,13 @@ void CMainFrame::BuildCommandMaps()
     m_documentCommands.Add(ID_FILE_SAVE_AS, [this] { m_docManager.OnFileSaveAs(); });
 
     m_frameCommands.Add(ID_VIEW_TOOLBAR, [this] { OnViewToolbar(); });
+    m_frameCommands.Add(ID_VIEW_STRING_LIST, [this] { m_bars->OnViewStringList(); });
+    m_frameCommands.Add(ID_VIEW_FILTER, [this] { m_bars->OnFocusFilter(); });
+    m_frameCommands.Add(ID_EDIT_FIND, [this] { m_find->OnEditFind(); });
+    m_frameCommands.Add(ID_EDIT_REPLACE, [this] { m_find->OnEditReplace(); });
+    m_frameCommands.Add(ID_EDIT_FIND_NEXT, [this] { m_find->OnFindNext(false); });
+    m_frameCommands.Add(ID_EDIT_FIND_PREVIOUS, [this] { m_find->OnFindNext(true); });
+    m_frameCommands.Add(ID_EDIT_GOTO_PAIR, [this] { m_find->OnGoToPair(); });
 }
 
 bool CMainFrame::OnCommand(CommandId id)
@@ -266,6 +298,7 @@ void CMainFrame::OnViewToolbar()
 void CMainFrame::InitialUpdateFrame()
 {
     m_view->OnInitialUpdate();
+    m_bars->OnInitialUpdate();
     RecalcLayoutToFit();
     if (isVisible())
         m_view->OnActivateView(true);

@@ -15,10 +15,12 @@ class QToolBar;
 namespace kavrin {
 
 class CDocManager;
+class CFindCommands;
 class CKavrinStrEditDoc;
 class CKavrinStrEditView;
 class CPrintCommands;
 class CRecentFileList;
+class CWindowBars;
 
 // The main window: menus, the toolbar, the keys, and the editor form inside.
 // Every menu item, toolbar button and key sends its command number to
@@ -43,6 +45,9 @@ public:
     [[nodiscard]] QToolBar* ToolBar() const { return m_toolbar; }
     // The View menu, for the parts of the program that add to it.
     [[nodiscard]] QMenu* ViewMenu() const { return m_viewMenu; }
+    // The string list, the status bar and the find commands around the form.
+    [[nodiscard]] CWindowBars& Bars() const { return *m_bars; }
+    [[nodiscard]] CFindCommands& FindCommands() const { return *m_find; }
     // The action of a command (the menu item, button and keys share it).
     [[nodiscard]] QAction* Action(CommandId id) const;
 
@@ -86,6 +91,8 @@ private:
     const CRecentFileList& m_recentFiles;
     CKavrinStrEditView* m_view = nullptr;
     QToolBar* m_toolbar = nullptr;
+    CWindowBars* m_bars = nullptr;
+    CFindCommands* m_find = nullptr;
     QMenu* m_fileMenu = nullptr;
     QMenu* m_viewMenu = nullptr;
     QAction* m_recentPlaceholder = nullptr;

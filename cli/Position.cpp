@@ -4,29 +4,14 @@
 #include "File.h"
 #include "Identifiers.h"
 #include "KavrinStrEditDoc.h"
+#include "PairQuery.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
 namespace kavrin::cli {
 
 namespace {
-
-template <typename Number> std::optional<Number> ParseNumber(std::string_view text)
-{
-    int base = 10;
-    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        text.remove_prefix(2);
-    }
-    Number value{};
-    const char* const end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value, base);
-    if (text.empty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
 
 CommandError BadPosition(std::string_view text)
 {
@@ -47,25 +32,22 @@ CommandError NoSuchPosition(const CKavrinStrEditDoc& doc, std::size_t index)
 
 std::size_t ResolvePosition(const CKavrinStrEditDoc& doc, std::string_view text)
 {
-    if (text.empty() || text[0] != '@') {
-        const std::optional<std::size_t> index = ParseNumber<std::size_t>(text);
+    if (!LooksLikePair(text)) {
+        const std::optional<std::size_t> index = ParseIndex(text);
         if (!index)
             throw BadPosition(text);
         if (*index >= doc.m_nStringCount)
             throw NoSuchPosition(doc, *index);
         return *index;
     }
-    const std::size_t colon = text.find(':');
-    if (colon == std::string_view::npos)
+    // An Array ID alone names a set of strings, not a position.
+    const std::optional<PairQuery> query = ParsePairQuery(text);
+    if (!query || !query->nStringIndex)
         throw BadPosition(text);
-    const auto arrayId = ParseNumber<std::uint16_t>(text.substr(1, colon - 1));
-    const auto stringIndex = ParseNumber<std::uint16_t>(text.substr(colon + 1));
-    if (!arrayId || !stringIndex)
-        throw BadPosition(text);
-    if (const std::optional<std::size_t> found = FindIdentifier(doc.Table(), {*arrayId, *stringIndex}))
+    if (const std::optional<std::size_t> found = FindPair(doc.Table(), *query))
         return *found;
-    throw CommandError::Usage("no string in " + DisplayName(doc.GetPathName()) + " has Array ID "
-                              + std::to_string(*arrayId) + " and String Index " + std::to_string(*stringIndex) + ".");
+    throw CommandError::Usage("no string in " + DisplayName(doc.GetPathName()) + " has "
+                              + DescribePairQuery(*query) + ".");
 }
 
 } // namespace kavrin::cli

@@ -14,6 +14,7 @@ std::string TrailingBytesWarning(const std::filesystem::path& path, std::uint64_
 
 void CKavrinStrEditDoc::DeleteContents()
 {
+    NotifyWillChange();
     // Give the memory back as well: a table of a million strings should not
     // stay resident after File New.
     m_table = CStringTable();
@@ -36,6 +37,7 @@ std::unique_ptr<CDocument> CKavrinStrEditDoc::NewOfSameKind() const { return std
 void CKavrinStrEditDoc::AdoptContents(CDocument& other)
 {
     auto& read = dynamic_cast<CKavrinStrEditDoc&>(other);
+    NotifyWillChange();
     DeleteContents();
     m_table = std::move(read.m_table);
     m_nTrailingBytes = read.m_nTrailingBytes;
@@ -63,6 +65,7 @@ void CKavrinStrEditDoc::Serialize(CArchive& ar)
 
 void CKavrinStrEditDoc::LoadTable(CStringTable table)
 {
+    NotifyWillChange();
     m_table = std::move(table);
     m_bLoaded = true;
 }
@@ -77,6 +80,7 @@ void CKavrinStrEditDoc::SetCodePage(CodePage page)
 
 TableEdit CKavrinStrEditDoc::Apply(TableEdit edit, CView* sender)
 {
+    NotifyWillChange();
     AppliedEdit applied = ApplyEdit(m_table, std::move(edit));
     SetModifiedFlag(true);
     for (TableChange& change : applied.changes)

@@ -18,7 +18,9 @@ inline constexpr std::size_t MAX_TEXT_LEN = 3000;
 
 // The open .str file: its string table, and whether a file has been read.
 // Everyone reads the table through the fields below; only Apply changes it,
-// so that every change reaches the modified flag and the views.
+// so that every change reaches the modified flag and the views. Every view is
+// told before the table changes or goes (OnDocumentWillChange), so that one
+// that reads it from another thread can stop first.
 class CKavrinStrEditDoc : public CDocument {
 public:
     CKavrinStrEditDoc() = default;

@@ -64,14 +64,7 @@ bool IsLineBreakAt(std::string_view bytes, std::size_t i)
 }
 
 // The position of bytes[at] as the text box shows it, counted from 1.
-std::size_t ShownPosition(std::string_view bytes, std::size_t at)
-{
-    std::size_t position = 1;
-    for (std::size_t i = 0; i < at; ++i, ++position)
-        if (IsLineBreakAt(bytes, i))
-            ++i;
-    return position;
-}
+std::size_t ShownPosition(std::string_view bytes, std::size_t at) { return ShownOffset(bytes, at) + 1; }
 
 // Calls emit for each character of bytes, a line break CR LF as one '\n'.
 template <typename Emit> void ForEachShownChar(CodePage page, std::string_view bytes, LoneBreaks lone, Emit emit)
@@ -92,6 +85,23 @@ template <typename Emit> void ForEachShownChar(CodePage page, std::string_view b
 }
 
 } // namespace
+
+std::size_t ShownOffset(std::string_view bytes, std::size_t at)
+{
+    std::size_t shown = 0;
+    for (std::size_t i = 0; i < at && i < bytes.size(); ++i, ++shown)
+        if (IsLineBreakAt(bytes, i))
+            ++i;
+    return shown;
+}
+
+std::size_t StoredOffset(std::string_view bytes, std::size_t shown)
+{
+    std::size_t i = 0;
+    for (; shown > 0 && i < bytes.size(); --shown)
+        i += IsLineBreakAt(bytes, i) ? 2 : 1;
+    return i;
+}
 
 std::string CheckRecordText(std::string_view bytes)
 {

@@ -23,6 +23,11 @@ inline constexpr char32_t LONE_LF_MARK = U'\u240A'; // ␊
 // message counts characters as the text box shows them: a line break is one.
 [[nodiscard]] std::string CheckRecordText(std::string_view bytes);
 
+// Where a byte of a record's text stands as the text box shows the text (a
+// line break CR LF is one character there), and back; both count from 0.
+[[nodiscard]] std::size_t ShownOffset(std::string_view bytes, std::size_t byteOffset);
+[[nodiscard]] std::size_t StoredOffset(std::string_view bytes, std::size_t shownOffset);
+
 // A text as the user gave it, turned into a record's bytes: each LF or CR LF
 // becomes the line break CR LF (a lone CR stays), the marks LONE_CR_MARK and
 // LONE_LF_MARK become the single bytes CR and LF, every other character is

@@ -1,9 +1,9 @@
 #include "StringKey.h"
 
+#include "PairQuery.h"
 #include "StringTable.h"
 
-#include <algorithm>
-#include <charconv>
+#include <cstdint>
 
 namespace kavrin {
 
@@ -12,17 +12,6 @@ namespace {
 std::uint64_t Packed(const StringKey& key)
 {
     return (std::uint64_t{key.pair.nArrayId} << 48) | (std::uint64_t{key.pair.nStringIndex} << 32) | key.occurrence;
-}
-
-// A decimal number that takes all of text.
-template <typename Number> std::optional<Number> ParseDecimal(std::string_view text)
-{
-    Number value{};
-    const char* const end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
 }
 
 } // namespace
@@ -37,21 +26,11 @@ std::string FormatKey(const StringKey& key)
 
 std::optional<StringKey> ParseKey(std::string_view text)
 {
-    if (text.empty() || text.front() != '@')
+    // A key is a pair as users name one, with its String Index.
+    const std::optional<PairQuery> query = ParsePairQuery(text);
+    if (!query || !query->nStringIndex || query->nOccurrence.value_or(1) > UINT32_MAX)
         return std::nullopt;
-    text.remove_prefix(1);
-    const std::size_t colon = text.find(':');
-    const std::size_t hash = text.find('#');
-    if (colon == std::string_view::npos || (hash != std::string_view::npos && hash < colon))
-        return std::nullopt;
-    const auto arrayId = ParseDecimal<std::uint16_t>(text.substr(0, colon));
-    const auto stringIndex = ParseDecimal<std::uint16_t>(text.substr(colon + 1, hash - std::min(hash, colon + 1)));
-    std::optional<std::uint32_t> occurrence = 1;
-    if (hash != std::string_view::npos)
-        occurrence = ParseDecimal<std::uint32_t>(text.substr(hash + 1));
-    if (!arrayId || !stringIndex || !occurrence || *occurrence == 0)
-        return std::nullopt;
-    return StringKey{{*arrayId, *stringIndex}, *occurrence};
+    return StringKey{{query->nArrayId, *query->nStringIndex}, static_cast<std::uint32_t>(query->nOccurrence.value_or(1))};
 }
 
 CStringKeys::CStringKeys(const CStringTable& table)

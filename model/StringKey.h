@@ -26,8 +26,9 @@ struct StringKey {
 };
 
 [[nodiscard]] std::string FormatKey(const StringKey& key);
-// "@A:S" or "@A:S#N" in decimal; none for anything else ("#1" is the same
-// as no number).
+// "@A:S" or "@A:S#N", read as every pair a user types is (ParsePairQuery:
+// decimal, or hexadecimal after 0x); none for anything else ("#1" is the
+// same as no number).
 [[nodiscard]] std::optional<StringKey> ParseKey(std::string_view text);
 
 // The key of every string of a table, and the string of each key.

@@ -152,7 +152,7 @@ void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CUndoHistory& history
     const QString summary = Text(exchange::ImportSummaryLine(plan));
     if (!plan.errors.empty() || !plan.warnings.empty()) {
         CImportErrorsDialog problems(summary, ProblemLines(plan, name, doc.Table()), plan.Imported() > 0,
-                                     [&view](std::size_t index) { view.GoToString(index); }, parent);
+                                     [&view](std::size_t index) { view.ShowString(static_cast<std::uint32_t>(index)); }, parent);
         if (RunModalDialog(problems) != QDialog::Accepted)
             return;
     }

@@ -219,6 +219,14 @@ void CKavrinStrEditView::SetUndoHistory(CUndoHistory* history)
     emit undoRedoChanged();
 }
 
+void CKavrinStrEditView::PushEdit(std::unique_ptr<QUndoCommand> command)
+{
+    if (m_undoHistory)
+        m_undoHistory->Stack().push(command.release());
+    else
+        command->redo();
+}
+
 CKavrinStrEditDoc* CKavrinStrEditView::GetDocument() const
 {
     return static_cast<CKavrinStrEditDoc*>(CView::GetDocument());
@@ -327,6 +335,7 @@ void CKavrinStrEditView::ShowRecord(std::uint32_t index)
     m_editArrayId->setText(m_strArrayId);
     m_editStringIndex->setText(m_strStringIndex);
     m_editText->setPlainText(TextForForm(TextOf(record), GetDocument()->GetCodePage()));
+    emit recordShown(index);
 }
 
 void CKavrinStrEditView::EnableEdits()
@@ -349,6 +358,7 @@ void CKavrinStrEditView::ShowNoTable()
     m_btnInsert->setEnabled(false);
     m_btnRemove->setEnabled(false);
     EnableEdits();
+    emit recordShown(std::nullopt);
 }
 
 void CKavrinStrEditView::ShowEmptyTable()
@@ -490,9 +500,14 @@ bool CKavrinStrEditView::ApplyText()
 
 bool CKavrinStrEditView::SettleUnappliedText()
 {
+    return SettleUnappliedText(tr("Apply the changes to the shown string before saving?"));
+}
+
+bool CKavrinStrEditView::SettleUnappliedText(const QString& question)
+{
     if (!HoldsUnappliedText())
         return true;
-    switch (AskQuestion(tr("Apply the changes to the shown string before saving?"), tr("&Apply"), window())) {
+    switch (AskQuestion(question, tr("&Apply"), window())) {
     case SaveAnswer::apply: return ApplyText();
     case SaveAnswer::discard: return true;
     case SaveAnswer::cancel: break;
@@ -500,16 +515,47 @@ bool CKavrinStrEditView::SettleUnappliedText()
     return false;
 }
 
-bool CKavrinStrEditView::GoToString(std::size_t index)
+void CKavrinStrEditView::OnApply() { ApplyText(); }
+
+bool CKavrinStrEditView::SettleBeforeShowingAnother()
 {
-    if (!HasRecords() || index >= GetDocument()->m_nStringCount || !SettleUnappliedText())
+    return SettleUnappliedText(tr("Apply the changes to the shown string?"));
+}
+
+std::optional<std::uint32_t> CKavrinStrEditView::CurrentPosition() const
+{
+    if (!HasRecords())
+        return std::nullopt;
+    return m_nCurrent;
+}
+
+bool CKavrinStrEditView::ShowString(std::uint32_t position, bool settled)
+{
+    if (!HasRecords() || position >= GetDocument()->m_nStringCount)
         return false;
-    SetSpinPos(static_cast<std::uint32_t>(index));
-    OnGoTo();
+    if (!settled && !SettleBeforeShowingAnother())
+        return false;
+    m_nCurrent = position;
+    ShowCurrent();
     return true;
 }
 
-void CKavrinStrEditView::OnApply() { ApplyText(); }
+void CKavrinStrEditView::SelectText(int start, int length)
+{
+    QTextCursor cursor = m_editText->textCursor();
+    cursor.setPosition(start);
+    cursor.setPosition(start + length, QTextCursor::KeepAnchor);
+    m_editText->setTextCursor(cursor);
+    m_editText->ensureCursorVisible();
+    FocusText();
+}
+
+void CKavrinStrEditView::FocusText()
+{
+    // A find dialog of the window's own may hold the focus: the box takes it
+    // within the form's window.
+    m_editText->setFocus(Qt::OtherFocusReason);
+}
 
 void CKavrinStrEditView::OnInsert()
 {

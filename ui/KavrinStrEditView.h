@@ -7,10 +7,12 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 
 class QLineEdit;
+class QUndoCommand;
 class QPushButton;
 
 namespace kavrin {
@@ -37,6 +39,9 @@ public:
     // The document's undo history, which the form's edits go onto; without
     // one they cannot be undone. Set once, before first use.
     void SetUndoHistory(CUndoHistory* history);
+    // An edit made around the form (find and replace), carried out now as a
+    // step of the undo history.
+    void PushEdit(std::unique_ptr<QUndoCommand> command);
     // Called after every New and every successful Open.
     void OnInitialUpdate();
     // Called when the main window is activated or deactivated; the form also
@@ -58,9 +63,24 @@ public:
     // before saving?". True when the caller may go on: applied, discarded, or
     // nothing to apply; false on Cancel or a refused Apply.
     bool SettleUnappliedText();
-    // Shows the string at index as GoTo does, once unapplied text is settled;
-    // false when the user cancelled.
-    bool GoToString(std::size_t index);
+    // The same with the question given.
+    bool SettleUnappliedText(const QString& question);
+    // The same before another string is shown (by the list, find, Go To
+    // Pair): "Apply the changes to the shown string?".
+    bool SettleBeforeShowingAnother();
+
+    // The position of the shown string; none while no string is shown.
+    [[nodiscard]] std::optional<std::uint32_t> CurrentPosition() const;
+    // Shows the string at position as GoTo would, after asking "Apply the
+    // changes to the shown string?" when the text box holds unapplied text
+    // (unless the caller has settled it). False on Cancel or a refused Apply:
+    // the shown string stays.
+    bool ShowString(std::uint32_t position, bool settled = false);
+    // Selects characters of the text box (as it shows the text) and gives it
+    // the focus.
+    void SelectText(int start, int length);
+    void FocusText();
+    [[nodiscard]] CStringTextEdit* TextBox() const { return m_editText; }
 
     // The Edit menu's texts for Undo and Redo: what they would undo or redo
     // next ("&Undo Typing", "&Undo Apply Changes", ...; "&Undo" for nothing).
@@ -70,6 +90,8 @@ public:
 signals:
     // What Undo or Redo would do next may have changed.
     void undoRedoChanged();
+    // After every display of a string (its position), or of no string (none).
+    void recordShown(std::optional<std::uint32_t> position);
 
 public slots:
     void OnNext();

@@ -48,6 +48,12 @@ CStringTextEdit::CStringTextEdit(QWidget* parent) : QPlainTextEdit(parent)
     setAutoFillBackground(true);
 }
 
+void CStringTextEdit::RefuseTyping()
+{
+    QApplication::beep();
+    emit limitReached();
+}
+
 void CStringTextEdit::SetMargins(int left, int right) { setViewportMargins(left, 0, right, 0); }
 
 QString CStringTextEdit::Text() const
@@ -102,7 +108,7 @@ void CStringTextEdit::keyPressEvent(QKeyEvent* event)
 {
     if (IsReturnKey(event)) {
         if (RoomForInsertion() < 2) {
-            QApplication::beep();
+            RefuseTyping();
             return;
         }
         // Shift+Enter would make a soft line break; every line break here is
@@ -117,7 +123,7 @@ void CStringTextEdit::keyPressEvent(QKeyEvent* event)
     const bool typesText = !text.isEmpty() && (text[0].isPrint() || text[0] == u'\t')
         && !(event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier));
     if (typesText && kavrin::StoredLength(text) > RoomForInsertion()) {
-        QApplication::beep();
+        RefuseTyping();
         return;
     }
     QPlainTextEdit::keyPressEvent(event);
@@ -131,6 +137,7 @@ void CStringTextEdit::inputMethodEvent(QInputMethodEvent* event)
         QInputMethodEvent fitting(event->preeditString(), event->attributes());
         fitting.setCommitString(FittingPart(commit, room), event->replacementStart(), event->replacementLength());
         QPlainTextEdit::inputMethodEvent(&fitting);
+        emit limitReached();
         return;
     }
     QPlainTextEdit::inputMethodEvent(event);
@@ -148,12 +155,13 @@ void CStringTextEdit::insertFromMimeData(const QMimeData* source)
     }
     const QString part = FittingPart(text, room);
     if (part.isEmpty()) {
-        QApplication::beep();
+        RefuseTyping();
         return;
     }
     QMimeData fitting;
     fitting.setText(part);
     QPlainTextEdit::insertFromMimeData(&fitting);
+    emit limitReached();
 }
 
 } // namespace kavrin

@@ -21,12 +21,17 @@ public:
     // The box's text exactly as it stands, every line break as '\n'.
     [[nodiscard]] QString Text() const;
 
+signals:
+    // Typing, pasting or dropping met the limit (a beep says so too).
+    void limitReached();
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void insertFromMimeData(const QMimeData* source) override;
 
 private:
+    void RefuseTyping();
     // How many stored characters may still be added in place of the selection.
     [[nodiscard]] int RoomForInsertion() const;
     // The longest start of text that fits in room.

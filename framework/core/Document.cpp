@@ -118,6 +118,12 @@ void CDocument::UpdateAllViews(CView* sender, UpdateHint hint, void* hintObject)
             view->OnUpdate(sender, hint, hintObject);
 }
 
+void CDocument::NotifyWillChange()
+{
+    for (CView* view : m_views)
+        view->OnDocumentWillChange();
+}
+
 void CDocument::SetModifiedFlag(bool modified)
 {
     if (m_bModified == modified)

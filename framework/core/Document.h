@@ -60,6 +60,8 @@ public:
     void RemoveView(CView* view);
     [[nodiscard]] const std::vector<CView*>& GetViews() const { return m_views; }
     void UpdateAllViews(CView* sender, UpdateHint hint = UpdateHint::everything, void* hintObject = nullptr);
+    // Tells every view, before the data changes, that it will.
+    void NotifyWillChange();
 
     [[nodiscard]] bool IsModified() const { return m_bModified; }
     void SetModifiedFlag(bool modified = true);

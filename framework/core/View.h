@@ -28,6 +28,9 @@ public:
 
     [[nodiscard]] CDocument* GetDocument() const { return m_pDocument; }
     virtual void OnUpdate(CView* sender, UpdateHint hint, void* hintObject) = 0;
+    // The document's data is about to change or go: a view that reads it
+    // from another thread stops doing so before this returns.
+    virtual void OnDocumentWillChange() {}
 
 private:
     friend class CDocument;

@@ -18,7 +18,10 @@ enum CommandId : unsigned {
     ID_FILE_MRU_FILE4 = 0xE113,
     ID_EDIT_COPY = 0xE122,
     ID_EDIT_CUT = 0xE123,
+    ID_EDIT_FIND = 0xE124,
     ID_EDIT_PASTE = 0xE125,
+    ID_EDIT_FIND_NEXT = 0xE128,
+    ID_EDIT_REPLACE = 0xE129,
     ID_EDIT_UNDO = 0xE12B,
     ID_EDIT_REDO = 0xE12C,
     ID_APP_ABOUT = 0xE140,
@@ -30,6 +33,10 @@ enum CommandId : unsigned {
     // applications' commands, from 0x8000 up.
     ID_FILE_EXPORT = 0x8010,
     ID_FILE_IMPORT = 0x8011,
+    ID_EDIT_FIND_PREVIOUS = 0x8120,
+    ID_EDIT_GOTO_PAIR = 0x8121,
+    ID_VIEW_STRING_LIST = 0x8122,
+    ID_VIEW_FILTER = 0x8123,
 };
 
 } // namespace kavrin

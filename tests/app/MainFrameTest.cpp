@@ -266,8 +266,10 @@ void MainFrameTest::menusFollowTheTemplate()
                                           "&Import...", "&Export...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-",
                                           "Recent File (grayed)", "-", "E&xit"}));
     QCOMPARE(shown("&Edit"), (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
-                                          "&Paste\tCtrl+V"}));
-    QCOMPARE(shown("&View"), (QStringList{"&Toolbar", "&Status Bar", "&Code Page"}));
+                                          "&Paste\tCtrl+V", "-", "&Find...\tCtrl+F", "Find &Next\tF3",
+                                          "Find Pre&vious\tShift+F3", "R&eplace...\tCtrl+H", "&Go To Pair...\tCtrl+G"}));
+    QCOMPARE(shown("&View"), (QStringList{"&Toolbar", "String &List", "&Filter Strings\tCtrl+L", "&Status Bar",
+                                          "&Code Page"}));
     QCOMPARE(shown("&Help"), (QStringList{"&About KavrinStrEdit..."}));
     QVERIFY(frame.Action(ID_VIEW_TOOLBAR)->isChecked());
 

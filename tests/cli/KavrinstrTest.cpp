@@ -114,7 +114,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadPositionCase{"PairWithoutPrefix", "@E901:36", malformed},
                     BadPositionCase{"PastTheEnd", "6", "no string at position 6: "},
                     BadPositionCase{"Huge", "99999999999999999999999", malformed},
-                    BadPositionCase{"NoSuchPair", "@0xE901:37", "has Array ID 59649 and String Index 37"}),
+                    BadPositionCase{"NoSuchPair", "@0xE901:37", "has Array ID 59649 and String Index 37"},
+                    BadPositionCase{"NoSecondHolder", "@0xE901:36#2", "String Index 36 (#2)"},
+                    BadPositionCase{"ZerothHolder", "@0xE901:36#0", malformed}),
     [](const testing::TestParamInfo<BadPositionCase>& row) { return row.param.name; });
 
 TEST_F(Kavrinstr, PositionNamesTheFirstStringWithThePair)
@@ -123,6 +125,8 @@ TEST_F(Kavrinstr, PositionNamesTheFirstStringWithThePair)
     for (const char* position : {"@1:2", "@0x1:0x2", "0", "0x0"})
         EXPECT_EQ(Run({"show", path, position}).out, "first\n") << position;
     EXPECT_EQ(Run({"show", path, "@0xE901:36"}).out, "added\n");
+    EXPECT_EQ(Run({"show", path, "@1:2#2"}).out, "second\n");
+    EXPECT_EQ(Run({"show", path, "@1:2#1"}).out, "first\n");
 }
 
 TEST_F(Kavrinstr, ListEscapesEveryControlByte)

@@ -7,14 +7,15 @@
 namespace kavrin {
 namespace {
 
-TEST(StringKey, WritesAndReadsThePairInDecimal)
+TEST(StringKey, WritesThePairInDecimalAndReadsItAsUsersTypeOne)
 {
     EXPECT_EQ(FormatKey({{59649, 36}, 1}), "@59649:36");
     EXPECT_EQ(FormatKey({{59649, 36}, 2}), "@59649:36#2");
     EXPECT_EQ(ParseKey("@59649:36"), (StringKey{{59649, 36}, 1}));
     EXPECT_EQ(ParseKey("@0:65535#12"), (StringKey{{0, 65535}, 12}));
     EXPECT_EQ(ParseKey("@1:2#1"), (StringKey{{1, 2}, 1}));
-    for (const char* bad : {"", "@", "59649:36", "@59649", "@59649:", "@:36", "@65536:1", "@0xE901:36", "@1:2#",
+    EXPECT_EQ(ParseKey("@0xE901:36#2"), (StringKey{{59649, 36}, 2}));
+    for (const char* bad : {"", "@", "59649:36", "@59649", "@59649:", "@:36", "@65536:1", "@1:2#",
                             "@1:2#0", "@1:2#x", "@1#2:3", "@1:2 ", " @1:2", "@-1:2"})
         EXPECT_FALSE(ParseKey(bad)) << bad;
 }

@@ -1,0 +1,63 @@
+#include "FindCommands.h"
+
+#include "FindDialog.h"
+#include "FormStatusFields.h"
+#include "GoToPairDialog.h"
+#include "KavrinStrEditView.h"
+#include "MessageBox.h"
+#include "ModalDialog.h"
+#include "StringFinder.h"
+#include "StringTextEdit.h"
+
+#include <QTextCursor>
+
+namespace kavrin {
+
+CFindCommands::CFindCommands(QWidget& frame, CKavrinStrEditDoc& document, CKavrinStrEditView& form,
+                             CFormStatusFields& statusFields)
+    : QObject(&frame), m_frame(frame), m_form(form), m_statusFields(statusFields)
+{
+    m_finder = new CStringFinder(document, form, this);
+    m_dialog = new CFindDialog(*m_finder, &frame);
+    connect(m_finder, &CStringFinder::report, this, &CFindCommands::Report);
+}
+
+CFindCommands::~CFindCommands() = default;
+
+void CFindCommands::Report(const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    if (!m_statusFields.ShowReport(text) && !m_dialog->isVisible())
+        AfxMessageBox(text, MB_OK, 0);
+}
+
+void CFindCommands::OpenDialog(bool replace)
+{
+    // A selection on one line of the text box is what the user means to find.
+    const QString selected = m_form.TextBox()->textCursor().selectedText();
+    const bool oneLine = !selected.contains(QChar::ParagraphSeparator) && !selected.contains(u'\n');
+    m_dialog->Open(replace, oneLine ? selected : QString());
+}
+
+void CFindCommands::OnEditFind() { OpenDialog(false); }
+
+void CFindCommands::OnEditReplace() { OpenDialog(true); }
+
+void CFindCommands::OnFindNext(bool backwards)
+{
+    m_dialog->UpdateFinder();
+    if (!m_finder->HasQuery()) {
+        OpenDialog(false);
+        return;
+    }
+    m_finder->FindNext(backwards);
+}
+
+void CFindCommands::OnGoToPair()
+{
+    CGoToPairDialog dialog([this](const QString& pair) { return m_finder->GoToPair(pair); }, &m_frame);
+    RunModalDialog(dialog);
+}
+
+} // namespace kavrin

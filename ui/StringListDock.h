@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QDockWidget>
+
+#include <cstdint>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+namespace kavrin {
+
+class CKavrinStrEditDoc;
+class CKavrinStrEditView;
+class CStringListModel;
+class CStringListView;
+
+// The string list beside the form: a filter box over a table of the strings
+// (position, Array ID, String Index, length, text) and "N of M strings" under
+// it. The list and the form share one current string: choosing a row shows
+// that string in the form (asking first about unapplied text, and keeping the
+// old row on Cancel), and whatever the form shows is the chosen row, or no
+// row when the filter hides it.
+class CStringListDock : public QDockWidget {
+    Q_OBJECT
+public:
+    CStringListDock(CKavrinStrEditDoc& document, CKavrinStrEditView& form, QWidget* parent = nullptr);
+    ~CStringListDock() override;
+
+    [[nodiscard]] CStringListModel& Model() const { return *m_model; }
+    [[nodiscard]] CStringListView& List() const { return *m_list; }
+    // Shows the list and puts the focus in its filter box.
+    void FocusFilter();
+    // After every New and Open.
+    void OnInitialUpdate();
+
+private:
+    void ApplyFilter();
+    void UpdateSummary();
+    // The form's string as the chosen row.
+    void SelectShown();
+    void OnRowChosen(const QModelIndex& current);
+
+    CKavrinStrEditView& m_form;
+    CStringListModel* m_model = nullptr;
+    CStringListView* m_list = nullptr;
+    QLineEdit* m_filter = nullptr;
+    QToolButton* m_matchCase = nullptr;
+    QToolButton* m_useRegex = nullptr;
+    QLabel* m_summary = nullptr;
+    std::optional<std::uint32_t> m_shown; // what the form shows
+    bool m_bSelecting = false;   // the dock itself moves the selection
+};
+
+} // namespace kavrin

@@ -1,0 +1,375 @@
+#include "StringListModel.h"
+
+#include "FilterScan.h"
+#include "FormText.h"
+#include "Identifiers.h"
+#include "KavrinStrEditDoc.h"
+
+#include <QFont>
+#include <QLocale>
+#include <QTimer>
+
+#include <algorithm>
+#include <thread>
+
+namespace kavrin {
+
+namespace {
+
+// A cell shows the start of a long text; the whole text is in the form.
+constexpr qsizetype kShownTextLength = 300;
+
+// Marks the rows as changing while it lives.
+class ChangingRows {
+public:
+    explicit ChangingRows(int& depth) : m_depth(depth) { ++m_depth; }
+    ~ChangingRows() { --m_depth; }
+    ChangingRows(const ChangingRows&) = delete;
+    ChangingRows& operator=(const ChangingRows&) = delete;
+
+private:
+    int& m_depth;
+};
+
+// A string's text on one line: a line break as ↵ (a lone CR or LF shows as
+// ␍ or ␊, as in the text box).
+QString OneLine(std::string_view bytes, qsizetype limit, CodePage page)
+{
+    QString text = TextForForm(limit > 0 ? bytes.substr(0, static_cast<std::size_t>(limit) + 1) : bytes, page);
+    text.replace(u'\n', u'\u21B5');
+    if (limit > 0 && text.size() > limit) {
+        text.truncate(limit);
+        text += u'\u2026';
+    }
+    return text;
+}
+
+// A few threads share a large scan out, so that the filter of a million
+// strings answers at once; more would crowd the machine for little gain.
+unsigned ScanThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u); }
+
+} // namespace
+
+CStringListModel::CStringListModel(CKavrinStrEditDoc& document, QObject* parent)
+    : QAbstractTableModel(parent), m_document(document), m_scan(new CFilterScan(this))
+{
+    m_document.AddView(this);
+    OnInitialUpdate();
+}
+
+CStringListModel::~CStringListModel()
+{
+    m_scan->Cancel();
+    m_document.RemoveView(this);
+}
+
+std::size_t CStringListModel::Count() const { return m_document.m_records.size(); }
+
+int CStringListModel::rowCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return static_cast<int>(Filtered() ? m_rows.size() : m_nAllRows);
+}
+
+int CStringListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+
+std::uint32_t CStringListModel::PositionAt(int row) const
+{
+    return Filtered() ? m_rows.at(static_cast<std::size_t>(row)) : static_cast<std::uint32_t>(row);
+}
+
+std::optional<int> CStringListModel::RowOf(std::uint32_t position) const
+{
+    if (!Filtered())
+        return position < m_nAllRows ? std::optional<int>(static_cast<int>(position)) : std::nullopt;
+    const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), position);
+    if (it == m_rows.end() || *it != position)
+        return std::nullopt;
+    return static_cast<int>(it - m_rows.begin());
+}
+
+QVariant CStringListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount())
+        return {};
+    const std::uint32_t position = PositionAt(index.row());
+    if (position >= Count() || position >= m_changed.size())
+        return {}; // the table is being replaced; the rows follow at once
+    const StringRecord& record = m_document.m_records[position];
+    switch (role) {
+    case Qt::DisplayRole:
+        switch (index.column()) {
+        case positionColumn: return QString::number(position);
+        case arrayIdColumn: return QString::number(record.nArrayId);
+        case stringIndexColumn: return QString::number(record.nStringIndex);
+        case lengthColumn: return QString::number(record.nLength - 1);
+        case textColumn: return OneLine(TextOf(record), kShownTextLength, m_document.GetCodePage());
+        default: return {};
+        }
+    case Qt::TextAlignmentRole:
+        return index.column() == textColumn ? QVariant() : QVariant(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::FontRole: {
+        // Added strings in italics, strings changed since the last save in bold.
+        const bool added = !IsGameString(record);
+        const bool changed = m_changed[position];
+        if (!added && !changed)
+            return {};
+        QFont font;
+        font.setItalic(added);
+        font.setBold(changed);
+        return font;
+    }
+    case Qt::ToolTipRole:
+        if (m_changed[position])
+            return tr("Changed since the last save");
+        return {};
+    case ChangedRole: return bool(m_changed[position]);
+    default: return {};
+    }
+}
+
+QVariant CStringListModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    switch (section) {
+    case positionColumn: return tr("Position");
+    case arrayIdColumn: return tr("Array ID");
+    case stringIndexColumn: return tr("String Index");
+    case lengthColumn: return tr("Length");
+    case textColumn: return tr("Text");
+    default: return {};
+    }
+}
+
+QString CStringListModel::RowText(int row) const
+{
+    const std::uint32_t position = PositionAt(row);
+    const StringRecord& record = m_document.m_records.at(position);
+    return QStringList{QString::number(position), QString::number(record.nArrayId),
+                       QString::number(record.nStringIndex), QString::number(record.nLength - 1),
+                       OneLine(TextOf(record), 0, m_document.GetCodePage())}
+        .join(u'\t');
+}
+
+bool CStringListModel::Searching() const { return m_scan->Running(); }
+
+QString CStringListModel::Summary() const
+{
+    if (!m_filter.Error().isEmpty())
+        return m_filter.Error();
+    const QLocale locale;
+    const QString total = tr("%1 strings").arg(locale.toString(static_cast<qulonglong>(Count())));
+    if (Searching())
+        return tr("Searching %1\u2026").arg(total);
+    return tr("%1 of %2").arg(locale.toString(rowCount())).arg(total);
+}
+
+void CStringListModel::ForgetChanges()
+{
+    std::fill(m_changed.begin(), m_changed.end(), false);
+    if (rowCount() > 0)
+        RowsChanged(0, rowCount() - 1);
+}
+
+void CStringListModel::OnDocumentWillChange()
+{
+    // The scan reads the table: it must stop before the table changes.
+    if (m_scan->Running()) {
+        m_scan->Cancel();
+        m_bRescanDue = true;
+    }
+}
+
+void CStringListModel::OnUpdate(CView* /*sender*/, UpdateHint hint, void* hintObject)
+{
+    if (hint == UpdateHint::change) {
+        {
+            const ChangingRows changing(m_nChanging);
+            ShowChange(*static_cast<const TableChange*>(hintObject));
+        }
+        if (m_bRescanDue || m_scannedFilter.CountsOccurrences())
+            ScheduleRescan();
+        emit rowsSettled();
+        return;
+    }
+    if (hint == UpdateHint::textsDecodedAnew) {
+        // The same strings read otherwise: the filter's text is looked for
+        // in the code page's bytes afresh; the marks stay.
+        SetFilter(m_strFilter, m_filterOptions);
+        return;
+    }
+    // A table read or saved: every row afresh, nothing changed yet.
+    m_scan->Cancel();
+    const ChangingRows changing(m_nChanging);
+    beginResetModel();
+    m_changed.assign(Count(), false);
+    m_nAllRows = Count();
+    m_rows.clear();
+    m_scannedFilter = CStringFilter();
+    endResetModel();
+    Rescan(false);
+}
+
+void CStringListModel::SetFilter(const QString& text, SearchOptions options)
+{
+    m_strFilter = text;
+    m_filterOptions = options;
+    m_filter = CStringFilter(text, options, m_document.GetCodePage());
+    Rescan(true);
+}
+
+void CStringListModel::ScheduleRescan()
+{
+    if (m_bRescanDue && m_scan->Running())
+        return;
+    m_bRescanDue = true;
+    // Once every hint of the edit is in (Replace All sends one a string).
+    QTimer::singleShot(0, this, [this] {
+        if (m_bRescanDue)
+            Rescan(false);
+    });
+}
+
+void CStringListModel::Rescan(bool mayNarrow)
+{
+    m_scan->Cancel();
+    m_bRescanDue = false;
+    const CStringTable& table = m_document.Table();
+    if (m_filter.All() || !m_filter.Error().isEmpty()) {
+        TakeHits({});
+        return;
+    }
+    if (std::optional<std::vector<std::uint32_t>> direct = m_filter.DirectHits(table)) {
+        TakeHits(std::move(*direct));
+        return;
+    }
+    std::optional<std::vector<std::uint32_t>> within;
+    if (mayNarrow && Filtered() && m_filter.Narrows(m_scannedFilter))
+        within = m_rows;
+    const std::size_t work = within ? within->size() : Count();
+    if (work < m_nBackgroundScanSize) {
+        TakeHits(*ScanRecords(table, m_filter.Test(), within ? &*within : nullptr));
+        return;
+    }
+    m_scan->Start(table, m_filter.Test(), std::move(within), m_filter.SharesOutAScan() ? ScanThreads() : 1,
+                  [this](std::vector<std::uint32_t> hits) { TakeHits(std::move(hits)); });
+    emit rowsSettled(); // the summary says that a search runs
+}
+
+void CStringListModel::TakeHits(std::vector<std::uint32_t> hits)
+{
+    const ChangingRows changing(m_nChanging);
+    beginResetModel();
+    m_scannedFilter = m_filter;
+    m_rows = m_filter.All() ? std::vector<std::uint32_t>() : std::move(hits);
+    m_nAllRows = Count();
+    endResetModel();
+    emit rowsSettled();
+}
+
+void CStringListModel::ShowChange(const TableChange& change)
+{
+    switch (change.kind) {
+    case TableChange::Kind::textReplaced: ShowTextChange(change.position); break;
+    case TableChange::Kind::recordInserted: ShowInsert(change.position); break;
+    case TableChange::Kind::recordRemoved: ShowRemoval(change.position); break;
+    }
+    if (!change.renumbered.empty())
+        ShowRenumbering(change.renumbered.first, change.renumbered.end);
+}
+
+void CStringListModel::RowsChanged(int first, int last, int firstColumn, int lastColumn)
+{
+    if (first <= last)
+        emit dataChanged(index(first, firstColumn), index(last, lastColumn));
+}
+
+void CStringListModel::PositionsChangedFrom(int row) { RowsChanged(row, rowCount() - 1, positionColumn, positionColumn); }
+
+void CStringListModel::Recheck(std::size_t position)
+{
+    const auto pos = static_cast<std::uint32_t>(position);
+    const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), pos);
+    const int row = static_cast<int>(it - m_rows.begin());
+    const bool shown = it != m_rows.end() && *it == pos;
+    const bool matches = m_scannedFilter.Matches(m_document.m_records[position]);
+    if (shown && matches) {
+        RowsChanged(row, row);
+    } else if (shown) {
+        beginRemoveRows({}, row, row);
+        m_rows.erase(it);
+        endRemoveRows();
+    } else if (matches) {
+        beginInsertRows({}, row, row);
+        m_rows.insert(it, pos);
+        endInsertRows();
+    }
+}
+
+void CStringListModel::ShowTextChange(std::size_t position)
+{
+    m_changed[position] = true;
+    if (Filtered())
+        Recheck(position);
+    else
+        RowsChanged(static_cast<int>(position), static_cast<int>(position));
+}
+
+void CStringListModel::ShowInsert(std::size_t position)
+{
+    m_changed.insert(m_changed.begin() + static_cast<std::ptrdiff_t>(position), true);
+    if (!Filtered()) {
+        const int row = static_cast<int>(position);
+        beginInsertRows({}, row, row);
+        ++m_nAllRows;
+        endInsertRows();
+        PositionsChangedFrom(row + 1);
+        return;
+    }
+    const auto pos = static_cast<std::uint32_t>(position);
+    const auto from = std::lower_bound(m_rows.begin(), m_rows.end(), pos);
+    const int row = static_cast<int>(from - m_rows.begin());
+    std::for_each(from, m_rows.end(), [](std::uint32_t& p) { ++p; });
+    PositionsChangedFrom(row);
+    Recheck(position);
+}
+
+void CStringListModel::ShowRemoval(std::size_t position)
+{
+    m_changed.erase(m_changed.begin() + static_cast<std::ptrdiff_t>(position));
+    if (!Filtered()) {
+        const int row = static_cast<int>(position);
+        beginRemoveRows({}, row, row);
+        --m_nAllRows;
+        endRemoveRows();
+        PositionsChangedFrom(row);
+        return;
+    }
+    const auto pos = static_cast<std::uint32_t>(position);
+    auto from = std::lower_bound(m_rows.begin(), m_rows.end(), pos);
+    int row = static_cast<int>(from - m_rows.begin());
+    if (from != m_rows.end() && *from == pos) {
+        beginRemoveRows({}, row, row);
+        from = m_rows.erase(from);
+        endRemoveRows();
+    }
+    std::for_each(from, m_rows.end(), [](std::uint32_t& p) { --p; });
+    PositionsChangedFrom(row);
+}
+
+void CStringListModel::ShowRenumbering(std::size_t first, std::size_t end)
+{
+    std::fill(m_changed.begin() + static_cast<std::ptrdiff_t>(first),
+              m_changed.begin() + static_cast<std::ptrdiff_t>(end), true);
+    if (!Filtered()) {
+        RowsChanged(static_cast<int>(first), static_cast<int>(end) - 1);
+        return;
+    }
+    // A pair filter's verdict can change with the pair; a text's cannot.
+    for (std::size_t position = first; position < end; ++position)
+        Recheck(position);
+}
+
+} // namespace kavrin
