@@ -11,8 +11,8 @@
 #include "MessageBox.h"
 #include "ModalDialog.h"
 #include "StringKey.h"
-#include "TableEditCommand.h"
 #include "TableEdits.h"
+#include "TextBatchCommand.h"
 #include "UndoHistory.h"
 #include "WholeFile.h"
 
@@ -74,6 +74,30 @@ std::optional<ExchangeChoices> AskChoices(CExchangeDialog::Kind kind, QWidget* p
     return dialog.Choices();
 }
 
+// What export and import both start with: the form's unapplied text settled,
+// the dialog's choices, the format they name and the original-language file
+// when one is chosen. None after a cancel or a message that says why not.
+struct ExchangeStart {
+    ExchangeChoices choices;
+    exchange::Format format;
+    std::unique_ptr<CKavrinStrEditDoc> original;
+};
+
+std::optional<ExchangeStart> StartExchange(CExchangeDialog::Kind kind, QWidget* parent, const CKavrinStrEditDoc& doc,
+                                           CKavrinStrEditView& view)
+{
+    if (!doc.m_bLoaded || !view.SettleUnappliedText())
+        return std::nullopt;
+    std::optional<ExchangeChoices> choices = AskChoices(kind, parent);
+    if (!choices)
+        return std::nullopt;
+    const std::optional<exchange::Format> format = FormatOf(*choices);
+    std::unique_ptr<CKavrinStrEditDoc> original;
+    if (!format || !ReadOriginal(choices->source, original))
+        return std::nullopt;
+    return ExchangeStart{std::move(*choices), *format, std::move(original)};
+}
+
 std::vector<ImportProblemLine> ProblemLines(const exchange::ImportPlan& plan, const std::string& name,
                                            const CStringTable& table)
 {
@@ -94,15 +118,12 @@ std::vector<ImportProblemLine> ProblemLines(const exchange::ImportPlan& plan, co
 
 void OnFileExport(QWidget* parent, const CKavrinStrEditDoc& doc, CKavrinStrEditView& view)
 {
-    if (!doc.m_bLoaded || !view.SettleUnappliedText())
+    std::optional<ExchangeStart> start = StartExchange(CExchangeDialog::Kind::exportTexts, parent, doc, view);
+    if (!start)
         return;
-    const std::optional<ExchangeChoices> choices = AskChoices(CExchangeDialog::Kind::exportTexts, parent);
-    if (!choices)
-        return;
-    const std::optional<exchange::Format> format = FormatOf(*choices);
-    std::unique_ptr<CKavrinStrEditDoc> original;
-    if (!format || !ReadOriginal(choices->source, original))
-        return;
+    const ExchangeChoices* const choices = &start->choices;
+    const std::optional<exchange::Format> format = start->format;
+    const std::unique_ptr<CKavrinStrEditDoc>& original = start->original;
 
     exchange::ExportSettings settings;
     settings.format = *format;
@@ -125,15 +146,12 @@ void OnFileExport(QWidget* parent, const CKavrinStrEditDoc& doc, CKavrinStrEditV
 
 void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CUndoHistory& history, CKavrinStrEditView& view)
 {
-    if (!doc.m_bLoaded || !view.SettleUnappliedText())
+    std::optional<ExchangeStart> start = StartExchange(CExchangeDialog::Kind::importTexts, parent, doc, view);
+    if (!start)
         return;
-    const std::optional<ExchangeChoices> choices = AskChoices(CExchangeDialog::Kind::importTexts, parent);
-    if (!choices)
-        return;
-    const std::optional<exchange::Format> format = FormatOf(*choices);
-    std::unique_ptr<CKavrinStrEditDoc> original;
-    if (!format || !ReadOriginal(choices->source, original))
-        return;
+    const ExchangeChoices* const choices = &start->choices;
+    const std::optional<exchange::Format> format = start->format;
+    const std::unique_ptr<CKavrinStrEditDoc>& original = start->original;
     std::string bytes;
     if (const Result read = ReadWholeFile(ToPath(choices->file), bytes); !read) {
         AfxMessageBox(Text(read.message()));
@@ -165,8 +183,7 @@ void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CUndoHistory& history
         }
         const QString step = imported == 1 ? QObject::tr("Import (1 string)")
                                            : QObject::tr("Import (%1 strings)").arg(Text(exchange::GroupedCount(imported)));
-        // Every view is told, the form too: the import changed strings it may show.
-        history.Stack().push(new CTableEditCommand(doc, planned.TakeEdit(), step, nullptr));
+        history.Stack().push(new CTextBatchCommand(doc, view, planned.TakeEdit(), step));
     }
     AfxMessageBox(summary);
 }

@@ -5,7 +5,7 @@
 #include "MessageBox.h"
 #include "PairQuery.h"
 #include "RecordText.h"
-#include "ReplaceAllCommand.h"
+#include "TextBatchCommand.h"
 #include "StringTextEdit.h"
 #include "TableEditCommand.h"
 #include "TableEdits.h"
@@ -144,7 +144,7 @@ void CStringFinder::ReplaceAll()
                                 ? tr("1 string")
                                 : tr("%1 strings").arg(locale.toString(static_cast<qulonglong>(plan.strings)));
     if (plan.edit)
-        m_form.PushEdit(std::make_unique<CReplaceAllCommand>(m_document, m_form, std::move(*plan.edit),
+        m_form.PushEdit(std::make_unique<CTextBatchCommand>(m_document, m_form, std::move(*plan.edit),
                                                              tr("Replace All (%1)").arg(strings)));
     const QString occurrences =
         plan.occurrences == 1 ? tr("1 occurrence")

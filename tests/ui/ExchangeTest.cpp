@@ -93,8 +93,8 @@ void ExchangeTest::importIsOneUndoStep()
     OnFileImport(&form.view, form.doc, form.history, form.view);
     QCOMPARE(form.messages, QStringList{"Imported 2 texts, 1 unchanged, 0 fuzzy skipped, 0 errors."});
     QCOMPARE(form.Records(), (QStringList{"16/360:Gr\u00F6\u00DFe: %d", "16/361:zwei\r\nZeilen", "59649/36:added"}));
-    // The form shows the last string the import changed, as after Replace All.
-    QCOMPARE(form.Shown(), QStringLiteral("16/361:zwei\nZeilen"));
+    // As after Replace All, the form keeps its string and shows its new text.
+    QCOMPARE(form.Shown(), QStringLiteral("16/360:Gr\u00F6\u00DFe: %d"));
     QCOMPARE(form.history.Stack().count(), 1);
     QCOMPARE(form.view.UndoText(), QStringLiteral("&Undo Import (2 strings)"));
     QVERIFY(form.doc.IsModified());

@@ -1,4 +1,4 @@
-#include "ReplaceAllCommand.h"
+#include "TextBatchCommand.h"
 
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
@@ -7,17 +7,17 @@
 
 namespace kavrin {
 
-CReplaceAllCommand::CReplaceAllCommand(CKavrinStrEditDoc& document, CKavrinStrEditView& form, TableEdit edit,
+CTextBatchCommand::CTextBatchCommand(CKavrinStrEditDoc& document, CKavrinStrEditView& form, TableEdit edit,
                                        const QString& text)
     : QUndoCommand(text), m_document(document), m_form(form), m_edit(std::move(edit))
 {
 }
 
-void CReplaceAllCommand::redo() { ApplyHeldEdit(); }
+void CTextBatchCommand::redo() { ApplyHeldEdit(); }
 
-void CReplaceAllCommand::undo() { ApplyHeldEdit(); }
+void CTextBatchCommand::undo() { ApplyHeldEdit(); }
 
-void CReplaceAllCommand::ApplyHeldEdit()
+void CTextBatchCommand::ApplyHeldEdit()
 {
     const std::optional<std::uint32_t> shown = m_form.CurrentPosition();
     m_edit = m_document.Apply(std::move(m_edit), &m_form);
