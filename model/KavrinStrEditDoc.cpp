@@ -19,6 +19,7 @@ void CKavrinStrEditDoc::DeleteContents()
     // stay resident after File New.
     m_table = CStringTable();
     m_nTrailingBytes = 0;
+    m_nRawLineBreakAt.reset();
     m_bLoaded = false;
     CDocument::DeleteContents();
 }
@@ -41,6 +42,7 @@ void CKavrinStrEditDoc::AdoptContents(CDocument& other)
     DeleteContents();
     m_table = std::move(read.m_table);
     m_nTrailingBytes = read.m_nTrailingBytes;
+    m_nRawLineBreakAt = read.m_nRawLineBreakAt;
     m_bLoaded = read.m_bLoaded;
     read.DeleteContents();
 }
@@ -53,11 +55,15 @@ void CKavrinStrEditDoc::Serialize(CArchive& ar)
     if (ar.IsStoring()) {
         WriteStringTable(ar, m_table);
         m_nTrailingBytes = 0;
+        m_nRawLineBreakAt.reset();
+        // What the file holds now is what the table holds: the bytes that
+        // edits left behind go back.
+        m_table.Reclaim();
     } else {
-        std::vector<StringRecord> records;
-        ReadStringTable(ar, records);
-        LoadTable(CStringTable(std::move(records)));
-        m_nTrailingBytes = ar.Remaining();
+        StrFileContents read = ReadStringTable(ar);
+        LoadTable(std::move(read.table));
+        m_nTrailingBytes = read.trailingBytes;
+        m_nRawLineBreakAt = read.rawLineBreakAt;
         if (m_nTrailingBytes > 0)
             SetWarning(TrailingBytesWarning(ar.GetFile().Path(), m_nTrailingBytes));
     }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,9 @@ public:
     // Bytes the file held after its last counted string: not part of the
     // table, so a save does not keep them. 0 after a save.
     std::uint64_t m_nTrailingBytes = 0;
+    // Where the file held its first raw CR LF inside a text, which a save
+    // writes as backslash n; none when no text held one. None after a save.
+    std::optional<std::uint64_t> m_nRawLineBreakAt;
 };
 
 // What the user is told at open about the bytes after the last string.

@@ -1,35 +1,36 @@
 #include "StringRecord.h"
 
+#include "TextArena.h"
+
 #include <cassert>
-#include <cstring>
+#include <mutex>
 
 namespace kavrin {
 
-StringRecord::StringRecord(const StringRecord& other)
-    : nStringIndex(other.nStringIndex), nArrayId(other.nArrayId)
+namespace {
+
+// Kept for the whole run and reachable to the end, so that a leak checker
+// finds nothing lost.
+struct LooseTexts {
+    std::mutex lock;
+    CTextArena arena;
+};
+
+LooseTexts& TheLooseTexts()
 {
-    SetRecordText(*this, TextOf(other));
+    static LooseTexts* const texts = new LooseTexts;
+    return *texts;
 }
 
-StringRecord& StringRecord::operator=(const StringRecord& other)
-{
-    if (this != &other) {
-        nStringIndex = other.nStringIndex;
-        nArrayId = other.nArrayId;
-        SetRecordText(*this, TextOf(other));
-    }
-    return *this;
-}
+} // namespace
 
 void SetRecordText(StringRecord& record, std::string_view text)
 {
     assert(text.size() <= MAX_RECORD_TEXT);
     assert(text.find('\0') == std::string_view::npos);
-    auto buffer = std::make_unique_for_overwrite<char[]>(text.size() + 1);
-    if (!text.empty()) // an empty text may come from a record that has no buffer
-        std::memcpy(buffer.get(), text.data(), text.size());
-    buffer[text.size()] = '\0';
-    record.pszText = std::move(buffer);
+    LooseTexts& loose = TheLooseTexts();
+    const std::lock_guard guard(loose.lock);
+    record.pszText = loose.arena.Store(text);
     record.nLength = static_cast<std::uint16_t>(text.size() + 1);
 }
 

@@ -8,26 +8,25 @@ namespace kavrin {
 namespace {
 
 // A text replacement with everything it allocates made before the table
-// changes: the new text in a buffer of its own and a copy of the old text for
-// the inverse. Running out of memory then leaves the table as it was and the
-// edit whole, and committing cannot fail.
+// changes: the new text stored in the table's edit buffer and a copy of the
+// old text for the inverse. Running out of memory then leaves the table as it
+// was and the edit whole, and committing cannot fail.
 struct PreparedText {
     StringRecord incoming;
     std::string outgoing;
 };
 
-PreparedText PrepareText(const CStringTable& table, const ReplaceTextEdit& edit)
+PreparedText PrepareText(CStringTable& table, const ReplaceTextEdit& edit)
 {
-    return {MakeRecord(0, 0, edit.text), std::string(TextOf(table.Records()[edit.position]))};
+    std::string outgoing(TextOf(table[edit.position]));
+    return {table.StoreRecord({}, edit.text), std::move(outgoing)};
 }
 
 // The record at edit.position takes the new text and the edit the old one,
 // which makes it its own inverse.
 TableChange CommitText(CStringTable& table, ReplaceTextEdit& edit, PreparedText& prepared) noexcept
 {
-    StringRecord& record = table.RecordAt(edit.position);
-    record.pszText = std::move(prepared.incoming.pszText);
-    record.nLength = prepared.incoming.nLength;
+    table.ReplaceText(edit.position, prepared.incoming);
     edit.text = std::move(prepared.outgoing);
     return {TableChange::Kind::textReplaced, edit.position, {}};
 }
@@ -59,7 +58,7 @@ struct Applier {
     TableEdit operator()(InsertEdit edit)
     {
         assert(edit.position <= table.Count());
-        table.Insert(edit.position, std::move(edit.record));
+        table.Insert(edit.position, table.StoreRecord(edit.pair, edit.text));
         const IndexRange renumbered = table.SwapAddedPairs(edit.position + 1, edit.pairs);
         changes.push_back({TableChange::Kind::recordInserted, edit.position, renumbered});
         return RemoveEdit{edit.position, std::move(edit.pairs)};
@@ -68,10 +67,13 @@ struct Applier {
     TableEdit operator()(RemoveEdit edit)
     {
         assert(edit.position < table.Count());
-        StringRecord removed = table.Erase(edit.position);
-        const IndexRange renumbered = table.SwapAddedPairs(edit.position, edit.pairs);
+        // The inverse keeps a copy: the removed text's bytes are dead from now on.
+        const StringRecord& removed = table[edit.position];
+        InsertEdit inverse{edit.position, IdentifierOf(removed), std::string(TextOf(removed)), std::move(edit.pairs)};
+        table.Erase(edit.position);
+        const IndexRange renumbered = table.SwapAddedPairs(edit.position, inverse.pairs);
         changes.push_back({TableChange::Kind::recordRemoved, edit.position, renumbered});
-        return InsertEdit{edit.position, std::move(removed), std::move(edit.pairs)};
+        return inverse;
     }
 };
 
@@ -85,6 +87,9 @@ AppliedEdit ApplyEdit(CStringTable& table, TableEdit edit)
     const auto* batch = std::get_if<ReplaceTextsEdit>(&edit);
     applied.changes.reserve(batch ? batch->replacements.size() : 1);
     applied.inverse = std::visit(Applier{table, applied.changes}, std::move(edit));
+    // Nothing points into the texts between two edits: the time to give
+    // dead bytes back.
+    table.ReclaimIfWasteful();
     return applied;
 }
 

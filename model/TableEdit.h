@@ -34,13 +34,15 @@ struct ReplaceTextsEdit {
     std::vector<ReplaceTextEdit> replacements;
 };
 
-// `record` is put at `position`; then the added strings behind it take
-// `pairs`, one each in table order (none for an append). Insert, Append and
-// the group append are planned as this; it is also the inverse of a removal,
-// with the removed record and the old pairs of the added strings behind it.
+// A record with `pair` and `text` is put at `position`; then the added
+// strings behind it take `pairs`, one each in table order (none for an
+// append). Insert, Append and the group append are planned as this; it is
+// also the inverse of a removal, with the removed record's pair and text and
+// the old pairs of the added strings behind it.
 struct InsertEdit {
     std::size_t position = 0;
-    StringRecord record;
+    Identifier pair;
+    std::string text;
     std::vector<Identifier> pairs;
 };
 

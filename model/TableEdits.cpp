@@ -214,7 +214,7 @@ PlannedEdit PlanNewRecord(const Plan& plan, std::string_view text)
     std::vector<Identifier> renumbering;
     if (plan.renumbered > 0)
         renumbering = SequenceFrom(*NextIdentifier(plan.pair), plan.renumbered);
-    return PlannedEdit::Accepted(plan.show, InsertEdit{plan.position, MakeRecord(plan.pair.nArrayId, plan.pair.nStringIndex, text),
+    return PlannedEdit::Accepted(plan.show, InsertEdit{plan.position, plan.pair, std::string(text),
                                                       std::move(renumbering)});
 }
 

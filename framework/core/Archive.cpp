@@ -132,22 +132,66 @@ std::optional<std::string_view> CArchive::ReadUntil(char stop, std::size_t limit
     }
 }
 
-void CArchive::Fail(const std::string& what) const
+CLargeBuffer CArchive::ReadRest()
+{
+    const auto left = static_cast<std::size_t>(m_end - m_cur);
+    const std::uint64_t readSoFar = m_base + static_cast<std::uint64_t>(m_end - m_buffer.get());
+    const std::uint64_t size = m_file.Size();
+    // Where the size is not known (standard input), the buffer grows as the bytes come.
+    std::size_t capacity = left + static_cast<std::size_t>(size > readSoFar ? size - readSoFar : 0);
+    if (size == 0)
+        capacity = std::max<std::size_t>(capacity, bufferSize);
+    CLargeBuffer rest(capacity);
+    if (left > 0)
+        std::memcpy(rest.Data(), m_cur, left);
+    std::size_t used = left;
+    for (;;) {
+        if (used == rest.Capacity()) {
+            // At the size the file had: one more read tells whether it grew.
+            char probe[4096];
+            const std::size_t n = m_file.Read(probe, sizeof probe);
+            if (n == 0)
+                break;
+            CLargeBuffer bigger(std::max(2 * rest.Capacity(), used + n));
+            std::memcpy(bigger.Data(), rest.Data(), used);
+            std::memcpy(bigger.Data() + used, probe, n);
+            used += n;
+            rest = std::move(bigger);
+            continue;
+        }
+        const std::size_t n = m_file.Read(rest.Data() + used, rest.Capacity() - used);
+        if (n == 0)
+            break;
+        used += n;
+    }
+    rest.SetSize(used);
+    m_base = Position() + used;
+    m_cur = m_end = m_buffer.get();
+    return rest;
+}
+
+void CArchive::Fail(const std::string& what) const { FailAt(Position(), what); }
+
+void CArchive::FailAt(std::uint64_t offset, const std::string& what) const
 {
     std::string message = "Cannot read " + DisplayName(m_file.Path()) + ": ";
     if (!m_itemKind.empty())
         message += m_itemKind + " " + std::to_string(m_itemNumber) + " ";
-    message += what + " (byte offset " + std::to_string(Position()) + ").";
+    message += what + " (byte offset " + std::to_string(offset) + ").";
     throw CArchiveException(message);
 }
 
 void CArchive::FailEndOfFile() const
 {
+    FailEndOfFileAt(m_base + static_cast<std::uint64_t>(m_end - m_buffer.get()));
+}
+
+void CArchive::FailEndOfFileAt(std::uint64_t fileSize) const
+{
     std::string message = "Cannot read " + DisplayName(m_file.Path()) + ": the file ends";
     if (!m_itemKind.empty())
         message += " inside " + m_itemKind + " " + std::to_string(m_itemNumber) + ",";
-    message += " at byte offset " + std::to_string(m_base + static_cast<std::uint64_t>(m_end - m_buffer.get()))
-               + ". It is damaged or not a string file.";
+    message += " at byte offset " + std::to_string(fileSize) + ". It is damaged or not a string file.";
     throw CArchiveException(message);
 }
 

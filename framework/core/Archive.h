@@ -1,6 +1,7 @@
 #pragma once
 
 #include "File.h"
+#include "LargeBuffer.h"
 
 #include <cstdint>
 #include <cstring>
@@ -68,8 +69,19 @@ public:
     // stays below the buffer's size (256 KiB).
     std::optional<std::string_view> ReadUntil(char stop, std::size_t limit);
 
+    // The rest of the file in one buffer: what the archive's buffer still
+    // holds, then the file read at its known size with as few reads as the
+    // kernel allows. A file that grew since it was opened is read to its new
+    // end; one that shrank gives what it still holds.
+    CLargeBuffer ReadRest();
+
     // Ends the load with a message about the item at hand.
     [[noreturn]] void Fail(const std::string& what) const;
+    // The same, for a reader that works on ReadRest's bytes and knows the
+    // offset itself.
+    [[noreturn]] void FailAt(std::uint64_t offset, const std::string& what) const;
+    // The file ends inside the item at hand; fileSize is where it ends.
+    [[noreturn]] void FailEndOfFileAt(std::uint64_t fileSize) const;
 
     // Writes out the rest of the buffer and commits the file (storing).
     void Close();

@@ -763,7 +763,7 @@ void MainFrameTest::unreadableFileLeavesTheDocumentAsItWas()
     };
     const QStringList shownBefore = shown();
     QCOMPARE(shownBefore.last(), QStringLiteral("second"));
-    const std::vector<StringRecord> recordsBefore = doc.m_records;
+    const CStringTable recordsBefore = doc.Table();
     const QString titleBefore = frame.windowTitle();
 
     if (gone)
@@ -790,7 +790,7 @@ void MainFrameTest::unreadableFileLeavesTheDocumentAsItWas()
     QCOMPARE(harness.questions, QStringList{QStringLiteral("Save changes to good.str?")});
     QVERIFY2(harness.messages[0].contains(QStringLiteral("bad.str")), qPrintable(harness.messages[0]));
     QVERIFY(doc.m_bLoaded);
-    QVERIFY(doc.m_records == recordsBefore);
+    QVERIFY(doc.Table() == recordsBefore);
     QCOMPARE(doc.m_nStringCount, 3u);
     QCOMPARE(Path(doc.GetPathName()), Path(good));
     QVERIFY(doc.IsModified());

@@ -62,9 +62,9 @@ TEST_P(CodePageEdit, StoresTheTextsBytesInTheCodePageGiven)
     const test::ProgramRun run = Run(args);
     ASSERT_EQ(run.exitCode, 0) << run.err;
 
-    const std::vector<StringRecord> after = Read(path);
-    EXPECT_EQ(TextOf(after.at(row.position)), In(row.codePage, row.utf8));
-    std::vector<StringRecord> others = after;
+    const CStringTable after = Read(path);
+    EXPECT_EQ(TextOf(after.Records().at(row.position)), In(row.codePage, row.utf8));
+    std::vector<StringRecord> others = after.Records();
     others.erase(others.begin() + static_cast<std::ptrdiff_t>(row.position));
     std::vector<StringRecord> before = RussianTable();
     if (row.args.front() == "set")

@@ -37,13 +37,14 @@ protected:
         return path;
     }
 
-    // The records of a file, read back by the real reader.
-    static std::vector<StringRecord> Read(const std::string& path)
+    // The table of a file, read back by the real reader. A table, not its
+    // records: they point into the table's texts.
+    static CStringTable Read(const std::string& path)
     {
         CKavrinStrEditDoc doc;
         const Result result = doc.OnOpenDocument(path);
         EXPECT_TRUE(result) << result.message();
-        return doc.m_records;
+        return doc.Table();
     }
 
     std::string Sample() const

@@ -231,8 +231,8 @@ TEST_P(Edit, ChangesTheFileInPlace)
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err, "");
     EXPECT_EQ(run.out, c.printed);
-    const std::vector<StringRecord> records = Read(path);
-    EXPECT_EQ(PairsOf(records), c.pairs);
+    const CStringTable records = Read(path);
+    EXPECT_EQ(PairsOf(records.Records()), c.pairs);
     ASSERT_LT(c.changed, records.size());
     EXPECT_EQ(TextOf(records[c.changed]), c.text);
 }
@@ -439,7 +439,7 @@ TEST_F(Kavrinstr, EditsGiveTheDocumentsBytesAndUndoneTheOriginal)
 TEST_F(Kavrinstr, EveryCommandOnTheSample)
 {
     const std::string sample = Sample();
-    std::vector<StringRecord> records = Read(sample);
+    CStringTable records = Read(sample);
     ASSERT_GT(records.size(), 100u);
 
     const ProgramRun list = Run({"list", sample});
@@ -484,7 +484,7 @@ TEST_F(Kavrinstr, EveryCommandOnTheSample)
 
     // The inserted string went; the first added string is back at the start of the sequence.
     records = Read(sample);
-    EXPECT_EQ(TextOf(records.back()), "Ende");
+    EXPECT_EQ(TextOf(records.Records().back()), "Ende");
     EXPECT_EQ(TextOf(records[firstAdded + 1]), firstAddedText);
     EXPECT_EQ(IdentifierOf(records[firstAdded + 1]), FIRST_ADDED_IDENTIFIER);
     const ProgramRun check = Run({"check", sample});

@@ -43,13 +43,13 @@ TEST_P(UnreadableFile, GivesAClearErrorAndLeavesTheDocumentAsItWas)
     CKavrinStrEditDoc doc;
     FillSampleTable(doc, {50, 1, {}}); // what an earlier file left
     doc.m_bLoaded = true;
-    const std::vector<StringRecord> before = doc.m_records;
+    const CStringTable before = doc.Table(); // a copy with texts of its own
     const Result read = doc.OnOpenDocument(path);
     ASSERT_FALSE(read.ok());
     EXPECT_NE(read.message().find(path.filename().string()), std::string::npos) << read.message();
     EXPECT_NE(read.message().find(GetParam().reason), std::string::npos) << read.message();
     EXPECT_TRUE(doc.m_bLoaded);
-    EXPECT_EQ(doc.m_records, before);
+    EXPECT_EQ(doc.Table(), before);
     EXPECT_EQ(doc.m_nStringCount, before.size());
     EXPECT_TRUE(doc.GetPathName().empty());
 }

@@ -65,11 +65,11 @@ TEST(DocumentLifecycle, OpeningAnotherFileReplacesTheTableAndAFailedOpenLeavesIt
     PlannedEdit edit = PlanReplaceText(doc.Table(), 1, "edited");
     ASSERT_TRUE(edit.ok());
     doc.Apply(edit.TakeEdit());
-    const std::vector<StringRecord> before = doc.m_records;
+    const CStringTable before = doc.Table(); // a copy with texts of its own
     EXPECT_FALSE(doc.OnOpenDocument(dir / "bad.str").ok());
     EXPECT_FALSE(doc.OnOpenDocument(dir / "missing.str").ok());
     EXPECT_TRUE(doc.m_bLoaded);
     EXPECT_EQ(doc.m_nStringCount, 2u);
-    EXPECT_EQ(doc.m_records, before);
+    EXPECT_EQ(doc.Table(), before);
     EXPECT_EQ(doc.GetPathName(), dir / "two.str");
 }

@@ -239,16 +239,22 @@ TEST(StrFile, BytesAfterTheLastRecordAreNotReadButCountedAndReported)
     EXPECT_EQ(Load(doc, example + "x").warning().substr(0, 31), "\"memory.str\" holds 1 byte after");
 }
 
-TEST(StrFile, EmptyTextsTakeNoBufferOfTheirOwn)
+// The texts stay where the file was read to, unescaped in place: each text
+// ends in its own NUL, and the next one starts behind the next string's keys.
+TEST(StrFile, TextsStayInTheBufferTheFileWasReadInto)
 {
     CKavrinStrEditDoc doc;
-    ASSERT_TRUE(Load(doc, FileOf({RecordBytes(1, 2, ""), RecordBytes(3, 4, "a")})).ok());
-    EXPECT_EQ(doc.m_records[0].pszText, nullptr);
-    EXPECT_EQ(doc.m_records[0].nLength, 1u);
-    EXPECT_EQ(TextOf(doc.m_records[1]), "a");
-    EXPECT_EQ(Store(doc), FileOf({RecordBytes(1, 2, ""), RecordBytes(3, 4, "a")}));
-    const StringRecord copy = doc.m_records[0]; // as an edit copies a record
-    EXPECT_EQ(copy, doc.m_records[0]);
+    const std::string file = FileOf({RecordBytes(1, 2, ""), RecordBytes(3, 4, "a\\nb"), RecordBytes(5, 6, "c")});
+    ASSERT_TRUE(Load(doc, file).ok());
+    const auto& r = doc.m_records;
+    EXPECT_EQ(r[0].nLength, 1u);
+    EXPECT_EQ(r[0].pszText[0], '\0');
+    EXPECT_EQ(TextOf(r[1]), "a\r\nb");
+    EXPECT_EQ(r[1].pszText, r[0].pszText + r[0].nLength + 4);
+    EXPECT_EQ(r[2].pszText, r[1].pszText + r[1].nLength + 4);
+    for (const StringRecord& record : r)
+        EXPECT_EQ(std::string_view(record.pszText, record.nLength).find('\0'), record.nLength - 1u);
+    EXPECT_EQ(Store(doc), file);
 }
 
 // The reader and the writer tell the views nothing; whoever asked for the

@@ -184,7 +184,7 @@ TEST_P(Refusals, ChangeNothing)
 {
     const RefusalCase& c = GetParam();
     Fill(c.table());
-    const std::vector<StringRecord> before = doc.m_records;
+    const CStringTable before = doc.Table(); // a copy with texts of its own
     const EditResult checked = c.check(doc);
     const EditResult edited = c.edit(doc);
     ASSERT_FALSE(edited.ok());

@@ -5,6 +5,7 @@
 #include "SampleTable.h"
 #include "StrFile.h"
 #include "TableEdits.h"
+#include "RandomEdits.h"
 #include "Tables.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@ namespace {
 using test::ChangeObserver;
 using test::MakeTable;
 using test::PairsOf;
+using test::RandomEdit;
 
 // The file a save would write: tables compared byte for byte.
 std::string FileBytes(const CStringTable& table)
@@ -148,35 +150,6 @@ CStringTable MixedSample(std::uint64_t seed, std::mt19937& random)
         records.insert(records.begin() + static_cast<std::ptrdiff_t>(at), std::move(game));
     }
     return CStringTable(std::move(records));
-}
-
-std::string RandomText(std::mt19937& random)
-{
-    const char* texts[] = {"", "plain", "two\r\nlines", "back\\slash", "caf\xE9", "lone\rCR", "x"};
-    return texts[random() % std::size(texts)];
-}
-
-// One edit of any kind on the table, mostly among the last strings, where the
-// added strings stand; it may be refused.
-PlannedEdit RandomEdit(const CStringTable& table, std::mt19937& random)
-{
-    const std::size_t count = table.Count();
-    const std::size_t span = random() % 3 == 0 ? count : std::min<std::size_t>(count, 40);
-    const std::size_t cur = count == 0 ? 0 : count - 1 - random() % span;
-    switch (random() % 7) {
-    case 0: return PlanReplaceText(table, cur, RandomText(random));
-    case 1: {
-        std::vector<ReplaceTextEdit> batch;
-        for (std::size_t i = 0, n = 1 + random() % 4; i < n && count > 0; ++i)
-            batch.push_back({random() % count, RandomText(random)});
-        return PlanReplaceTexts(table, std::move(batch));
-    }
-    case 2:
-    case 3: return PlanInsertString(table, cur, RandomText(random));
-    case 4: return PlanAppendString(table, cur, RandomText(random));
-    case 5: return PlanAppendToGroup(table, RandomText(random));
-    default: return PlanRemoveString(table, cur);
-    }
 }
 
 // The table before and after one change: every record outside what the
