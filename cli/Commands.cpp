@@ -6,12 +6,13 @@
 #include "FileBytes.h"
 #include "KavrinStrEditDoc.h"
 #include "Listing.h"
-#include "MemoryFile.h"
 #include "Output.h"
 #include "Position.h"
 #include "RecordText.h"
 #include "TableEdits.h"
 #include "TableReport.h"
+
+#include <memory>
 
 namespace kavrin::cli {
 
@@ -49,31 +50,33 @@ std::size_t ResolveEditPosition(const CKavrinStrEditDoc& doc, EditKind kind, con
 
 int ListCommand(const std::string& file, bool json, CodePage codePage)
 {
-    CKavrinStrEditDoc doc;
-    OpenDocument(doc, file);
-    Print(json ? ListTableAsJson(doc.Table(), codePage) : ListTable(doc.Table(), codePage));
+    auto doc = std::make_unique<CKavrinStrEditDoc>();
+    OpenDocument(*doc, file);
+    Print(json ? ListTableAsJson(doc->Table(), codePage) : ListTable(doc->Table(), codePage));
+    KeepUntilExit(std::move(doc));
     return EXIT_OK;
 }
 
 int ShowCommand(const std::string& file, const std::string& position, CodePage codePage)
 {
-    CKavrinStrEditDoc doc;
-    OpenDocument(doc, file);
-    Print(RecordTextToUtf8(codePage, TextOf(doc.m_records[ResolvePosition(doc, position)])) + "\n");
+    auto doc = std::make_unique<CKavrinStrEditDoc>();
+    OpenDocument(*doc, file);
+    Print(RecordTextToUtf8(codePage, TextOf(doc->m_records[ResolvePosition(*doc, position)])) + "\n");
+    KeepUntilExit(std::move(doc));
     return EXIT_OK;
 }
 
 int CheckCommand(const std::string& file, CodePage codePage)
 {
-    // The file is read once, and the table is read from the very bytes the
-    // round trip compares with: a pipe, which gives its bytes only once, or a
-    // file that changes meanwhile cannot make the two disagree.
-    CMemoryFile bytes(ReadFileBytes(file), file);
-    CKavrinStrEditDoc doc;
-    if (const Result result = doc.ReadFrom(bytes); !result)
+    // The file is read once, and the round trip is judged from what the
+    // reader found in those very bytes: a pipe, which gives its bytes only
+    // once, or a file that changes meanwhile cannot make the two disagree.
+    auto doc = std::make_unique<CKavrinStrEditDoc>();
+    if (const Result result = doc->ReadFrom(*OpenInput(file)); !result)
         throw CommandError::Usage(result.message());
-    const TableReport report = CheckTable(doc.Table(), bytes.Bytes(), codePage);
+    const TableReport report = CheckTable(doc->Table(), {doc->m_nTrailingBytes, doc->m_nRawLineBreakAt}, codePage);
     Print(report.text);
+    KeepUntilExit(std::move(doc));
     if (report.problems.empty())
         return EXIT_OK;
     std::string summary;

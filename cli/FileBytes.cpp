@@ -69,6 +69,15 @@ std::string SourceName(const std::filesystem::path& path)
     return path == standardInput ? std::string("standard input") : DisplayName(path);
 }
 
+std::unique_ptr<CFile> OpenInput(const std::filesystem::path& path)
+{
+    try {
+        return Open(path);
+    } catch (const CFileException& e) {
+        throw CommandError::Usage(e.Message());
+    }
+}
+
 std::string ReadFileBytes(const std::filesystem::path& path) { return ReadPathUpTo(path, noLimit - 1); }
 
 std::string ReadTextFile(const std::filesystem::path& path)

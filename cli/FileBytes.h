@@ -2,7 +2,12 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <string>
+
+namespace kavrin {
+class CFile;
+}
 
 namespace kavrin::cli {
 
@@ -11,6 +16,11 @@ inline constexpr const char* standardInput = "-";
 
 // How messages name what was read: the quoted file name, or standard input.
 std::string SourceName(const std::filesystem::path& path);
+
+// A file ("-": standard input) open for reading, for a reader that reads it
+// once. Throws CommandError (a file that cannot be opened, or is not a
+// regular file) with a sentence naming the file.
+std::unique_ptr<CFile> OpenInput(const std::filesystem::path& path);
 
 // The whole content of a file, or of standard input for "-". Throws
 // CommandError (a file that cannot be read, or is not a regular file) with a

@@ -1,6 +1,7 @@
 #include "Output.h"
 
 #include "CommandError.h"
+#include "KavrinStrEditDoc.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -30,6 +31,14 @@ void FinishOutput()
     errno = 0;
     if (std::fflush(stdout) != 0 || std::ferror(stdout))
         FailOutput(errno != 0 ? errno : EIO);
+}
+
+void KeepUntilExit(std::unique_ptr<CKavrinStrEditDoc> doc)
+{
+    FinishOutput();
+    // A static, so that a leak checker at exit still finds it.
+    static std::unique_ptr<CKavrinStrEditDoc>* const kept = new std::unique_ptr<CKavrinStrEditDoc>;
+    *kept = std::move(doc);
 }
 
 } // namespace kavrin::cli

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
+
+namespace kavrin {
+class CKavrinStrEditDoc;
+}
 
 namespace kavrin::cli {
 
@@ -12,5 +17,11 @@ namespace kavrin::cli {
 void Print(std::string_view text);
 // Flushes what is left and checks the stream once more, at the end of a command.
 void FinishOutput();
+
+// At the end of a command that has printed all it prints: checks the output
+// (FinishOutput), then keeps doc, still reachable, until the program ends,
+// which gives its memory back at once instead of a free at a time. When the
+// output fails, doc is freed as usual and the failure thrown.
+void KeepUntilExit(std::unique_ptr<CKavrinStrEditDoc> doc);
 
 } // namespace kavrin::cli

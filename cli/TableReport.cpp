@@ -1,10 +1,7 @@
 #include "TableReport.h"
 
-#include "Archive.h"
 #include "CodePageGuess.h"
 #include "Identifiers.h"
-#include "MemoryFile.h"
-#include "StrFile.h"
 #include "StringTable.h"
 
 #include <algorithm>
@@ -39,24 +36,21 @@ std::string JoinPositions(const std::vector<std::size_t>& positions)
     return out;
 }
 
-std::string RoundTrip(const CStringTable& table, std::string_view fileBytes, std::vector<std::string>& problems)
+// The reader keeps every byte of a text but one kind: a raw CR LF, which
+// reads as a line break and is written back as backslash n. So the writer a
+// save uses gives back exactly the bytes that were read unless a text held
+// one, and the table ends where the file's counted strings end: the answer
+// needs no second copy of the file.
+std::string RoundTrip(const CStringTable& table, const FileFacts& file, std::vector<std::string>& problems)
 {
-    // Written by the writer a save uses, into memory.
-    CMemoryFile sink({}, "memory");
-    // Into memory, a write fails only when the memory runs out: no finding
-    // about the file, but a command that cannot go on (std::bad_alloc).
-    CArchive ar(sink, CArchive::Mode::store);
-    WriteStringTable(ar, table);
-    ar.Close();
-    const std::string& again = sink.Bytes();
-    if (again == fileBytes)
-        return "round trip: writing the table again gives the same " + std::to_string(again.size()) + " bytes\n";
+    const std::uint64_t written = 4 + 4 * std::uint64_t{table.Count()} + table.TextBytes();
+    if (!file.rawLineBreakAt && file.trailingBytes == 0)
+        return "round trip: writing the table again gives the same " + std::to_string(written) + " bytes\n";
     problems.push_back("writing it again gives other bytes");
-    if (fileBytes.size() > again.size() && fileBytes.substr(0, again.size()) == again)
-        return "round trip: differs: the file has " + std::to_string(fileBytes.size() - again.size())
+    if (!file.rawLineBreakAt)
+        return "round trip: differs: the file has " + std::to_string(file.trailingBytes)
                + " bytes after its last string, which are not part of the table and are not written again\n";
-    const auto differs = std::mismatch(again.begin(), again.end(), fileBytes.begin(), fileBytes.end()).first;
-    return "round trip: differs from byte offset " + std::to_string(differs - again.begin())
+    return "round trip: differs from byte offset " + std::to_string(*file.rawLineBreakAt)
            + ": a text there holds a raw CR LF, which reads as a line break and is written back as backslash n\n";
 }
 
@@ -71,7 +65,7 @@ std::string CodePageGuessLine(const CStringTable& table, CodePage codePage)
 
 } // namespace
 
-TableReport CheckTable(const CStringTable& table, std::string_view fileBytes, CodePage codePage)
+TableReport CheckTable(const CStringTable& table, const FileFacts& file, CodePage codePage)
 {
     TableReport report;
     const auto added = static_cast<std::size_t>(
@@ -97,7 +91,7 @@ TableReport CheckTable(const CStringTable& table, std::string_view fileBytes, Co
     if (!outOfSequence.empty())
         report.problems.push_back(Plural(outOfSequence.size(), "added string", "added strings") + " out of sequence");
 
-    report.text += RoundTrip(table, fileBytes, report.problems);
+    report.text += RoundTrip(table, file, report.problems);
     report.text += CodePageGuessLine(table, codePage);
     return report;
 }

@@ -2,8 +2,9 @@
 
 #include "CodePage.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace kavrin {
@@ -12,13 +13,20 @@ class CStringTable;
 
 namespace kavrin::cli {
 
-// What `check` finds in a table that was read from fileBytes, whose texts
-// are taken to be in codePage.
+// What the reader found about the file besides its table, which decides
+// whether writing the table again gives the file's bytes.
+struct FileFacts {
+    std::uint64_t trailingBytes = 0;
+    std::optional<std::uint64_t> rawLineBreakAt;
+};
+
+// What `check` finds in a table that was read from a file, whose texts are
+// taken to be in codePage.
 struct TableReport {
     std::string text;                  // the report, line by line
     std::vector<std::string> problems; // one short phrase per kind of problem found
 };
 
-TableReport CheckTable(const CStringTable& table, std::string_view fileBytes, CodePage codePage);
+TableReport CheckTable(const CStringTable& table, const FileFacts& file, CodePage codePage);
 
 } // namespace kavrin::cli

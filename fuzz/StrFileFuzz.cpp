@@ -4,7 +4,9 @@
 #include "KavrinStrEditDoc.h"
 #include "MemoryFile.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -56,7 +58,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(first.m_bLoaded, "a complete load did not mark the document loaded");
     CheckRecords(first);
 
+    // What the reader tells of the file, before a write forgets it.
+    const std::uint64_t trailing = first.m_nTrailingBytes;
+    const std::optional<std::uint64_t> rawLineBreakAt = first.m_nRawLineBreakAt;
     const std::string written = Write(first);
+    // `kavrinstr check` answers the round trip from these without writing.
+    Check((written == input) == (trailing == 0 && !rawLineBreakAt), "the reader misjudged whether a write gives the same bytes");
+    Check(written.size() + trailing == input.size(), "the bytes after the last string were miscounted");
+    if (rawLineBreakAt) {
+        const auto differs = std::mismatch(written.begin(), written.end(), input.begin(), input.end()).first;
+        Check(static_cast<std::uint64_t>(differs - written.begin()) == *rawLineBreakAt,
+              "the first raw line break is not where a write first differs");
+    }
     // Without a raw CR LF in the input every text is written back as it stood,
     // so the output is the part of the input that was read. (A raw CR LF reads
     // as a line break and is written as backslash-n, like every line break.)

@@ -3,7 +3,8 @@
 #include "StringTable.h"
 
 #include <algorithm>
-#include <numeric>
+#include <utility>
+#include <vector>
 
 namespace kavrin {
 
@@ -105,23 +106,50 @@ std::vector<std::size_t> FindAddedOutOfSequence(const CStringTable& table)
     return positions;
 }
 
-std::vector<DuplicatePair> FindDuplicatePairs(const CStringTable& table)
+namespace {
+
+// The positions of the table with their pairs, sorted by pair, positions in
+// table order within a pair: a stable radix sort, two passes of 16 bits,
+// linear in the size of the table.
+std::vector<std::uint64_t> PositionsByPair(const CStringTable& table)
 {
     const std::vector<StringRecord>& records = table.Records();
-    std::vector<std::size_t> order(table.Count());
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return Key(IdentifierOf(records[a])) < Key(IdentifierOf(records[b]));
-    });
+    std::vector<std::uint64_t> keyed(records.size());
+    for (std::size_t i = 0; i < records.size(); ++i)
+        keyed[i] = std::uint64_t{Key(IdentifierOf(records[i]))} << 32 | i;
+    std::vector<std::uint64_t> sorted(keyed.size());
+    for (const int shift : {32, 48}) {
+        std::vector<std::size_t> start(std::size_t{1} << 16, 0);
+        for (const std::uint64_t k : keyed)
+            ++start[(k >> shift) & 0xFFFF];
+        std::size_t at = 0;
+        for (std::size_t& s : start)
+            at += std::exchange(s, at);
+        for (const std::uint64_t k : keyed)
+            sorted[start[(k >> shift) & 0xFFFF]++] = k;
+        keyed.swap(sorted);
+    }
+    return keyed;
+}
+
+} // namespace
+
+std::vector<DuplicatePair> FindDuplicatePairs(const CStringTable& table)
+{
+    const std::vector<std::uint64_t> order = PositionsByPair(table);
+    const auto pairOf = [&](std::size_t i) { return static_cast<std::uint32_t>(order[i] >> 32); };
+    const auto positionOf = [&](std::size_t i) { return static_cast<std::size_t>(order[i] & 0xFFFFFFFF); };
     std::vector<DuplicatePair> duplicates;
     for (std::size_t i = 0; i < order.size();) {
         std::size_t j = i + 1;
-        const Identifier id = IdentifierOf(records[order[i]]);
-        while (j < order.size() && IdentifierOf(records[order[j]]) == id)
+        while (j < order.size() && pairOf(j) == pairOf(i))
             ++j;
-        if (j - i > 1)
-            duplicates.push_back({id, std::vector<std::size_t>(order.begin() + static_cast<std::ptrdiff_t>(i),
-                                                               order.begin() + static_cast<std::ptrdiff_t>(j))});
+        if (j - i > 1) {
+            DuplicatePair& d = duplicates.emplace_back();
+            d.id = IdentifierOf(table[positionOf(i)]);
+            for (std::size_t k = i; k < j; ++k)
+                d.positions.push_back(positionOf(k));
+        }
         i = j;
     }
     std::sort(duplicates.begin(), duplicates.end(),
