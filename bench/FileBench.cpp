@@ -1,20 +1,27 @@
 #include "FileBench.h"
 
+#include "Archive.h"
 #include "CodePageGuess.h"
 #include "File.h"
 #include "KavrinStrEditDoc.h"
+#include "ReadLimit.h"
+#include "StrFile.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <unistd.h>
 #include <vector>
+
+extern char** environ;
 
 namespace kavrin::bench {
 
@@ -42,16 +49,68 @@ std::vector<char> ReadWhole(const std::filesystem::path& path)
     return bytes;
 }
 
-std::size_t CountNuls(const std::vector<char>& bytes)
-{
-    std::size_t nuls = 0;
-    const char* p = bytes.data();
-    const char* const end = p + bytes.size();
-    while ((p = static_cast<const char*>(std::memchr(p, '\0', static_cast<std::size_t>(end - p)))) != nullptr) {
-        ++nuls;
-        ++p;
+// A file written with plain write calls and never flushed to disk: what is
+// left of a save once its fsync is taken away.
+class PlainWriteFile final : public CFile {
+public:
+    explicit PlainWriteFile(std::filesystem::path path) : m_path(std::move(path))
+    {
+        m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (m_fd < 0)
+            throw std::runtime_error("cannot write " + m_path.string());
     }
-    return nuls;
+    ~PlainWriteFile() override { ::close(m_fd); }
+    PlainWriteFile(const PlainWriteFile&) = delete;
+    PlainWriteFile& operator=(const PlainWriteFile&) = delete;
+    std::size_t Read(void*, std::size_t) override { return 0; }
+    void Write(const void* data, std::size_t size) override
+    {
+        const auto* p = static_cast<const char*>(data);
+        while (size > 0) {
+            const ssize_t n = ::write(m_fd, p, size);
+            if (n <= 0)
+                throw std::runtime_error("cannot write " + m_path.string());
+            p += n;
+            size -= static_cast<std::size_t>(n);
+        }
+    }
+    [[nodiscard]] const std::filesystem::path& Path() const override { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+    int m_fd = -1;
+};
+
+double CpuSeconds()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Seconds from spawning the program to its end, its output thrown away;
+// negative when it could not be run or was killed. Exit status 1 counts as a
+// run: check reports what it finds that way.
+double SecondsToRun(std::vector<std::string> args)
+{
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = -1;
+    const auto start = std::chrono::steady_clock::now();
+    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return WIFEXITED(status) && WEXITSTATUS(status) <= 1 ? seconds : -1;
 }
 
 // Runs work in a child process, as a program that has just started would,
@@ -93,7 +152,8 @@ void Configure(benchmark::internal::Benchmark* b)
 
 } // namespace
 
-void RegisterFileBenchmarks(const std::filesystem::path& table, const std::filesystem::path& workDir)
+void RegisterFileBenchmarks(const std::filesystem::path& table, const std::filesystem::path& workDir,
+                            const FilePrograms& programs)
 {
     const std::filesystem::path saved = workDir / "saved.str";
 
@@ -108,12 +168,8 @@ void RegisterFileBenchmarks(const std::filesystem::path& table, const std::files
             state.SetIterationTime(seconds);
         }
     };
-    Configure(benchmark::RegisterBenchmark("read_bytes", [table, timeFresh](benchmark::State& state) {
-        timeFresh(state, [&table] {
-            const std::vector<char> bytes = ReadWhole(table);
-            benchmark::DoNotOptimize(CountNuls(bytes));
-            return true;
-        });
+    Configure(benchmark::RegisterBenchmark("read_limit", [table, timeFresh](benchmark::State& state) {
+        timeFresh(state, [&table] { return WalkRecordsAtTheLimit(table.c_str()) >= 0; });
     })->UseManualTime());
 
     Configure(benchmark::RegisterBenchmark("load_table", [table, timeFresh](benchmark::State& state) {
@@ -135,6 +191,66 @@ void RegisterFileBenchmarks(const std::filesystem::path& table, const std::files
         for (auto _ : state)
             benchmark::DoNotOptimize(GuessCodePage(doc.Table().Records()));
     }));
+
+    benchmark::RegisterBenchmark("close_table", [table](benchmark::State& state) {
+        CKavrinStrEditDoc doc;
+        for (auto _ : state) {
+            if (const Result read = doc.OnOpenDocument(table); !read) {
+                state.SkipWithError(read.message().c_str());
+                break;
+            }
+            const auto start = std::chrono::steady_clock::now();
+            doc.OnNewDocument();
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
+    })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(repetitions)->ReportAggregatesOnly(true);
+
+    // Whole processes, as a script runs them.
+    const auto timeProcess = [](benchmark::State& state, const std::vector<std::string>& args) {
+        for (auto _ : state) {
+            const double seconds = SecondsToRun(args);
+            if (seconds < 0) {
+                state.SkipWithError("the program failed");
+                break;
+            }
+            state.SetIterationTime(seconds);
+        }
+    };
+    if (!programs.readLimit.empty())
+        Configure(benchmark::RegisterBenchmark("limit_process", [=](benchmark::State& state) {
+            timeProcess(state, {programs.readLimit.string(), table.string()});
+        })->UseManualTime());
+    if (!programs.kavrinstr.empty())
+        Configure(benchmark::RegisterBenchmark("check_process", [=](benchmark::State& state) {
+            timeProcess(state, {programs.kavrinstr.string(), "check", table.string()});
+        })->UseManualTime());
+
+    // Without the fsync that ends a safe save, what is left is the work of
+    // the writer: the CPU time of both sides, into the same plain file.
+    Configure(benchmark::RegisterBenchmark("write_bytes_cpu", [table, saved](benchmark::State& state) {
+        const std::vector<char> bytes = ReadWhole(table);
+        for (auto _ : state) {
+            const double start = CpuSeconds();
+            PlainWriteFile file(saved);
+            file.Write(bytes.data(), bytes.size());
+            state.SetIterationTime(CpuSeconds() - start);
+        }
+    })->UseManualTime());
+    Configure(benchmark::RegisterBenchmark("save_table_cpu", [table, saved](benchmark::State& state) {
+        CKavrinStrEditDoc doc;
+        if (const Result read = doc.OnOpenDocument(table); !read) {
+            state.SkipWithError(read.message().c_str());
+            return;
+        }
+        for (auto _ : state) {
+            const double start = CpuSeconds();
+            PlainWriteFile file(saved);
+            CArchive ar(file, CArchive::Mode::store);
+            WriteStringTable(ar, doc.Table());
+            ar.Close();
+            state.SetIterationTime(CpuSeconds() - start);
+        }
+    })->UseManualTime());
 
     Configure(benchmark::RegisterBenchmark("write_bytes", [table, saved](benchmark::State& state) {
         const std::vector<char> bytes = ReadWhole(table);

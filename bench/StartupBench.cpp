@@ -122,7 +122,10 @@ void RegisterStartupBenchmarks(const StartupPrograms& programs)
         std::filesystem::create_directories(programs.home / folder);
     std::filesystem::permissions(programs.home / "runtime", std::filesystem::perms::owner_all);
     RegisterStartup("startup_editor", programs, {programs.editor.string(), programs.table.string()}, "string");
-    RegisterStartup("startup_window", programs, {programs.yardstick.string()}, "window");
+    if (!programs.largeTable.empty())
+        RegisterStartup("startup_editor_1m", programs, {programs.editor.string(), programs.largeTable.string()},
+                        "string");
+    RegisterStartup("startup_yardstick", programs, {programs.yardstick.string(), programs.table.string()}, "string");
 }
 
 } // namespace kavrin::bench

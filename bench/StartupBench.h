@@ -9,12 +9,15 @@ struct StartupPrograms {
     std::filesystem::path yardstick; // the minimal Qt program
     std::filesystem::path probe;     // the preloaded paint watcher
     std::filesystem::path table;     // the file the editor opens
+    std::filesystem::path largeTable; // a larger one, for startup_editor_1m; may be empty
     std::filesystem::path home;      // a private home: config, data and runtime folders
 };
 
 // startup_editor: from the start of the process to the first string of the
-// table painted; startup_window: from the start of the yardstick to its empty
-// main window painted. Both headless (offscreen), in a private home.
+// table painted; startup_editor_1m: the same with the larger table;
+// startup_yardstick: from the start of the yardstick (the least a Qt program
+// does to show the same kind of window, reading the same file) to its text
+// box painted. All headless (offscreen), in a private home.
 void RegisterStartupBenchmarks(const StartupPrograms& programs);
 
 } // namespace kavrin::bench

@@ -67,6 +67,7 @@ int main(int argc, char** argv)
     std::filesystem::path peakRssOf;
     std::string filter;
     StartupPrograms startup;
+    FilePrograms programs;
     app.add_option("--table", table, "the string file to load and save")->check(CLI::ExistingFile);
     app.add_option("--work", workDir, "folder for the saved copies")->check(CLI::ExistingDirectory)->capture_default_str();
     app.add_option("--edit-small", editSmall, "strings in the smaller edit table (edit_us_30k)")->capture_default_str();
@@ -75,10 +76,14 @@ int main(int argc, char** argv)
         ->capture_default_str();
     app.add_option("--peak-rss", peakRssOf, "only load this file and print the resident memory before and at the peak, in bytes")
         ->check(CLI::ExistingFile);
+    app.add_option("--kavrinstr", programs.kavrinstr, "the command-line tool, for check_ratio")->check(CLI::ExistingFile);
+    app.add_option("--read-limit", programs.readLimit, "kavrin_read_limit, for check_ratio")->check(CLI::ExistingFile);
     app.add_option("--startup-editor", startup.editor, "the editor, for startup_ratio")->check(CLI::ExistingFile);
     app.add_option("--startup-yardstick", startup.yardstick, "the minimal Qt program")->check(CLI::ExistingFile);
     app.add_option("--startup-probe", startup.probe, "the preloaded paint watcher")->check(CLI::ExistingFile);
     app.add_option("--startup-table", startup.table, "the file the editor opens")->check(CLI::ExistingFile);
+    app.add_option("--startup-table-large", startup.largeTable, "the larger file, for startup_1m_ratio")
+        ->check(CLI::ExistingFile);
     app.add_option("--filter", filter, "run only the benchmarks whose name matches this regular expression");
     try {
         app.parse(argc, argv);
@@ -96,7 +101,7 @@ int main(int argc, char** argv)
             std::cerr << "kavrin_bench: give --table FILE or --peak-rss FILE.\n";
             return 2;
         }
-        RegisterFileBenchmarks(table, workDir);
+        RegisterFileBenchmarks(table, workDir, programs);
         RegisterEditBenchmarks(editSmall, "30k");
         RegisterEditBenchmarks(editLarge, "1m");
         RegisterUndoBenchmarks(editSmall, "30k", true);
@@ -119,8 +124,13 @@ int main(int argc, char** argv)
         benchmark::RunSpecifiedBenchmarks(&times);
         benchmark::Shutdown();
 
-        PrintFigure("load_ratio", Ratio(times.Seconds("load_table"), times.Seconds("read_bytes")));
+        PrintFigure("load_ratio", Ratio(times.Seconds("load_table"), times.Seconds("read_limit")));
+        const double close = times.Seconds("close_table");
+        PrintFigure("close_ms_1m", close < 0 ? -1.0 : close * 1e3);
+        if (!programs.kavrinstr.empty() && !programs.readLimit.empty())
+            PrintFigure("check_ratio", Ratio(times.Seconds("check_process"), times.Seconds("limit_process")));
         PrintFigure("save_ratio", Ratio(times.Seconds("save_table"), times.Seconds("write_bytes")));
+        PrintFigure("save_cpu_ratio", Ratio(times.Seconds("save_table_cpu"), times.Seconds("write_bytes_cpu")));
         PrintFigure("guess_ms", SlowestMicroseconds(times, {"guess_code_page"}) / 1000);
         PrintFigure("edit_us_30k", SlowestEditMicroseconds(times, "30k"));
         PrintFigure("edit_us_1m", SlowestEditMicroseconds(times, "1m"));
@@ -128,8 +138,12 @@ int main(int argc, char** argv)
                                                               "undo_remove_1m"}));
         PrintFigure("export_ms_30k", Milliseconds(times.Seconds("export_po_30k")));
         PrintFigure("import_ms_30k", Milliseconds(times.Seconds("import_po_30k")));
-        if (measureStartup)
-            PrintFigure("startup_ratio", Ratio(times.Seconds("startup_editor"), times.Seconds("startup_window")));
+        if (measureStartup) {
+            PrintFigure("startup_ratio", Ratio(times.Seconds("startup_editor"), times.Seconds("startup_yardstick")));
+            if (!startup.largeTable.empty())
+                PrintFigure("startup_1m_ratio",
+                            Ratio(times.Seconds("startup_editor_1m"), times.Seconds("startup_editor")));
+        }
     } catch (const std::exception& e) {
         std::cerr << "kavrin_bench: " << e.what() << "\n";
         return 1;

@@ -2,6 +2,7 @@
 
 #include "Archive.h"
 #include "StringTable.h"
+#include "TextArena.h"
 
 #include <algorithm>
 #include <cstring>
@@ -36,27 +37,6 @@ void UnescapeLineBreaks(std::span<char> text)
             p += 2;
         } else {
             ++p;
-        }
-    }
-}
-
-void EscapeLineBreaks(std::string_view text, std::string& out)
-{
-    out.clear();
-    std::size_t from = 0;
-    for (;;) {
-        const std::size_t cr = text.find('\r', from);
-        if (cr == std::string_view::npos || cr + 1 >= text.size()) {
-            out.append(text.substr(from));
-            return;
-        }
-        out.append(text.substr(from, cr - from));
-        if (text[cr + 1] == '\n') {
-            out.append("\\n");
-            from = cr + 2;
-        } else {
-            out.push_back('\r');
-            from = cr + 1;
         }
     }
 }
@@ -125,7 +105,7 @@ StrFileContents ReadStringTable(CArchive& ar)
 {
     ar.ClearItem();
     const std::uint64_t base = ar.Position();
-    CLargeBuffer bytes = ar.ReadRest();
+    CLargeBuffer bytes = ar.ReadRest(TEXT_BLOCK_SLACK);
     char* const begin = bytes.Data();
     char* const end = begin + bytes.Size();
     const std::uint64_t fileEnd = base + bytes.Size();
@@ -186,20 +166,83 @@ StrFileContents ReadStringTable(CArchive& ar)
     return read;
 }
 
+namespace {
+
+// Turns the line break CR LF at p (inside [.., end)) into backslash n; gives
+// where to look on.
+char* EscapeAt(char* p, const char* end)
+{
+    if (p + 1 < end && p[1] == '\n') {
+        p[0] = '\\';
+        p[1] = 'n';
+        return p + 2;
+    }
+    return p + 1;
+}
+
+#if defined(__SSE2__)
+// Copies sixteen bytes and tells where they hold a CR, a bit per byte.
+std::uint64_t CopyChunk(char* out, const char* text)
+{
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), bytes);
+    return static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
+}
+
+// Whether the size bytes at text hold a CR, copying them to out on the way,
+// sixty-four bytes at a time: the last step reads into the block's slack and
+// writes up to 63 bytes past the end, which out has room for. A short text
+// (most are) takes one step, without a loop that mispredicts its end.
+bool CopyFindingCr(char* out, const char* text, std::size_t size)
+{
+    for (std::size_t done = 0;; done += 64) {
+        const std::uint64_t found = CopyChunk(out + done, text + done) | CopyChunk(out + done + 16, text + done + 16) << 16
+                                    | CopyChunk(out + done + 32, text + done + 32) << 32
+                                    | CopyChunk(out + done + 48, text + done + 48) << 48;
+        const std::size_t left = size - done;
+        if (left <= 64)
+            return (left == 64 ? found : found & ((std::uint64_t{1} << left) - 1)) != 0;
+        if (found != 0) {
+            std::memcpy(out + done + 64, text + done + 64, left - 64);
+            return true;
+        }
+    }
+}
+#endif
+
+// Copies a text's bytes to out in their file form (each CR LF as backslash
+// n, a lone CR as it is) and gives the end of what was written; out has
+// room for TEXT_BLOCK_SLACK bytes more. A CR is rare.
+char* CopyInFileForm(char* out, const char* text, std::size_t size)
+{
+    char* const end = out + size;
+#if defined(__SSE2__)
+    if (!CopyFindingCr(out, text, size))
+        return end;
+#else
+    std::memcpy(out, text, size);
+#endif
+    for (char* p = out; (p = static_cast<char*>(std::memchr(p, '\r', static_cast<std::size_t>(end - p))));)
+        p = EscapeAt(p, end);
+    return end;
+}
+
+} // namespace
+
 void WriteStringTable(CArchive& ar, const CStringTable& table)
 {
     ar << table.Count();
-    std::string fileForm;
+    // Each string goes straight into the archive's buffer: its keys, then its
+    // text with the NUL, escaped where it lies.
     for (const StringRecord& record : table) {
-        ar << record.nStringIndex << record.nArrayId;
-        const std::string_view text = TextOf(record);
-        if (text.find('\r') == std::string_view::npos) {
-            ar.WriteBytes(text.data(), text.size());
-        } else {
-            EscapeLineBreaks(text, fileForm);
-            ar.WriteBytes(fileForm.data(), fileForm.size());
-        }
-        ar << '\0';
+        char* const out = ar.Room(4 + std::size_t{record.nLength} + TEXT_BLOCK_SLACK);
+        out[0] = static_cast<char>(record.nStringIndex & 0xFF);
+        out[1] = static_cast<char>(record.nStringIndex >> 8);
+        out[2] = static_cast<char>(record.nArrayId & 0xFF);
+        out[3] = static_cast<char>(record.nArrayId >> 8);
+        char* const nul = CopyInFileForm(out + 4, record.pszText, record.nLength - 1u);
+        *nul = '\0';
+        ar.Advance(4 + std::size_t{record.nLength});
     }
 }
 

@@ -38,9 +38,9 @@ StrFileContents ReadStringTable(CArchive& ar);
 
 void WriteStringTable(CArchive& ar, const CStringTable& table);
 
-// The file form of a text and back: CR LF <-> backslash n. A lone CR or LF
-// stays as it is, so what is read and written again comes out the same.
-void EscapeLineBreaks(std::string_view text, std::string& out);
+// A text's file form made the memory form in place: backslash n becomes
+// CR LF. A lone CR or LF stays as it is, and the writer turns only CR LF back,
+// so what is read and written again comes out the same.
 void UnescapeLineBreaks(std::span<char> text);
 
 } // namespace kavrin

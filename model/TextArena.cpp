@@ -1,6 +1,7 @@
 #include "TextArena.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 
 namespace kavrin {
@@ -15,9 +16,9 @@ void CTextArena::Reserve(std::size_t size)
     if (static_cast<std::size_t>(m_end - m_free) >= size)
         return;
     m_blocks.reserve(m_blocks.size() + 1);
-    CLargeBuffer& block = m_blocks.emplace_back(std::max(size, editBlockSize));
+    CLargeBuffer& block = m_blocks.emplace_back(std::max(size, editBlockSize) + TEXT_BLOCK_SLACK);
     m_free = block.Data();
-    m_end = m_free + block.Capacity();
+    m_end = m_free + block.Capacity() - TEXT_BLOCK_SLACK;
 }
 
 const char* CTextArena::Store(std::string_view text)
@@ -33,6 +34,7 @@ const char* CTextArena::Store(std::string_view text)
 
 void CTextArena::Adopt(CLargeBuffer block)
 {
+    assert(block.Capacity() - block.Size() >= TEXT_BLOCK_SLACK);
     m_blocks.reserve(m_blocks.size() + 1);
     // Placed before the block that Store fills, which stays the last one.
     m_blocks.insert(m_blocks.end() - (m_free ? 1 : 0), std::move(block));

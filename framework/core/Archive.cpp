@@ -132,7 +132,7 @@ std::optional<std::string_view> CArchive::ReadUntil(char stop, std::size_t limit
     }
 }
 
-CLargeBuffer CArchive::ReadRest()
+CLargeBuffer CArchive::ReadRest(std::size_t spare)
 {
     const auto left = static_cast<std::size_t>(m_end - m_cur);
     const std::uint64_t readSoFar = m_base + static_cast<std::uint64_t>(m_end - m_buffer.get());
@@ -141,25 +141,25 @@ CLargeBuffer CArchive::ReadRest()
     std::size_t capacity = left + static_cast<std::size_t>(size > readSoFar ? size - readSoFar : 0);
     if (size == 0)
         capacity = std::max<std::size_t>(capacity, bufferSize);
-    CLargeBuffer rest(capacity);
+    CLargeBuffer rest(capacity + spare);
     if (left > 0)
         std::memcpy(rest.Data(), m_cur, left);
     std::size_t used = left;
     for (;;) {
-        if (used == rest.Capacity()) {
+        if (used + spare == rest.Capacity()) {
             // At the size the file had: one more read tells whether it grew.
             char probe[4096];
             const std::size_t n = m_file.Read(probe, sizeof probe);
             if (n == 0)
                 break;
-            CLargeBuffer bigger(std::max(2 * rest.Capacity(), used + n));
+            CLargeBuffer bigger(std::max(2 * rest.Capacity(), used + n + spare));
             std::memcpy(bigger.Data(), rest.Data(), used);
             std::memcpy(bigger.Data() + used, probe, n);
             used += n;
             rest = std::move(bigger);
             continue;
         }
-        const std::size_t n = m_file.Read(rest.Data() + used, rest.Capacity() - used);
+        const std::size_t n = m_file.Read(rest.Data() + used, rest.Capacity() - spare - used);
         if (n == 0)
             break;
         used += n;

@@ -56,6 +56,16 @@ public:
     CArchive& operator<<(std::uint16_t value) { return PutLittleEndian(value); }
     CArchive& operator<<(char value) { return PutLittleEndian(static_cast<std::uint8_t>(value)); }
     void WriteBytes(const char* data, std::size_t size);
+    // Room for size bytes at the current position, to be filled in place and
+    // then taken with Advance: a writer of many small items needs no call per
+    // byte. size stays below the buffer's size (256 KiB).
+    [[nodiscard]] char* Room(std::size_t size)
+    {
+        if (static_cast<std::size_t>(m_end - m_cur) < size)
+            Flush();
+        return m_cur;
+    }
+    void Advance(std::size_t size) { m_cur += size; }
     // Writes out what the buffer holds.
     void Flush();
 
@@ -72,8 +82,9 @@ public:
     // The rest of the file in one buffer: what the archive's buffer still
     // holds, then the file read at its known size with as few reads as the
     // kernel allows. A file that grew since it was opened is read to its new
-    // end; one that shrank gives what it still holds.
-    CLargeBuffer ReadRest();
+    // end; one that shrank gives what it still holds. The buffer has at least
+    // spare bytes to spare behind them.
+    CLargeBuffer ReadRest(std::size_t spare = 0);
 
     // Ends the load with a message about the item at hand.
     [[noreturn]] void Fail(const std::string& what) const;
