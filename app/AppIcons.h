@@ -10,9 +10,11 @@ namespace kavrin {
 QIcon ProgramIcon();
 QIcon DocumentIcon();
 
-// The desktop theme's icon of that name, or the bundled one where the theme
-// has none (or there is no theme at all).
-QIcon ThemeIcon(const QString& name);
+// The bundled icon of that name (a name of the freedesktop icon naming
+// scheme), used as it is: the start asks no icon theme for anything.
+QIcon ActionIcon(const QString& name);
+// The same, under the name earlier callers know it by.
+inline QIcon ThemeIcon(const QString& name) { return ActionIcon(name); }
 
 } // namespace kavrin
 

@@ -122,6 +122,13 @@ QStringList CKavrinStrEditApp::RegisterShellFileTypes(QString program)
 
 bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
 {
+    // The file the command line names is read on a worker thread while this
+    // one builds the window, its menus and its fonts; the window is shown
+    // once both are done, with the file's first string in its first paint.
+    const CCommandLineInfo info = ParseCommandLine(arguments);
+    std::future<CDocument::SeparateRead> opening;
+    if (info.m_nShellCommand == CCommandLineInfo::Shell::fileOpen)
+        opening = std::async(std::launch::async, m_docManager->ReadingOf(info.m_strFileName));
     m_recentFiles->ReadList();
 
     m_frame = std::make_unique<CMainFrame>(*m_document, *m_docManager, *m_printing, *m_recentFiles);
@@ -138,7 +145,7 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
         m_frame->InitialUpdateFrame();
     });
 
-    if (!ProcessShellCommand(ParseCommandLine(arguments))) {
+    if (!ProcessShellCommand(info, std::move(opening))) {
         RegisterShellFileTypes();
         return false;
     }
@@ -159,7 +166,7 @@ std::optional<int> CKavrinStrEditApp::AnswerWithoutWindow(const CCommandLineInfo
     return 0;
 }
 
-bool CKavrinStrEditApp::ProcessShellCommand(const CCommandLineInfo& info)
+bool CKavrinStrEditApp::ProcessShellCommand(const CCommandLineInfo& info, std::future<CDocument::SeparateRead> opening)
 {
     using Shell = CCommandLineInfo::Shell;
     if (const std::optional<int> answered = AnswerWithoutWindow(info)) {
@@ -183,7 +190,8 @@ bool CKavrinStrEditApp::ProcessShellCommand(const CCommandLineInfo& info)
         return false;
     }
     case Shell::fileOpen:
-        if (!m_docManager->OpenDocumentFile(info.m_strFileName)) {
+        if (!(opening.valid() ? m_docManager->OpenReadDocument(opening.get())
+                              : m_docManager->OpenDocumentFile(info.m_strFileName))) {
             m_exitCode = 1;
             return false;
         }

@@ -5,6 +5,9 @@
 
 #include <QStringList>
 
+#include "Document.h"
+
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -62,7 +65,9 @@ private:
     void BuildCommandMap();
     // Does what the command line asks; false when the program ends then
     // (ExitCode() set) instead of showing the main window.
-    bool ProcessShellCommand(const CCommandLineInfo& info);
+    // opening: the reading of the file the command line names, already
+    // under way on another thread; none for any other command.
+    bool ProcessShellCommand(const CCommandLineInfo& info, std::future<CDocument::SeparateRead> opening);
 
     std::unique_ptr<CRecentFileList> m_recentFiles;
     std::unique_ptr<CKavrinStrEditDoc> m_document;

@@ -149,7 +149,7 @@ void CMainFrame::CreateActions()
         QAction* action = AddAction(d.id, d.name, QString::fromLatin1(d.text));
         action->setShortcuts(d.keys);
         if (d.icon)
-            action->setIcon(ThemeIcon(QString::fromLatin1(d.icon)));
+            action->setIcon(ActionIcon(QString::fromLatin1(d.icon)));
         if (d.toolTip)
             action->setToolTip(QString::fromLatin1(d.toolTip));
     }

@@ -66,21 +66,35 @@ Result CDocument::ReadFrom(CFile& file)
 
 Result CDocument::WriteTo(CFile& file) { return SerializeOver(*this, file, CArchive::Mode::store); }
 
-Result CDocument::OnOpenDocument(const std::filesystem::path& path)
+CDocument::SeparateRead CDocument::ReadSeparately(const std::filesystem::path& path) const
 {
+    SeparateRead read{path, Result::Ok(), nullptr};
     std::unique_ptr<CFile> file;
     try {
         file = OpenFileForReading(path);
     } catch (const CFileException& e) {
-        return Result::Error(e.Message());
+        read.result = Result::Error(e.Message());
+        return read;
     }
-    Result result = ReadFrom(*file);
-    if (result) {
-        SetPathName(path);
-        SetModifiedFlag(false);
-    }
-    return result;
+    read.incoming = NewOfSameKind();
+    read.result = SerializeOver(*read.incoming, *file, CArchive::Mode::load);
+    if (!read.result)
+        read.incoming.reset();
+    return read;
 }
+
+Result CDocument::TakeOver(SeparateRead read)
+{
+    if (!read.result)
+        return read.result;
+    AdoptContents(*read.incoming);
+    UpdateAllViews(nullptr);
+    SetPathName(read.path);
+    SetModifiedFlag(false);
+    return read.result;
+}
+
+Result CDocument::OnOpenDocument(const std::filesystem::path& path) { return TakeOver(ReadSeparately(path)); }
 
 Result CDocument::OnSaveDocument(const std::filesystem::path& path)
 {

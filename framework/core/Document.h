@@ -50,6 +50,20 @@ public:
     void SetWarning(std::string warning) { m_strWarning = std::move(warning); }
     [[nodiscard]] const std::string& Warning() const { return m_strWarning; }
 
+    // A file read into a new document of the same kind, not taken over yet.
+    struct SeparateRead {
+        std::filesystem::path path;
+        Result result;
+        std::unique_ptr<CDocument> incoming; // the read document, after a complete read
+    };
+    // Opens path as OnOpenDocument does, into a new document of the same
+    // kind. It touches nothing of this document, so it may run on another
+    // thread (the file named at start-up is read while the window is built).
+    [[nodiscard]] SeparateRead ReadSeparately(const std::filesystem::path& path) const;
+    // Takes over what ReadSeparately read, as OnOpenDocument does after its
+    // read, and gives OnOpenDocument's Result.
+    Result TakeOver(SeparateRead read);
+
     // The same two operations over a given file, for callers that bring their
     // own. ReadFrom changes nothing of the document when the file cannot be
     // read; after a complete read it tells the views.

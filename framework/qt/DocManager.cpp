@@ -104,14 +104,29 @@ bool CDocManager::OnOpenRecentFile(int index)
     return false;
 }
 
-bool CDocManager::ReadDocument(const QString& path)
+std::function<CDocument::SeparateRead()> CDocManager::ReadingOf(const QString& path) const
 {
-    const QString absolute = QFileInfo(path).absoluteFilePath();
+    const CDocument& document = m_document;
+    return [&document, file = ToPath(QFileInfo(path).absoluteFilePath())] { return document.ReadSeparately(file); };
+}
+
+bool CDocManager::OpenReadDocument(CDocument::SeparateRead read)
+{
+    if (!SaveModified())
+        return false;
+    return TakeOverRead(std::move(read));
+}
+
+bool CDocManager::ReadDocument(const QString& path) { return TakeOverRead(ReadingOf(path)()); }
+
+bool CDocManager::TakeOverRead(CDocument::SeparateRead read)
+{
+    const QString absolute = FromPath(read.path);
     // The file is read into a new document, which the open one takes over
     // only when the whole file could be read: a file that cannot be read
     // leaves the open document, its name, its view and its unsaved edits as
     // they were.
-    const Result result = m_document.OnOpenDocument(ToPath(absolute));
+    const Result result = m_document.TakeOver(std::move(read));
     if (!result) {
         AfxMessageBox(QString::fromStdString(result.message()));
         return false;

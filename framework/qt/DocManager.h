@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Document.h"
 #include "FileDialogs.h"
 #include "UndoHistory.h"
 
@@ -11,7 +12,6 @@ class QWidget;
 
 namespace kavrin {
 
-class CDocument;
 class CRecentFileList;
 
 // The document commands of a program with one document: New, Open, Save,
@@ -52,6 +52,12 @@ public:
     bool OnOpenRecentFile(int index);
     // Opens path as File Open does, after asking about unsaved changes.
     bool OpenDocumentFile(const QString& path);
+    // The same in two steps, so that the file can be read on another thread
+    // while this one goes on (start-up builds the window meanwhile): the
+    // first gives the reading to run there, the second takes its outcome
+    // on this thread.
+    [[nodiscard]] std::function<CDocument::SeparateRead()> ReadingOf(const QString& path) const;
+    bool OpenReadDocument(CDocument::SeparateRead read);
 
     // Settles pending input, then asks whether to save a modified document:
     // true when the caller may go on (saved, discarded, or nothing to save),
@@ -66,6 +72,7 @@ private:
     bool NewDocument();
     bool DoSave(const QString& path);
     bool ReadDocument(const QString& path);
+    bool TakeOverRead(CDocument::SeparateRead read);
 
     CDocument& m_document;
     CRecentFileList& m_recentFiles;
