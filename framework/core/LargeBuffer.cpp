@@ -19,20 +19,23 @@ CLargeBuffer::CLargeBuffer(std::size_t capacity) : m_capacity(capacity)
 {
     if (capacity == 0)
         return;
-    char* p = nullptr;
-    if (capacity >= largePageThreshold) {
-        const std::size_t rounded = RoundUp(capacity, largePage);
-        p = static_cast<char*>(std::aligned_alloc(largePage, rounded));
-        if (p) {
-            m_capacity = rounded;
-            AdviseLargePages(p, rounded);
-        }
-    } else {
-        p = static_cast<char*>(std::malloc(capacity));
+    if (capacity < largePageThreshold) {
+        m_data.reset(static_cast<char*>(::operator new(capacity)));
+        return;
     }
-    if (!p)
-        throw std::bad_alloc();
-    m_data.reset(p);
+    const std::size_t rounded = RoundUp(capacity, largePage);
+    m_data = std::unique_ptr<char[], LargeBufferFree>(static_cast<char*>(::operator new(rounded, std::align_val_t{largePage})),
+                                           LargeBufferFree{true});
+    m_capacity = rounded;
+    AdviseLargePages(m_data.get(), rounded);
+}
+
+void LargeBufferFree::operator()(char* p) const noexcept
+{
+    if (aligned)
+        ::operator delete(p, std::align_val_t{largePage});
+    else
+        ::operator delete(p);
 }
 
 void CLargeBuffer::SetSize(std::size_t size)

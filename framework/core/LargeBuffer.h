@@ -1,10 +1,16 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdlib>
 #include <memory>
 
 namespace kavrin {
+
+// Large blocks come aligned to a large page, so that all of them can be
+// mapped with large pages; both kinds come from operator new.
+struct LargeBufferFree {
+    bool aligned = false;
+    void operator()(char* p) const noexcept;
+};
 
 // One block of memory for a whole file or for many texts at once, not
 // cleared: every byte is written before it is read. A block of a few
@@ -23,10 +29,7 @@ public:
     void SetSize(std::size_t size);
 
 private:
-    struct Free {
-        void operator()(char* p) const noexcept { std::free(p); }
-    };
-    std::unique_ptr<char[], Free> m_data;
+    std::unique_ptr<char[], LargeBufferFree> m_data;
     std::size_t m_size = 0;
     std::size_t m_capacity = 0;
 };
