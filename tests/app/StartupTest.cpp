@@ -11,6 +11,7 @@
 #include "TestFiles.h"
 
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QtTest>
 
@@ -25,6 +26,25 @@ Q_DECLARE_METATYPE(CCommandLineInfo::Shell)
 
 namespace {
 QString Path(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+// What the text box held at its first paint.
+class FirstTextBoxPaint : public QObject {
+public:
+    bool painted = false;
+    QString text;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* viewport = qobject_cast<QWidget*>(watched);
+        auto* box = viewport ? qobject_cast<QPlainTextEdit*>(viewport->parentWidget()) : nullptr;
+        if (!painted && event->type() == QEvent::Paint && box && box->objectName() == QLatin1String("IDC_STRING_TEXT")) {
+            painted = true;
+            text = box->toPlainText();
+        }
+        return false;
+    }
+};
 
 QByteArray Contents(const QString& path)
 {
@@ -139,8 +159,15 @@ void StartupTest::readableFileIsOpenAndFirstInTheRecentList()
     const auto file = dir / "game.str";
     test::WriteStringFile(file, {QStringLiteral("first"), QStringLiteral("second")});
     AppHarness harness;
+    // The file is read while the window is built; the window comes up with
+    // string 0 in its very first paint.
+    FirstTextBoxPaint firstPaint;
+    qApp->installEventFilter(&firstPaint);
     QVERIFY(harness.Start({Path(file)}));
     QVERIFY(harness.frame().isVisible());
+    QTRY_VERIFY(firstPaint.painted);
+    qApp->removeEventFilter(&firstPaint);
+    QCOMPARE(firstPaint.text, QStringLiteral("first"));
     QCOMPARE(harness.frame().windowTitle(), QStringLiteral("game.str[*] - KavrinStrEdit"));
     QVERIFY(harness.app().GetDocument().m_bLoaded);
     QCOMPARE(harness.app().GetDocument().m_nStringCount, 2u);
