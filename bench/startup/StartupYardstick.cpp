@@ -17,15 +17,20 @@
 
 namespace {
 
-void AddMenu(QMainWindow& window, const char* title, std::initializer_list<const char*> items)
+QMenu* AddItems(QMenu* menu, std::initializer_list<const char*> items)
 {
-    QMenu* menu = window.menuBar()->addMenu(QString::fromLatin1(title));
     for (const char* item : items) {
         if (*item == '\0')
             menu->addSeparator();
         else
             menu->addAction(QString::fromLatin1(item));
     }
+    return menu;
+}
+
+QMenu* AddMenu(QMainWindow& window, const char* title, std::initializer_list<const char*> items)
+{
+    return AddItems(window.menuBar()->addMenu(QString::fromLatin1(title)), items);
 }
 
 // The first text of a string file: behind the count and the first string's keys.
@@ -50,7 +55,10 @@ int main(int argc, char* argv[])
     AddMenu(window, "&File", {"&Open...", "&Save", "Save &As...", "", "&Print...", "Print Pre&view", "P&rint Setup...",
                               "", "Recent File", "", "E&xit"});
     AddMenu(window, "&Edit", {"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste"});
-    AddMenu(window, "&View", {"&Toolbar"});
+    QMenu* view = AddMenu(window, "&View", {"&Toolbar", "&Status Bar"});
+    AddItems(view->addMenu(QStringLiteral("Code &Page")),
+             {"Central European (1250)", "Cyrillic (1251)", "Western (1252)", "Greek (1253)", "Turkish (1254)",
+              "Hebrew (1255)", "Arabic (1256)", "Baltic (1257)", "Vietnamese (1258)", "", "Use for New Files"});
     AddMenu(window, "&Help", {"&About KavrinStrEdit..."});
     QToolBar* toolbar = window.addToolBar(QStringLiteral("Standard"));
     for (const char* item : {"Open", "Save", "Cut", "Copy", "Paste", "Print", "About"})
