@@ -93,19 +93,41 @@ double SecondsUntilShown(const StartupPrograms& programs, std::vector<std::strin
     return seconds;
 }
 
-void RegisterStartup(const char* name, const StartupPrograms& programs, std::vector<std::string> args, const char* wait)
+// One start of a program and what its probe waits for.
+struct Start {
+    std::vector<std::string> args;
+    const char* wait;
+};
+
+// Times the first start in each iteration and the others in the same
+// iteration, one after the other, as counters named by their keys: the
+// programs take turns, so that what else the machine is doing at the time
+// weighs on all of them alike.
+void RegisterStartups(const char* name, const StartupPrograms& programs, Start timed,
+                      std::vector<std::pair<std::string, Start>> beside)
 {
     benchmark::RegisterBenchmark(name, [=](benchmark::State& state) {
         // A first start writes the desktop registration and warms the caches.
-        static_cast<void>(SecondsUntilShown(programs, args, wait));
+        static_cast<void>(SecondsUntilShown(programs, timed.args, timed.wait));
+        for (const auto& [key, start] : beside)
+            static_cast<void>(SecondsUntilShown(programs, start.args, start.wait));
+        std::vector<double> besideSeconds(beside.size(), 0.0);
         for (auto _ : state) {
-            const double seconds = SecondsUntilShown(programs, args, wait);
-            if (seconds < 0) {
+            const double seconds = SecondsUntilShown(programs, timed.args, timed.wait);
+            bool shown = seconds >= 0;
+            for (std::size_t i = 0; i < beside.size() && shown; ++i) {
+                const double other = SecondsUntilShown(programs, beside[i].second.args, beside[i].second.wait);
+                shown = other >= 0;
+                besideSeconds[i] += other;
+            }
+            if (!shown) {
                 state.SkipWithError("the program did not show what was waited for");
                 break;
             }
             state.SetIterationTime(seconds);
         }
+        for (std::size_t i = 0; i < beside.size(); ++i)
+            state.counters[beside[i].first] = benchmark::Counter(besideSeconds[i], benchmark::Counter::kAvgIterations);
     })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
@@ -121,11 +143,13 @@ void RegisterStartupBenchmarks(const StartupPrograms& programs)
     for (const char* folder : {"config", "data", "runtime"})
         std::filesystem::create_directories(programs.home / folder);
     std::filesystem::permissions(programs.home / "runtime", std::filesystem::perms::owner_all);
-    RegisterStartup("startup_editor", programs, {programs.editor.string(), programs.table.string()}, "string");
+    RegisterStartups("startup_editor", programs, {{programs.editor.string(), programs.table.string()}, "string"},
+                     {{"yardstick", {{programs.yardstick.string(), programs.table.string()}, "string"}}});
+    // On its own: a start right after one that held the large table pays
+    // for the memory that start gave back.
     if (!programs.largeTable.empty())
-        RegisterStartup("startup_editor_1m", programs, {programs.editor.string(), programs.largeTable.string()},
-                        "string");
-    RegisterStartup("startup_yardstick", programs, {programs.yardstick.string(), programs.table.string()}, "string");
+        RegisterStartups("startup_editor_1m", programs,
+                         {{programs.editor.string(), programs.largeTable.string()}, "string"}, {});
 }
 
 } // namespace kavrin::bench

@@ -14,10 +14,11 @@ struct StartupPrograms {
 };
 
 // startup_editor: from the start of the process to the first string of the
-// table painted; startup_editor_1m: the same with the larger table;
-// startup_yardstick: from the start of the yardstick (the least a Qt program
-// does to show the same kind of window, reading the same file) to its text
-// box painted. All headless (offscreen), in a private home.
+// table painted; beside it, in turn with it, its counter
+// startup_editor/yardstick: from the start of the yardstick (the least a Qt
+// program does to show the same kind of window, reading the same file) to its
+// text box painted. startup_editor_1m: the editor with the larger table. All
+// headless (offscreen), in a private home.
 void RegisterStartupBenchmarks(const StartupPrograms& programs);
 
 } // namespace kavrin::bench

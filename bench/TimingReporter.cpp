@@ -13,6 +13,8 @@ void TimingReporter::ReportRuns(const std::vector<Run>& runs)
         if (run.error_occurred || run.run_type != Run::RT_Aggregate || run.aggregate_name != "median")
             continue;
         m_seconds[run.run_name.function_name] = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+        for (const auto& [counter, value] : run.counters)
+            m_seconds[run.run_name.function_name + "/" + counter] = value;
     }
 }
 

@@ -14,7 +14,8 @@ public:
     TimingReporter();
     void ReportRuns(const std::vector<Run>& runs) override;
     // Median seconds per iteration, or a negative value when the benchmark
-    // did not run or failed.
+    // did not run or failed. "NAME/COUNTER" gives the median of a counter
+    // that a benchmark keeps in seconds beside its own time.
     [[nodiscard]] double Seconds(const std::string& name) const;
 
 private:

@@ -139,7 +139,7 @@ int main(int argc, char** argv)
         PrintFigure("export_ms_30k", Milliseconds(times.Seconds("export_po_30k")));
         PrintFigure("import_ms_30k", Milliseconds(times.Seconds("import_po_30k")));
         if (measureStartup) {
-            PrintFigure("startup_ratio", Ratio(times.Seconds("startup_editor"), times.Seconds("startup_yardstick")));
+            PrintFigure("startup_ratio", Ratio(times.Seconds("startup_editor"), times.Seconds("startup_editor/yardstick")));
             if (!startup.largeTable.empty())
                 PrintFigure("startup_1m_ratio",
                             Ratio(times.Seconds("startup_editor_1m"), times.Seconds("startup_editor")));
