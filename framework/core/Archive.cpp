@@ -7,13 +7,17 @@ namespace kavrin {
 
 namespace {
 constexpr std::size_t bufferSize = 256 * 1024;
+// A save writes the file in few large writes.
+constexpr std::size_t storeBufferSize = 1024 * 1024;
 constexpr std::size_t smallestBuffer = 64;
 
 // A small file needs no more buffer than its own size: many small reads stay cheap.
 std::size_t BufferSizeFor(const CFile& file, CArchive::Mode mode)
 {
     const std::uintmax_t size = file.Size();
-    if (mode == CArchive::Mode::store || size == 0 || size >= bufferSize)
+    if (mode == CArchive::Mode::store)
+        return storeBufferSize;
+    if (size == 0 || size >= bufferSize)
         return bufferSize;
     return std::max(static_cast<std::size_t>(size) + 1, smallestBuffer);
 }

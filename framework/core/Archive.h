@@ -58,7 +58,7 @@ public:
     void WriteBytes(const char* data, std::size_t size);
     // Room for size bytes at the current position, to be filled in place and
     // then taken with Advance: a writer of many small items needs no call per
-    // byte. size stays below the buffer's size (256 KiB).
+    // byte. size stays below the buffer's size (1 MiB when storing).
     [[nodiscard]] char* Room(std::size_t size)
     {
         if (static_cast<std::size_t>(m_end - m_cur) < size)
