@@ -57,8 +57,12 @@ void CKavrinStrEditDoc::Serialize(CArchive& ar)
         m_nTrailingBytes = 0;
         m_nRawLineBreakAt.reset();
         // What the file holds now is what the table holds: the bytes that
-        // edits left behind go back.
-        m_table.Reclaim();
+        // edits left behind go back. The texts move, so whoever reads them
+        // meanwhile (the string list's scan) stops first.
+        if (m_table.DeadBytes() > 0) {
+            NotifyWillChange();
+            m_table.Reclaim();
+        }
     } else {
         StrFileContents read = ReadStringTable(ar);
         LoadTable(std::move(read.table));

@@ -94,34 +94,34 @@ std::uint16_t Uint16At(const char* p)
     return static_cast<std::uint16_t>(static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[1]) << 8);
 }
 
-std::uint32_t Uint32At(const char* p)
-{
-    return std::uint32_t{Uint16At(p)} | std::uint32_t{Uint16At(p + 2)} << 16;
-}
-
 } // namespace
 
 StrFileContents ReadStringTable(CArchive& ar)
 {
     ar.ClearItem();
+    std::uint32_t count = 0;
+    ar >> count;
+    // A count that the rest of the file cannot hold fails now, before any
+    // memory is spent on the strings it promises or on the file's bytes; so
+    // what is reserved stays in proportion to the bytes that are there.
+    // Where the size is not known (standard input), once the bytes are in.
+    const auto failCount = [&](std::uint64_t remaining) {
+        ar.FailAt(4, "its count of " + std::to_string(count) + " strings cannot be right: the file ends "
+                         + std::to_string(remaining) + " bytes after the count, and a string takes at least "
+                         + std::to_string(minRecordBytes) + " bytes");
+    };
+    const bool sizeKnown = ar.GetFile().Size() > 0;
+    if (sizeKnown && std::uint64_t{count} * minRecordBytes > ar.Remaining())
+        failCount(ar.Remaining());
     const std::uint64_t base = ar.Position();
     CLargeBuffer bytes = ar.ReadRest(TEXT_BLOCK_SLACK);
     char* const begin = bytes.Data();
     char* const end = begin + bytes.Size();
     const std::uint64_t fileEnd = base + bytes.Size();
     const auto offsetOf = [&](const char* p) { return base + static_cast<std::uint64_t>(p - begin); };
-    if (bytes.Size() < 4)
-        ar.FailEndOfFileAt(fileEnd);
-    const std::uint32_t count = Uint32At(begin);
-    char* p = begin + 4;
-    // A count that the rest of the file cannot hold fails now, before any
-    // memory is spent on the strings it promises; so what is reserved stays
-    // in proportion to the bytes that were read.
-    const auto remaining = static_cast<std::uint64_t>(end - p);
-    if (std::uint64_t{count} * minRecordBytes > remaining)
-        ar.FailAt(offsetOf(p), "its count of " + std::to_string(count) + " strings cannot be right: the file ends "
-                                   + std::to_string(remaining) + " bytes after the count, and a string takes at least "
-                                   + std::to_string(minRecordBytes) + " bytes");
+    if (std::uint64_t{count} * minRecordBytes > bytes.Size())
+        failCount(bytes.Size());
+    char* p = begin;
     std::vector<StringRecord> records;
     records.reserve(count);
     AdviseLargePages(records.data(), count * sizeof(StringRecord));

@@ -74,11 +74,16 @@ protected:
         return path;
     }
 
+    // Copies of the records, whose texts outlive the document (a record
+    // points into its table's texts).
     static std::vector<StringRecord> Records(const std::string& path)
     {
         CKavrinStrEditDoc doc;
         EXPECT_TRUE(doc.OnOpenDocument(path));
-        return doc.m_records;
+        std::vector<StringRecord> records;
+        for (const StringRecord& record : doc.m_records)
+            records.push_back(MakeRecord(record.nArrayId, record.nStringIndex, TextOf(record)));
+        return records;
     }
 
     std::string Path(const std::string& name) const { return (dir / name).string(); }
