@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include "Backup.h"
+
 #include "CommandError.h"
 #include "DocumentFiles.h"
 #include "File.h"
@@ -9,6 +11,8 @@
 #include "Output.h"
 #include "Position.h"
 #include "RecordText.h"
+#include "Renumbering.h"
+#include "StringKey.h"
 #include "TableEdits.h"
 #include "TableReport.h"
 
@@ -44,6 +48,15 @@ std::size_t ResolveEditPosition(const CKavrinStrEditDoc& doc, EditKind kind, con
     if (kind == EditKind::append && position == "end")
         return doc.m_nStringCount;
     return ResolvePosition(doc, position);
+}
+
+std::string RenumberingLines(const CStringTable& table, const TableEdit& edit)
+{
+    std::string out;
+    for (const Renumbered& changed : RenumberingOf(table, edit))
+        out += std::to_string(changed.position) + "\t" + FormatKey({changed.from}) + "\t" + FormatKey({changed.to})
+               + "\n";
+    return out;
 }
 
 } // namespace
@@ -103,7 +116,9 @@ int CopyCommand(const std::string& in, const std::string& out)
 
 int EditCommand(EditKind kind, const EditArguments& arguments)
 {
-    const bool storesText = kind != EditKind::remove;
+    // A dry run renumbers the same whatever the text: it may leave it out.
+    const bool givesText = arguments.text || arguments.textFile || !arguments.dryRun;
+    const bool storesText = kind != EditKind::remove && givesText;
     const std::string text = storesText ? TakeText(arguments) : std::string();
     CKavrinStrEditDoc doc;
     OpenDocument(doc, arguments.file);
@@ -112,8 +127,16 @@ int EditCommand(EditKind kind, const EditArguments& arguments)
     PlannedEdit planned = PlanEdit(doc.Table(), kind, cur, text);
     if (!planned)
         throw CommandError::Refused(planned.message());
+    if (arguments.dryRun) {
+        Print(RenumberingLines(doc.Table(), planned.edit()));
+        return EXIT_OK;
+    }
     doc.Apply(planned.TakeEdit());
-    SaveDocument(doc, arguments.output.value_or(arguments.file));
+    const std::string out = arguments.output.value_or(arguments.file);
+    if (arguments.backup)
+        if (const Result backup = MakeBackup(out); !backup)
+            throw CommandError::Usage(backup.message());
+    SaveDocument(doc, out);
     if (doc.m_nStringCount > 0)
         Print(PositionLine(planned.index(), doc.m_records[planned.index()]) + "\n");
     return EXIT_OK;

@@ -28,9 +28,13 @@ struct EditArguments {
     std::optional<std::string> output;   // the file to write instead of replacing `file`
     bool dropTrailingBytes = false;      // replace `file` although bytes after its last string go
     CodePage codePage;                   // the code page of the file's texts
+    bool backup = false;                 // keep the file replaced as NAME.bak
+    bool dryRun = false;                 // insert and remove: print the pairs that would change, write nothing
 };
 
 // set, insert, append and remove: the table edit of that kind at POSITION.
+// A dry run prints "POSITION<TAB>@OLD<TAB>@NEW" for each added string the
+// edit would give a new pair, POSITION where it would stand after it.
 int EditCommand(EditKind kind, const EditArguments& arguments);
 
 } // namespace kavrin::cli

@@ -4,6 +4,7 @@
 #include "CodePageOption.h"
 #include "CommandError.h"
 #include "Commands.h"
+#include "CompareCommands.h"
 #include "ExchangeCommands.h"
 #include "Output.h"
 #include "ProgramInfo.h"
@@ -37,6 +38,9 @@ void AddEditCommand(CLI::App& app, const std::string& name, const std::string& d
     sub->add_option("-o,--output", arguments.output, "write the result to this file instead of replacing FILE");
     sub->add_flag("--drop-trailing-bytes", arguments.dropTrailingBytes,
                   "replace FILE although the bytes after its last string are not kept");
+    sub->add_flag("--backup", arguments.backup, "keep the file as it was as FILE.bak before it is replaced");
+    if (kind == EditKind::insert || kind == EditKind::remove)
+        sub->add_flag("--dry-run", arguments.dryRun, "print the pairs of the added strings that would change, write nothing");
     AddCodePageOption(*sub, arguments.codePage);
     sub->callback([&command, kind, &arguments] { command = [kind, &arguments] { return EditCommand(kind, arguments); }; });
 }
@@ -75,6 +79,23 @@ void AddImportCommand(CLI::App& app, ImportArguments& arguments, std::function<i
     sub->add_flag("--drop-trailing-bytes", arguments.dropTrailingBytes,
                   "replace FILE although the bytes after its last string are not kept");
     sub->callback([&command, &arguments] { command = [&arguments] { return ImportCommand(arguments); }; });
+}
+
+void AddCompareCommands(CLI::App& app, DiffArguments& diff, MergeArguments& merge, std::function<int()>& command)
+{
+    CLI::App* sub = app.add_subcommand("diff", "what differs between two string files, strings matched by key");
+    sub->add_option("A", diff.a, "the first string file")->required();
+    sub->add_option("B", diff.b, "the second string file")->required();
+    sub->add_flag("--json", diff.json, "print one JSON object {added, removed, changed, moved}");
+    AddCodePageOption(*sub, diff.codePage, "--code-page", "both files");
+    sub->callback([&command, &diff] { command = [&diff] { return DiffCommand(diff); }; });
+
+    sub = app.add_subcommand("merge", "take a game update (BASE to NEW) into MINE, strings matched by key");
+    sub->add_option("BASE", merge.base, "the game's file MINE was made from")->required();
+    sub->add_option("NEW", merge.update, "the updated game's file")->required();
+    sub->add_option("MINE", merge.mine, "the edited file")->required();
+    sub->add_option("-o,--output", merge.output, "the merged file to write")->required();
+    sub->callback([&command, &merge] { command = [&merge] { return MergeCommand(merge); }; });
 }
 
 bool IsCommand(CLI::App& app, const std::string& name)
@@ -149,6 +170,10 @@ int main(int argc, char** argv)
     AddExportCommand(app, exportArguments, command);
     ImportArguments importArguments;
     AddImportCommand(app, importArguments, command);
+
+    DiffArguments diffArguments;
+    MergeArguments mergeArguments;
+    AddCompareCommands(app, diffArguments, mergeArguments, command);
 
     try {
         app.parse(argc, argv);

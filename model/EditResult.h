@@ -45,6 +45,12 @@ public:
     static PlannedEdit Accepted(std::size_t index, TableEdit edit) { return PlannedEdit(index, std::move(edit)); }
     static PlannedEdit Refused(std::string message) { return PlannedEdit(std::move(message)); }
 
+    // The edit itself, to look at before it is applied; only for an accepted plan.
+    [[nodiscard]] const TableEdit& edit() const
+    {
+        assert(ok());
+        return m_edit;
+    }
     // The edit itself, moved out; only for an accepted plan.
     [[nodiscard]] TableEdit TakeEdit()
     {
