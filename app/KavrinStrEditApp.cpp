@@ -2,6 +2,7 @@
 
 #include "AboutDialog.h"
 #include "AppIcons.h"
+#include "BackupSwitch.h"
 #include "CodePageChooser.h"
 #include "CommandLineInfo.h"
 #include "DesktopRegistration.h"
@@ -137,6 +138,7 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
     m_docManager->SetParentWindow(m_frame.get());
     m_docManager->SetTitleChangedHandler([this] { m_frame->OnUpdateFrameTitle(); });
     m_statusBar = new CStatusBarSwitch(*m_frame, *m_frame->ViewMenu());
+    new CBackupSwitch(*m_frame->FileMenu(), m_frame->Action(ID_FILE_SAVE_AS));
     m_codePages = new CCodePageChooser(*m_frame, *m_document, *m_frame->ViewMenu(), *m_statusBar->StatusBar());
     m_docManager->SetSavedHandler([this](const QString& path) { m_codePages->OnDocumentSaved(path); });
     // The code page first, so that the form shows the file's texts in it.

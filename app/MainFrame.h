@@ -44,6 +44,7 @@ public:
     [[nodiscard]] CKavrinStrEditView* GetActiveView() const { return m_view; }
     [[nodiscard]] QToolBar* ToolBar() const { return m_toolbar; }
     // The View menu, for the parts of the program that add to it.
+    [[nodiscard]] QMenu* FileMenu() const { return m_fileMenu; }
     [[nodiscard]] QMenu* ViewMenu() const { return m_viewMenu; }
     // The string list, the status bar and the find commands around the form.
     [[nodiscard]] CWindowBars& Bars() const { return *m_bars; }

@@ -1,7 +1,5 @@
 #include "Commands.h"
 
-#include "Backup.h"
-
 #include "CommandError.h"
 #include "DocumentFiles.h"
 #include "File.h"
@@ -133,10 +131,7 @@ int EditCommand(EditKind kind, const EditArguments& arguments)
     }
     doc.Apply(planned.TakeEdit());
     const std::string out = arguments.output.value_or(arguments.file);
-    if (arguments.backup)
-        if (const Result backup = MakeBackup(out); !backup)
-            throw CommandError::Usage(backup.message());
-    SaveDocument(doc, out);
+    SaveDocument(doc, out, arguments.backup);
     if (doc.m_nStringCount > 0)
         Print(PositionLine(planned.index(), doc.m_records[planned.index()]) + "\n");
     return EXIT_OK;

@@ -1,5 +1,7 @@
 #include "DocumentFiles.h"
 
+#include "Backup.h"
+
 #include "CommandError.h"
 #include "KavrinStrEditDoc.h"
 #include "TableReport.h"
@@ -15,13 +17,25 @@ void OpenDocument(CKavrinStrEditDoc& doc, const std::string& file)
         throw CommandError::Usage(result.message());
 }
 
-void SaveDocument(CKavrinStrEditDoc& doc, const std::string& file)
+namespace {
+void PrintWarning(const Result& result)
 {
+    if (!result.warning().empty())
+        std::fprintf(stderr, "kavrinstr: %s\n", result.warning().c_str());
+}
+} // namespace
+
+void SaveDocument(CKavrinStrEditDoc& doc, const std::string& file, bool backup)
+{
+    CBackup kept;
+    if (backup)
+        if (const Result prepared = kept.Prepare(file); !prepared)
+            throw CommandError::Usage(prepared.message());
     const Result result = doc.OnSaveDocument(file);
     if (!result)
         throw CommandError::Usage(result.message());
-    if (!result.warning().empty())
-        std::fprintf(stderr, "kavrinstr: %s\n", result.warning().c_str());
+    PrintWarning(result);
+    PrintWarning(kept.Commit());
 }
 
 bool WritesInPlace(const WriteTarget& target)

@@ -12,10 +12,11 @@ namespace kavrin::cli {
 // Reads file into doc; a file that cannot be read is a CommandError.
 void OpenDocument(CKavrinStrEditDoc& doc, const std::string& file);
 
-// Saves doc as file. A save that went ahead with something to say (the file
-// now belongs to the user who saved it) says it on stderr, and the command
-// still succeeds.
-void SaveDocument(CKavrinStrEditDoc& doc, const std::string& file);
+// Saves doc as file, with backup first keeping the file as it was as
+// FILE.bak (a backup that cannot be made stops the save). A save that went
+// ahead with something to say (the file now belongs to the user who saved
+// it) says it on stderr, and the command still succeeds.
+void SaveDocument(CKavrinStrEditDoc& doc, const std::string& file, bool backup = false);
 
 // Where a command that changes FILE writes: FILE itself, or -o OUT.
 struct WriteTarget {

@@ -1,6 +1,5 @@
 #include "ExchangeCommands.h"
 
-#include "Backup.h"
 #include "CommandError.h"
 #include "DocumentFiles.h"
 #include "Export.h"
@@ -131,10 +130,7 @@ int ImportCommand(const ImportArguments& arguments)
     if (!changes && WritesInPlace(target))
         return EXIT_OK;
     const std::string out = arguments.output.value_or(arguments.file);
-    if (arguments.backup)
-        if (const Result backup = MakeBackup(out); !backup)
-            throw CommandError::Usage(backup.message());
-    SaveDocument(doc, out);
+    SaveDocument(doc, out, arguments.backup);
     return EXIT_OK;
 }
 

@@ -27,6 +27,13 @@ void ShowWarning(const Result& result)
 CDocManager::CDocManager(CDocument& document, CRecentFileList& recentFiles, DocumentFileType type)
     : m_document(document), m_recentFiles(recentFiles), m_type(std::move(type)), m_undoHistory(document)
 {
+    m_outsideChanges.SetReloadHandler([this] { ReloadDocument(); });
+}
+
+void CDocManager::SetParentWindow(QWidget* window)
+{
+    m_window = window;
+    m_outsideChanges.SetWindow(window);
 }
 
 QString CDocManager::UntitledName() { return QStringLiteral("Untitled"); }
@@ -55,6 +62,7 @@ bool CDocManager::NewDocument()
 {
     if (!m_document.OnNewDocument())
         return false;
+    m_outsideChanges.Forget();
     m_undoHistory.Restart();
     if (m_onTitleChanged)
         m_onTitleChanged();
@@ -131,6 +139,7 @@ bool CDocManager::TakeOverRead(CDocument::SeparateRead read)
         AfxMessageBox(QString::fromStdString(result.message()));
         return false;
     }
+    m_outsideChanges.Record(absolute);
     m_undoHistory.Restart();
     m_recentFiles.Add(absolute);
     if (m_onTitleChanged)
@@ -139,6 +148,14 @@ bool CDocManager::TakeOverRead(CDocument::SeparateRead read)
         m_onReady();
     ShowWarning(result);
     return true;
+}
+
+bool CDocManager::ReloadDocument()
+{
+    const QString path = FromPath(m_document.GetPathName());
+    if (path.isEmpty() || !SaveModified())
+        return false;
+    return ReadDocument(path);
 }
 
 bool CDocManager::OnFileSave() { return SettlePendingInput() && SaveDocument(); }
@@ -166,11 +183,18 @@ bool CDocManager::SaveDocumentAs()
 
 bool CDocManager::DoSave(const QString& path)
 {
+    // Another program's change is not overwritten without asking, and the
+    // file as it was before this session is kept before the new one replaces it.
+    CBackup backup;
+    if (!m_outsideChanges.ConfirmOverwrite(path) || !m_backups.BeforeSave(path, m_window, backup))
+        return false;
     const Result result = m_document.OnSaveDocument(ToPath(path));
     if (!result) {
         AfxMessageBox(QString::fromStdString(result.message()));
         return false;
     }
+    ShowWarning(m_backups.AfterSave(path, backup));
+    m_outsideChanges.Record(path);
     m_undoHistory.MarkSaved();
     // The views show the document afresh (the form its first string) only
     // now that the file is in place; a failed save leaves them as they were.

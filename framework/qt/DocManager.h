@@ -2,6 +2,8 @@
 
 #include "Document.h"
 #include "FileDialogs.h"
+#include "OutsideChanges.h"
+#include "SaveBackups.h"
 #include "UndoHistory.h"
 
 #include <QString>
@@ -23,7 +25,7 @@ public:
     CDocManager(CDocument& document, CRecentFileList& recentFiles, DocumentFileType type);
 
     // The window the dialogs belong to.
-    void SetParentWindow(QWidget* window) { m_window = window; }
+    void SetParentWindow(QWidget* window);
     // Called after every New and every successful Open (the view's initial update).
     void SetDocumentReadyHandler(std::function<void()> handler) { m_onReady = std::move(handler); }
     // Called after every successful save, with the path saved to.
@@ -73,6 +75,8 @@ private:
     bool DoSave(const QString& path);
     bool ReadDocument(const QString& path);
     bool TakeOverRead(CDocument::SeparateRead read);
+    // The open file again, as another program left it.
+    bool ReloadDocument();
 
     CDocument& m_document;
     CRecentFileList& m_recentFiles;
@@ -83,6 +87,8 @@ private:
     std::function<void(const QString&)> m_onSaved;
     std::function<bool()> m_settlePendingInput;
     CUndoHistory m_undoHistory;
+    CSaveBackups m_backups;
+    COutsideChanges m_outsideChanges;
 };
 
 } // namespace kavrin

@@ -1,5 +1,6 @@
 #include "SavePrompt.h"
 
+#include <QCheckBox>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -11,7 +12,14 @@ std::function<SaveAnswer(const QString&)>& TestHandler()
     static std::function<SaveAnswer(const QString&)> handler;
     return handler;
 }
+bool& TestCheckBox()
+{
+    static bool checked = false;
+    return checked;
+}
 } // namespace
+
+void SetQuestionCheckBoxForTesting(bool checked) { TestCheckBox() = checked; }
 
 void SetSavePromptHandlerForTesting(std::function<SaveAnswer(const QString& text)> handler)
 {
@@ -20,23 +28,37 @@ void SetSavePromptHandlerForTesting(std::function<SaveAnswer(const QString& text
 
 SaveAnswer AskQuestion(const QString& text, const QString& keepButton, QWidget* parent)
 {
-    if (TestHandler())
+    return AskQuestion(text, QuestionButtons{.keep = keepButton, .discard = QStringLiteral("&Discard")}, parent);
+}
+
+SaveAnswer AskQuestion(const QString& text, const QuestionButtons& buttons, QWidget* parent)
+{
+    if (TestHandler()) {
+        if (buttons.checked)
+            *buttons.checked = TestCheckBox();
         return TestHandler()(text);
+    }
 
     QMessageBox box(QMessageBox::Warning, QStringLiteral("KavrinStrEdit"), text, QMessageBox::NoButton, parent);
     // Texts of our own, so that each button has its access key (Alt+S, Alt+D).
-    QPushButton* keep = box.addButton(keepButton, QMessageBox::AcceptRole);
-    QPushButton* discard = box.addButton(QStringLiteral("&Discard"), QMessageBox::DestructiveRole);
-    QPushButton* cancel = box.addButton(QStringLiteral("Cancel"), QMessageBox::RejectRole);
+    QPushButton* keep = box.addButton(buttons.keep, QMessageBox::AcceptRole);
+    QPushButton* discard =
+        buttons.discard.isEmpty() ? nullptr : box.addButton(buttons.discard, QMessageBox::DestructiveRole);
+    QPushButton* cancel = box.addButton(buttons.cancel, QMessageBox::RejectRole);
     keep->setObjectName(QStringLiteral("IDYES"));
-    discard->setObjectName(QStringLiteral("IDNO"));
+    if (discard)
+        discard->setObjectName(QStringLiteral("IDNO"));
     cancel->setObjectName(QStringLiteral("IDCANCEL"));
+    if (!buttons.checkBox.isEmpty())
+        box.setCheckBox(new QCheckBox(buttons.checkBox, &box));
     box.setDefaultButton(keep);
     box.setEscapeButton(cancel);
     box.exec();
+    if (buttons.checked && box.checkBox())
+        *buttons.checked = box.checkBox()->isChecked();
     if (box.clickedButton() == keep)
         return SaveAnswer::save;
-    if (box.clickedButton() == discard)
+    if (discard && box.clickedButton() == discard)
         return SaveAnswer::discard;
     return SaveAnswer::cancel;
 }

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "FileStamp.h"
+
+#include <QFileSystemWatcher>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace kavrin {
+
+// Notices when another program changes the open file: the file's stamp is
+// recorded at every read and save (so the program's own saves never count),
+// the file is watched, and when it has changed the user is asked, as soon as
+// the window is active again, whether to read it again; a save over a
+// changed file asks before it overwrites.
+class COutsideChanges : public QObject {
+    Q_OBJECT
+public:
+    COutsideChanges();
+
+    // The window whose activation brings the question.
+    void SetWindow(QWidget* window);
+    // Reads the file again, after asking about unsaved edits; set by the
+    // document commands.
+    void SetReloadHandler(std::function<void()> reload) { m_reload = std::move(reload); }
+
+    // The file as it is now is the document's (after a read or a save).
+    void Record(const QString& path);
+    // The document has no file (New).
+    void Forget();
+
+    // Before a save to path: true when the save may go ahead (the file has
+    // not changed since it was read, or the user says to overwrite it).
+    bool ConfirmOverwrite(const QString& path);
+
+    // Looks at the file now and asks when it has changed and the user has not
+    // been asked about this change yet.
+    void CheckNow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void OnFileChanged();
+    void WatchAgain();
+    [[nodiscard]] bool Changed() const;
+    [[nodiscard]] QString Name() const;
+
+    QFileSystemWatcher m_watcher;
+    QPointer<QWidget> m_window;
+    std::function<void()> m_reload;
+    QString m_path;
+    std::optional<FileStamp> m_recorded; // as the document has it
+    std::optional<FileStamp> m_answered; // the changed file the user chose to keep theirs over
+    bool m_pending = false;              // a change was signalled while the window was not active
+    bool m_asking = false;
+};
+
+} // namespace kavrin

@@ -1,0 +1,47 @@
+#include "SaveBackups.h"
+
+#include "Backup.h"
+#include "Profile.h"
+#include "SavePrompt.h"
+
+#include <QSettings>
+
+#include <filesystem>
+
+namespace kavrin {
+
+namespace {
+const QString kEnabledKey = QStringLiteral("Settings/KeepBackups");
+
+std::filesystem::path ToPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
+} // namespace
+
+bool CSaveBackups::Enabled() { return OpenProfile()->value(kEnabledKey, true).toBool(); }
+
+void CSaveBackups::SetEnabled(bool enabled) { OpenProfile()->setValue(kEnabledKey, enabled); }
+
+bool CSaveBackups::BeforeSave(const QString& path, QWidget* window, CBackup& backup)
+{
+    if (!Enabled())
+        return true;
+    // The backup of the file replaced, whichever link the save goes through.
+    const QString key = QString::fromStdU16String(BackupPathOf(ToPath(path)).u16string());
+    if (m_done.contains(key))
+        return true;
+    const Result made = backup.Prepare(ToPath(path));
+    if (!made) {
+        const QuestionButtons buttons{.keep = QStringLiteral("Save &Without Backup"), .cancel = QStringLiteral("Cancel")};
+        if (AskQuestion(QString::fromStdString(made.message()), buttons, window) != SaveAnswer::save)
+            return false;
+    }
+    return true;
+}
+
+Result CSaveBackups::AfterSave(const QString& path, CBackup& backup)
+{
+    if (Enabled())
+        m_done.insert(QString::fromStdU16String(BackupPathOf(ToPath(path)).u16string()));
+    return backup.Commit();
+}
+
+} // namespace kavrin
