@@ -6,6 +6,7 @@
 #include "IndexSpinBox.h"
 #include "KavrinStrEditDoc.h"
 #include "MessageBox.h"
+#include "RenumberingPreview.h"
 #include "SavePrompt.h"
 #include "StringTextEdit.h"
 #include "TableEditCommand.h"
@@ -171,6 +172,7 @@ void CKavrinStrEditView::CreateControls()
     connect(btnBack, &QPushButton::clicked, this, &CKavrinStrEditView::OnBack);
     connect(btnGoTo, &QPushButton::clicked, this, &CKavrinStrEditView::OnGoTo);
     connect(m_btnApply, &QPushButton::clicked, this, &CKavrinStrEditView::OnApply);
+    m_renumbering = std::make_unique<CRenumberingPreview>(*m_btnInsert, *m_btnRemove);
     connect(m_btnInsert, &QPushButton::clicked, this, &CKavrinStrEditView::OnInsert);
     connect(m_btnAppend, &QPushButton::clicked, this, &CKavrinStrEditView::OnAppend);
     connect(m_btnRemove, &QPushButton::clicked, this, &CKavrinStrEditView::OnRemove);
@@ -357,6 +359,7 @@ void CKavrinStrEditView::ShowNoTable()
     m_spinIndex->setEnabled(true);
     m_btnInsert->setEnabled(false);
     m_btnRemove->setEnabled(false);
+    m_renumbering->Clear();
     EnableEdits();
     emit recordShown(std::nullopt);
 }
@@ -383,6 +386,7 @@ void CKavrinStrEditView::UpdateButtons()
     const bool added = !IsGameString(GetDocument()->m_records.at(m_nCurrent));
     m_btnInsert->setEnabled(added);
     m_btnRemove->setEnabled(added);
+    m_renumbering->Update(GetDocument()->Table(), m_nCurrent);
     EnableEdits();
 }
 
@@ -448,7 +452,7 @@ std::optional<std::size_t> CKavrinStrEditView::MakeEdit(EditKind kind, std::size
 {
     CKavrinStrEditDoc& doc = *GetDocument();
     PlannedEdit planned = PlanEdit(doc.Table(), kind, cur, text);
-    if (Refused(planned))
+    if (Refused(planned) || !m_renumbering->Confirm(doc.Table(), planned.edit(), window()))
         return std::nullopt;
     // The box's typing has become this edit, so the next Undo undoes the edit.
     m_editText->document()->clearUndoRedoStacks();

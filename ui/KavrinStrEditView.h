@@ -21,6 +21,7 @@ class CKavrinStrEditDoc;
 class CUndoHistory;
 class EditResult;
 class CIndexSpinBox;
+class CRenumberingPreview;
 class CStringTextEdit;
 enum class EditKind;
 struct TableChange;
@@ -155,6 +156,7 @@ private:
     CStringTextEdit* m_editText = nullptr;
     CIndexSpinBox* m_spinIndex = nullptr;
     CUndoHistory* m_undoHistory = nullptr;
+    std::unique_ptr<CRenumberingPreview> m_renumbering; // what Insert and Remove would renumber
     QString m_szHelpText;          // read whole at every initial update that finds the file
     std::uint32_t m_nCurrent = 0;  // the position of the shown string
     // The first string of the 0x2400 group, found at every update from the

@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "ModalDialog.h"
 #include "Profile.h"
+#include "RenumberingPreview.h"
 #include "TestFiles.h"
 
 #include <QDialog>
@@ -33,6 +34,9 @@ AppHarness::AppHarness()
             onDialog(dialog);
         return dialogResult;
     });
+    // As after "Don't ask again": the question before a renumbering edit has
+    // tests of its own.
+    CRenumberingPreview::SetAskBeforeRenumbering(false);
     m_app = std::make_unique<CKavrinStrEditApp>();
 }
 

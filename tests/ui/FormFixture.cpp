@@ -3,6 +3,7 @@
 #include "Archive.h"
 #include "Identifiers.h"
 #include "MessageBox.h"
+#include "RenumberingPreview.h"
 #include "StrFile.h"
 #include "StringTextEdit.h"
 #include "TestFiles.h"
@@ -29,6 +30,9 @@ Form::Form()
         questions << text;
         return answer;
     });
+    // As after "Don't ask again": the question before a renumbering edit has
+    // tests of its own.
+    CRenumberingPreview::SetAskBeforeRenumbering(false);
     doc.AddView(&view);
     view.SetUndoHistory(&history);
     doc.OnNewDocument();
