@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "AppIcons.h"
+#include "CompareCommand.h"
 #include "DocManager.h"
 #include "ExchangeCommands.h"
 #include "FindCommands.h"
@@ -122,6 +123,7 @@ void CMainFrame::CreateActions()
         {ID_FILE_SAVE_AS, "ID_FILE_SAVE_AS", "Save &As...", {}, nullptr, nullptr},
         {ID_FILE_IMPORT, "ID_FILE_IMPORT", "&Import...", {}, nullptr, nullptr},
         {ID_FILE_EXPORT, "ID_FILE_EXPORT", "&Export...", {}, nullptr, nullptr},
+        {ID_FILE_COMPARE, "ID_FILE_COMPARE", "Compare &With...", {}, nullptr, nullptr},
         {ID_FILE_PRINT, "ID_FILE_PRINT", "&Print...", {Keys(Qt::CTRL | Qt::Key_P)}, "document-print", "Print"},
         {ID_FILE_PRINT_PREVIEW, "ID_FILE_PRINT_PREVIEW", "Print Pre&view", {}, nullptr, nullptr},
         {ID_FILE_PRINT_SETUP, "ID_FILE_PRINT_SETUP", "P&rint Setup...", {}, nullptr, nullptr},
@@ -177,6 +179,7 @@ void CMainFrame::CreateMenus()
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(Action(ID_FILE_IMPORT));
     m_fileMenu->addAction(Action(ID_FILE_EXPORT));
+    m_fileMenu->addAction(Action(ID_FILE_COMPARE));
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(Action(ID_FILE_PRINT));
     m_fileMenu->addAction(Action(ID_FILE_PRINT_PREVIEW));
@@ -249,6 +252,9 @@ void CMainFrame::BuildCommandMaps()
     m_viewCommands.Add(ID_FILE_EXPORT, [this] { OnFileExport(this, m_document, *m_view); });
     m_viewCommands.Add(ID_FILE_IMPORT,
                        [this] { OnFileImport(this, m_document, m_docManager.UndoHistory(), *m_view); });
+    m_viewCommands.Add(ID_FILE_COMPARE, [this] {
+        OnFileCompare(this, m_docManager.FileType(), m_document, m_docManager.UndoHistory(), *m_view);
+    });
     m_viewCommands.Add(ID_NEXT_PANE, [] {});
     m_viewCommands.Add(ID_PREV_PANE, [] {});
 

@@ -37,6 +37,7 @@ enum CommandId : unsigned {
     ID_EDIT_GOTO_PAIR = 0x8121,
     ID_VIEW_STRING_LIST = 0x8122,
     ID_VIEW_FILTER = 0x8123,
+    ID_FILE_COMPARE = 0x8012,
 };
 
 } // namespace kavrin

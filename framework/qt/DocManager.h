@@ -37,6 +37,9 @@ public:
     // document yet (text typed and not applied): false stops the command.
     void SetPendingInputHandler(std::function<bool()> handler) { m_settlePendingInput = std::move(handler); }
 
+    // The kind of file the document is read from and saved as.
+    [[nodiscard]] const DocumentFileType& FileType() const { return m_type; }
+
     // The document's undo history: new at every New and Open, clean at every save.
     [[nodiscard]] CUndoHistory& UndoHistory() { return m_undoHistory; }
 

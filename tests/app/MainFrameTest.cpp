@@ -159,6 +159,7 @@ void MainFrameTest::commandsReachTheirTargets_data()
         {"menu", "&File|Save &As...", ID_FILE_SAVE_AS, "document", ""},
         {"menu", "&File|&Import...", ID_FILE_IMPORT, "view", ""},
         {"menu", "&File|&Export...", ID_FILE_EXPORT, "view", ""},
+        {"menu", "&File|Compare &With...", ID_FILE_COMPARE, "view", ""},
         {"menu", "&File|&Print...", ID_FILE_PRINT, "view", "QPrintDialog"},
         {"menu", "&File|Print Pre&view", ID_FILE_PRINT_PREVIEW, "view", "QPrintPreviewDialog"},
         {"menu", "&File|P&rint Setup...", ID_FILE_PRINT_SETUP, "application", "QPageSetupDialog"},
@@ -263,7 +264,7 @@ void MainFrameTest::menusFollowTheTemplate()
         return items;
     };
     QCOMPARE(shown("&File"), (QStringList{"&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Keep &Backups", "-",
-                                          "&Import...", "&Export...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-",
+                                          "&Import...", "&Export...", "Compare &With...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-",
                                           "Recent File (grayed)", "-", "E&xit"}));
     QCOMPARE(shown("&Edit"), (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
                                           "&Paste\tCtrl+V", "-", "&Find...\tCtrl+F", "Find &Next\tF3",

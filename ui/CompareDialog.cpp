@@ -1,0 +1,128 @@
+#include "CompareDialog.h"
+
+#include "Export.h"
+#include "FormText.h"
+#include "KavrinStrEditDoc.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace kavrin {
+
+namespace {
+constexpr int kRowRole = Qt::UserRole;
+
+// A text on one line of the list: each line break shown as a sign.
+QString OneLine(const std::optional<std::string>& text, CodePage page)
+{
+    if (!text)
+        return {};
+    return TextForForm(*text, page).replace(u'\n', QStringLiteral(" \u21B5 "));
+}
+
+QString Summary(const exchange::TableDiff& diff, const QString& otherName)
+{
+    if (diff.Same())
+        return QObject::tr("The strings are the same as in %1.").arg(otherName);
+    auto count = [](std::size_t n) { return QString::fromStdString(exchange::GroupedCount(n)); };
+    return QObject::tr("Against %1: %2 changed, %3 only there, %4 only here, %5 moved.")
+        .arg(otherName, count(diff.changed.size()), count(diff.added.size()), count(diff.removed.size()),
+             count(diff.moved.size()));
+}
+} // namespace
+
+CCompareDialog::CCompareDialog(CKavrinStrEditDoc& doc, CStringTable other, const QString& otherName,
+                               Actions actions, QWidget* parent)
+    : QDialog(parent), m_doc(doc), m_other(std::move(other)), m_actions(std::move(actions))
+{
+    setObjectName(QStringLiteral("IDD_COMPARE"));
+    setWindowTitle(tr("Compare With %1").arg(otherName));
+    setProperty("otherName", otherName);
+    m_summary = new QLabel;
+    m_summary->setWordWrap(true);
+    m_list = new QTreeWidget;
+    m_list->setObjectName(QStringLiteral("IDC_DIFF_LIST"));
+    m_list->setAccessibleName(tr("Differences"));
+    m_list->setRootIsDecorated(false);
+    m_list->setUniformRowHeights(true);
+    m_list->setHeaderLabels({tr("Kind"), tr("Key"), tr("This file"), tr("The other file")});
+    m_list->header()->setSectionResizeMode(QHeaderView::Interactive);
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) {
+        if (const exchange::Difference* difference = Selected(); difference && difference->positionA)
+            m_actions.showString(*difference->positionA);
+    });
+    connect(m_list, &QTreeWidget::itemSelectionChanged, this, &CCompareDialog::UpdateTakeButton);
+
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);
+    m_take = buttons->addButton(tr("&Take the other text"), QDialogButtonBox::ActionRole);
+    m_take->setObjectName(QStringLiteral("IDC_TAKE_OTHER"));
+    connect(m_take, &QPushButton::clicked, this, &CCompareDialog::TakeOtherText);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_summary);
+    layout->addWidget(m_list, 1);
+    layout->addWidget(buttons);
+    resize(760, 420);
+    m_doc.AddView(this);
+    Fill();
+}
+
+CCompareDialog::~CCompareDialog() { m_doc.RemoveView(this); }
+
+void CCompareDialog::OnUpdate(CView*, UpdateHint, void*) { Fill(); }
+
+void CCompareDialog::Fill()
+{
+    const exchange::TableDiff diff = exchange::DiffTables(m_doc.Table(), m_other);
+    m_summary->setText(Summary(diff, property("otherName").toString()));
+    const int selectedRow = m_list->currentIndex().row();
+    m_list->clear();
+    m_differences = diff.All();
+    const CodePage page = m_doc.GetCodePage();
+    QList<QTreeWidgetItem*> items;
+    for (std::size_t row = 0; row < m_differences.size(); ++row) {
+        const exchange::Difference& d = m_differences[row];
+        auto* item = new QTreeWidgetItem(QStringList{QString::fromLatin1(exchange::KindName(d.kind)),
+                                                     QString::fromStdString(FormatKey(d.key)), OneLine(d.textA, page),
+                                                     OneLine(d.textB, page)});
+        item->setData(0, kRowRole, QVariant::fromValue<qulonglong>(row));
+        items.append(item);
+    }
+    m_list->addTopLevelItems(items);
+    if (selectedRow >= 0 && selectedRow < m_list->topLevelItemCount())
+        m_list->setCurrentItem(m_list->topLevelItem(selectedRow));
+    UpdateTakeButton();
+}
+
+const exchange::Difference* CCompareDialog::Selected() const
+{
+    const QTreeWidgetItem* item = m_list->currentItem();
+    if (!item || !item->isSelected())
+        return nullptr;
+    const auto row = static_cast<std::size_t>(item->data(0, kRowRole).toULongLong());
+    return row < m_differences.size() ? &m_differences[row] : nullptr;
+}
+
+void CCompareDialog::UpdateTakeButton()
+{
+    const exchange::Difference* difference = Selected();
+    m_take->setEnabled(difference && difference->kind == exchange::Difference::Kind::changed);
+}
+
+void CCompareDialog::TakeOtherText()
+{
+    const exchange::Difference* difference = Selected();
+    if (!difference || difference->kind != exchange::Difference::Kind::changed)
+        return;
+    // Copies: taking the text refills the list.
+    const std::size_t index = *difference->positionA;
+    const std::string text = *difference->textB;
+    m_actions.takeText(index, text);
+}
+
+} // namespace kavrin
