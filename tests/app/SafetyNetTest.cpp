@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QProcess>
+#include <QWidget>
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -65,6 +66,7 @@ private slots:
     void backupsCanBeSwitchedOff();
     void outsideChangeIsAskedAbout_data();
     void outsideChangeIsAskedAbout();
+    void outsideChangeWaitsForTheWindow();
     void saveOverAChangedFileAsks_data();
     void saveOverAChangedFileAsks();
     void ownSavesAreNoChange();
@@ -201,6 +203,30 @@ void SafetyNetTest::outsideChangeIsAskedAbout()
     QTRY_COMPARE(harness.questions,
                  (QStringList{kReloadQuestion.arg("game.str"), QStringLiteral("Save changes to game.str?")}));
     QCOMPARE(FirstText(harness), "later");
+}
+
+// Another window is active while the file changes: the question waits until
+// the editor's window is active again.
+void SafetyNetTest::outsideChangeWaitsForTheWindow()
+{
+    TempDir dir;
+    const auto file = dir / "game.str";
+    WriteStringFile(file, {QStringLiteral("mine")});
+    WriteStringFile(dir / "theirs.str", {QStringLiteral("theirs")});
+    AppHarness harness;
+    QVERIFY(harness.Start({Path(file)}));
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+
+    WriteFromOtherProgram(dir / "theirs.str", file, true);
+    QTest::qWait(500);
+    QVERIFY(harness.questions.isEmpty());
+    harness.answer = SaveAnswer::save;
+    harness.frame().activateWindow();
+    QTRY_COMPARE(harness.questions, QStringList{kReloadQuestion.arg("game.str")});
+    QCOMPARE(FirstText(harness), "theirs");
 }
 
 void SafetyNetTest::saveOverAChangedFileAsks_data()
