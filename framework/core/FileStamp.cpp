@@ -1,10 +1,7 @@
 #include "FileStamp.h"
 
 #include <fstream>
-#include <functional>
-#include <iterator>
-#include <string>
-#include <string_view>
+#include <vector>
 #include <sys/stat.h>
 
 namespace kavrin {
@@ -26,15 +23,24 @@ std::optional<Identity> IdentityOf(const std::filesystem::path& path)
                     static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
+// FNV-1a over the bytes, read a block at a time: a large file is never held
+// twice in memory.
 std::optional<std::uint64_t> HashOf(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::uint64_t hash = 0xcbf29ce484222325ULL;
+    std::vector<char> block(1 << 16);
+    while (in) {
+        in.read(block.data(), static_cast<std::streamsize>(block.size()));
+        const auto got = static_cast<std::size_t>(in.gcount());
+        for (std::size_t i = 0; i < got; ++i)
+            hash = (hash ^ static_cast<unsigned char>(block[i])) * 0x100000001b3ULL;
+    }
     if (in.bad())
         return std::nullopt;
-    return std::hash<std::string_view>{}(bytes);
+    return hash;
 }
 
 } // namespace
