@@ -252,9 +252,7 @@ void CMainFrame::BuildCommandMaps()
     m_viewCommands.Add(ID_FILE_EXPORT, [this] { OnFileExport(this, m_document, *m_view); });
     m_viewCommands.Add(ID_FILE_IMPORT,
                        [this] { OnFileImport(this, m_document, m_docManager.UndoHistory(), *m_view); });
-    m_viewCommands.Add(ID_FILE_COMPARE, [this] {
-        OnFileCompare(this, m_docManager.FileType(), m_document, m_docManager.UndoHistory(), *m_view);
-    });
+    m_viewCommands.Add(ID_FILE_COMPARE, [this] { OnFileCompare(this, m_docManager.FileType(), m_document, *m_view); });
     m_viewCommands.Add(ID_NEXT_PANE, [] {});
     m_viewCommands.Add(ID_PREV_PANE, [] {});
 

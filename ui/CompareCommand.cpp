@@ -6,14 +6,14 @@
 #include "MessageBox.h"
 #include "TableEditCommand.h"
 #include "TableEdits.h"
-#include "UndoHistory.h"
 
 #include <QFileInfo>
 
+#include <memory>
+
 namespace kavrin {
 
-void OnFileCompare(QWidget* parent, const DocumentFileType& type, CKavrinStrEditDoc& doc, CUndoHistory& history,
-                   CKavrinStrEditView& view)
+void OnFileCompare(QWidget* parent, const DocumentFileType& type, CKavrinStrEditDoc& doc, CKavrinStrEditView& view)
 {
     if (!doc.m_bLoaded)
         return;
@@ -30,18 +30,19 @@ void OnFileCompare(QWidget* parent, const DocumentFileType& type, CKavrinStrEdit
         delete earlier;
 
     CCompareDialog::Actions actions;
-    actions.showString = [&view](std::size_t index) { view.GoToString(index); };
-    actions.takeText = [&doc, &history, &view](std::size_t index, const std::string& text) {
-        // The form shows the string afresh: what it holds unapplied is asked about first.
-        if (!view.SettleUnappliedText())
+    actions.showString = [&view](std::size_t index) { view.ShowString(static_cast<std::uint32_t>(index)); };
+    actions.takeText = [&doc, &view](std::size_t index, const std::string& text) {
+        // The form then shows the string that took the text: what it holds
+        // unapplied is asked about first.
+        if (!view.SettleBeforeShowingAnother())
             return;
         PlannedEdit planned = PlanReplaceText(doc.Table(), index, text);
         if (!planned) {
             AfxMessageBox(QString::fromStdString(planned.message()));
             return;
         }
-        history.Stack().push(
-            new CTableEditCommand(doc, planned.TakeEdit(), QObject::tr("Take the Other Text"), nullptr));
+        view.PushEdit(
+            std::make_unique<CTableEditCommand>(doc, planned.TakeEdit(), QObject::tr("Take the Other Text"), nullptr));
     };
     auto* dialog = new CCompareDialog(doc, other.Table(), QFileInfo(path).fileName(), std::move(actions), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

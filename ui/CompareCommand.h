@@ -8,13 +8,11 @@ namespace kavrin {
 
 class CKavrinStrEditDoc;
 class CKavrinStrEditView;
-class CUndoHistory;
 
 // File, Compare With...: another string file, chosen in the open dialog, is
 // read and its differences against the open table are listed (IDD_COMPARE,
 // not modal, so that the form stays at hand). A file that cannot be read is
 // reported; nothing else changes.
-void OnFileCompare(QWidget* parent, const DocumentFileType& type, CKavrinStrEditDoc& doc, CUndoHistory& history,
-                   CKavrinStrEditView& view);
+void OnFileCompare(QWidget* parent, const DocumentFileType& type, CKavrinStrEditDoc& doc, CKavrinStrEditView& view);
 
 } // namespace kavrin
