@@ -15,11 +15,16 @@ std::filesystem::path ToPath(const QString& path) { return std::filesystem::path
 // A program that replaces a file writes a new one and renames it over the
 // old; between the two the name can be missing for a moment.
 constexpr int kWatchAgainDelayMs = 200;
+// How long the file must stay as it is before it is looked at.
+constexpr int kSettleDelayMs = 100;
 } // namespace
 
 COutsideChanges::COutsideChanges()
 {
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, [this] { OnFileChanged(); });
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(kSettleDelayMs);
+    connect(&m_settle, &QTimer::timeout, this, [this] { CheckNow(); });
 }
 
 void COutsideChanges::SetWindow(QWidget* window)
@@ -69,7 +74,7 @@ void COutsideChanges::OnFileChanged()
     WatchAgain();
     m_pending = true;
     if (m_window && m_window->isActiveWindow())
-        QTimer::singleShot(0, this, [this] { CheckNow(); });
+        m_settle.start();
 }
 
 bool COutsideChanges::Changed() const

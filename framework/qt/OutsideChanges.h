@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -53,6 +54,7 @@ private:
     [[nodiscard]] QString Name() const;
 
     QFileSystemWatcher m_watcher;
+    QTimer m_settle; // a program writing the file signals more than once: the check waits for the last
     QPointer<QWidget> m_window;
     std::function<void()> m_reload;
     QString m_path;
