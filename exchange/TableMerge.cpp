@@ -72,7 +72,10 @@ private:
             Conflict(key, "changed in NEW and in MINE; MINE's text kept");
             return record;
         }
-        SetRecordText(record, TextOf(*update));
+        // The text stays where NEW's table holds it until the merged table
+        // copies it into its own.
+        record.pszText = update->pszText;
+        record.nLength = update->nLength;
         ++m_result.taken;
         return record;
     }

@@ -103,7 +103,7 @@ TEST_F(Compare, DryRunListsThePairsTheEditThenChanges)
         if (std::string(row.command) == "insert")
             edit.push_back("text");
         ASSERT_EQ(Run(edit).exitCode, 0);
-        const std::vector<StringRecord> after = Read(copy);
+        const CStringTable after = Read(copy);
         std::string done;
         for (std::size_t i = 0; i < after.size(); ++i) {
             const std::size_t old = std::string(row.command) == "insert" ? i - 1 : i + 1;
