@@ -68,7 +68,7 @@ Result CDocument::WriteTo(CFile& file) { return SerializeOver(*this, file, CArch
 
 CDocument::SeparateRead CDocument::ReadSeparately(const std::filesystem::path& path) const
 {
-    SeparateRead read{path, Result::Ok(), nullptr};
+    SeparateRead read{path, Result::Ok(), nullptr, std::nullopt};
     std::unique_ptr<CFile> file;
     try {
         file = OpenFileForReading(path);

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "FileStamp.h"
 #include "Result.h"
 #include "View.h"
 
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,9 @@ public:
         std::filesystem::path path;
         Result result;
         std::unique_ptr<CDocument> incoming; // the read document, after a complete read
+        // The file's stamp, when the reader took one beside the read: what
+        // the file is later compared with to notice changes from outside.
+        std::optional<FileStamp> stamp;
     };
     // Opens path as OnOpenDocument does, into a new document of the same
     // kind. It touches nothing of this document, so it may run on another

@@ -9,6 +9,8 @@
 #include <QFileInfo>
 
 #include <filesystem>
+#include <future>
+#include <optional>
 
 namespace kavrin {
 
@@ -115,7 +117,21 @@ bool CDocManager::OnOpenRecentFile(int index)
 std::function<CDocument::SeparateRead()> CDocManager::ReadingOf(const QString& path) const
 {
     const CDocument& document = m_document;
-    return [&document, file = ToPath(QFileInfo(path).absoluteFilePath())] { return document.ReadSeparately(file); };
+    return [&document, file = ToPath(QFileInfo(path).absoluteFilePath())] {
+        // The stamp hashes every byte of the file; it is taken on a thread of
+        // its own while the file is read, so that a large file is not gone
+        // through twice, one pass after the other. Only a regular file is
+        // hashed: opening a FIFO would wait for a writer that never comes,
+        // and the read refuses anything else anyway.
+        std::error_code error;
+        std::future<std::optional<FileStamp>> stamp;
+        if (std::filesystem::is_regular_file(file, error))
+            stamp = std::async(std::launch::async, [file] { return StampOf(file); });
+        CDocument::SeparateRead read = document.ReadSeparately(file);
+        if (stamp.valid())
+            read.stamp = stamp.get();
+        return read;
+    };
 }
 
 bool CDocManager::OpenReadDocument(CDocument::SeparateRead read)
@@ -130,6 +146,7 @@ bool CDocManager::ReadDocument(const QString& path) { return TakeOverRead(Readin
 bool CDocManager::TakeOverRead(CDocument::SeparateRead read)
 {
     const QString absolute = FromPath(read.path);
+    const std::optional<FileStamp> stamp = read.stamp;
     // The file is read into a new document, which the open one takes over
     // only when the whole file could be read: a file that cannot be read
     // leaves the open document, its name, its view and its unsaved edits as
@@ -139,7 +156,7 @@ bool CDocManager::TakeOverRead(CDocument::SeparateRead read)
         AfxMessageBox(QString::fromStdString(result.message()));
         return false;
     }
-    m_outsideChanges.Record(absolute);
+    m_outsideChanges.Record(absolute, stamp);
     m_undoHistory.Restart();
     m_recentFiles.Add(absolute);
     if (m_onTitleChanged)

@@ -38,10 +38,16 @@ void COutsideChanges::SetWindow(QWidget* window)
 
 void COutsideChanges::Record(const QString& path)
 {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    Record(absolute, StampOf(ToPath(absolute)));
+}
+
+void COutsideChanges::Record(const QString& path, std::optional<FileStamp> stamp)
+{
     if (!m_watcher.files().isEmpty())
         m_watcher.removePaths(m_watcher.files());
     m_path = QFileInfo(path).absoluteFilePath();
-    m_recorded = StampOf(ToPath(m_path));
+    m_recorded = stamp;
     m_answered.reset();
     m_pending = false;
     WatchAgain();

@@ -33,6 +33,8 @@ public:
 
     // The file as it is now is the document's (after a read or a save).
     void Record(const QString& path);
+    // The same with the file's stamp as it was taken when it was read.
+    void Record(const QString& path, std::optional<FileStamp> stamp);
     // The document has no file (New).
     void Forget();
 
