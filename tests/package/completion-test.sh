@@ -27,8 +27,8 @@ offers() {
     read -ra COMP_WORDS <<<"$3"
     [[ $3 == *" " ]] && COMP_WORDS+=("")
     COMP_LINE=$3 COMP_POINT=${#3} COMP_CWORD=$((${#COMP_WORDS[@]} - 1))
-    spec=$(complete -p "${COMP_WORDS[0]}")
-    function=${spec#*-F }
+    registered=$(complete -p "${COMP_WORDS[0]}")
+    function=${registered#*-F }
     function=${function%% *}
     "$function" "${COMP_WORDS[0]}" "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
     printf "%s\n" "${COMPREPLY[@]}"' _ "$bash_completion" "$completions" "$1" 2>/dev/null | sed '/^$/d' | sort
