@@ -2,6 +2,7 @@
 // tools translators use reading and writing the files in between.
 
 #include "KavrinStrEditDoc.h"
+#include "Kavrinstr.h"
 #include "RunProgram.h"
 #include "SampleTable.h"
 #include "TestFiles.h"
@@ -19,11 +20,6 @@ using test::ProgramRun;
 using test::ReadBytes;
 using test::TempDir;
 using test::WriteBytes;
-
-StringRecord Rec(std::uint16_t arrayId, std::uint16_t stringIndex, std::string text)
-{
-    return MakeRecord(arrayId, stringIndex, text);
-}
 
 // The same strings in another language: every other text changed, empty
 // texts (which a PO file cannot carry) and placeholders kept.
@@ -44,35 +40,10 @@ std::vector<StringRecord> PlainTable()
 
 std::string Extension(const std::string& format) { return format == "xliff" ? "xlf" : format; }
 
-class Exchange : public testing::Test {
+// The tool's fixture, with what the translation tests add to it.
+class Exchange : public Kavrinstr {
 protected:
-    static ProgramRun Run(const std::vector<std::string>& args) { return test::RunProgram(KAVRINSTR_PATH, args); }
-
-    // Runs a shell script with "$1"... as args.
-    static ProgramRun Shell(const std::string& script, const std::vector<std::string>& args = {})
-    {
-        std::vector<std::string> all{"-c", script, "sh"};
-        all.insert(all.end(), args.begin(), args.end());
-        return test::RunProgram("/bin/sh", all);
-    }
-
-    static bool HasTool(const std::string& tool) { return Shell("command -v \"$1\" >/dev/null", {tool}).exitCode == 0; }
-
-    std::string Write(const std::string& name, std::vector<StringRecord> records) const
-    {
-        CKavrinStrEditDoc doc;
-        doc.LoadTable(CStringTable(std::move(records)));
-        const std::string path = Path(name);
-        EXPECT_TRUE(doc.OnSaveDocument(path));
-        return path;
-    }
-
-    std::string Sample() const
-    {
-        const std::string path = Path("sample.str");
-        WriteBytes(path, ReadBytes(std::string(KAVRIN_SOURCE_DIR) + "/examples/sample.str"));
-        return path;
-    }
+    static bool HasTool(const std::string& tool) { return RunShell("command -v \"$1\" >/dev/null", {tool}).exitCode == 0; }
 
     // Copies of the records, whose texts outlive the document (a record
     // points into its table's texts).
@@ -109,8 +80,6 @@ protected:
             *run = done;
         return out;
     }
-
-    TempDir dir;
 };
 
 class RoundTrip : public Exchange, public testing::WithParamInterface<const char*> {};
@@ -152,7 +121,7 @@ TEST_F(Exchange, MsgfmtChecksEveryExportWithPlaceholders)
     const std::string pot = Path("t.pot");
     ASSERT_EQ(Run({"export", original, "-o", pot}).exitCode, 0);
     for (const std::string& file : {po, pot}) {
-        const ProgramRun check = Shell("msgfmt --check -o /dev/null \"$1\"", {file});
+        const ProgramRun check = RunShell("msgfmt --check -o /dev/null \"$1\"", {file});
         EXPECT_EQ(check.exitCode, 0) << check.err;
     }
     EXPECT_NE(ReadBytes(po).find("#, c-format"), std::string::npos);
@@ -161,7 +130,7 @@ TEST_F(Exchange, MsgfmtChecksEveryExportWithPlaceholders)
     const std::size_t line = text.find("msgstr \"\xC3\x9C" "bersetzt 0: Gr");
     ASSERT_NE(line, std::string::npos);
     WriteBytes(po, text.replace(line, text.find('\n', line) - line, "msgstr \"x\""));
-    EXPECT_NE(Shell("msgfmt --check -o /dev/null \"$1\"", {po}).exitCode, 0);
+    EXPECT_NE(RunShell("msgfmt --check -o /dev/null \"$1\"", {po}).exitCode, 0);
 }
 
 TEST_F(Exchange, PoRewrappedOrWithCrLfLinesImportsTheSameTexts)
@@ -176,7 +145,7 @@ TEST_F(Exchange, PoRewrappedOrWithCrLfLinesImportsTheSameTexts)
     EXPECT_EQ(ReadBytes(ImportToCopy(original, Path("crlf.po"))), ReadBytes(translated));
     if (!HasTool("msgcat"))
         GTEST_SKIP() << "msgcat is not installed";
-    ASSERT_EQ(Shell("msgcat -w 12 \"$1\" -o \"$2\"", {po, Path("wrapped.po")}).exitCode, 0);
+    ASSERT_EQ(RunShell("msgcat -w 12 \"$1\" -o \"$2\"", {po, Path("wrapped.po")}).exitCode, 0);
     ASSERT_NE(ReadBytes(Path("wrapped.po")), ReadBytes(po));
     EXPECT_EQ(ReadBytes(ImportToCopy(original, Path("wrapped.po"))), ReadBytes(translated));
 }
@@ -201,7 +170,7 @@ TEST_P(TranslateToolkit, ReadsOurFilesAndWritesFilesWeImport)
     const std::string translated = Write("translated.str", Translated(Records(original)));
     const std::string ours = ExportTranslation(original, translated, std::string("ours.") + GetParam().from);
     const std::string theirs = Path(std::string("theirs.") + GetParam().to);
-    const ProgramRun convert = Shell("\"$1\" --progress=none \"$2\" \"$3\"", {GetParam().tool, ours, theirs});
+    const ProgramRun convert = RunShell("\"$1\" --progress=none \"$2\" \"$3\"", {GetParam().tool, ours, theirs});
     ASSERT_EQ(convert.exitCode, 0) << convert.err;
     EXPECT_EQ(ReadBytes(ImportToCopy(original, theirs)), ReadBytes(translated));
 }
@@ -221,7 +190,7 @@ TEST_F(Exchange, CsvEditedByPythonImports)
     const std::string csv = Path("t.csv");
     ASSERT_EQ(Run({"export", original, "-o", csv}).exitCode, 0);
     // Translates every text that holds an "e" the way a script would.
-    const ProgramRun edit = Shell("python3 - \"$1\" <<'EOF'\n"
+    const ProgramRun edit = RunShell("python3 - \"$1\" <<'EOF'\n"
                                   "import csv, sys\n"
                                   "with open(sys.argv[1], newline='', encoding='utf-8') as f:\n"
                                   "    rows = list(csv.reader(f))\n"

@@ -11,6 +11,11 @@
 
 namespace kavrin {
 
+inline StringRecord Rec(std::uint16_t arrayId, std::uint16_t stringIndex, const std::string& text)
+{
+    return MakeRecord(arrayId, stringIndex, text);
+}
+
 // Runs the built kavrinstr on files in a folder of its own.
 class Kavrinstr : public testing::Test {
 protected:

@@ -28,11 +28,6 @@ using test::grow;
 using test::insertLimit;
 using test::notDelete;
 
-StringRecord Rec(std::uint16_t arrayId, std::uint16_t stringIndex, std::string text)
-{
-    return MakeRecord(arrayId, stringIndex, text);
-}
-
 // Game strings, the group's run, a game string, two added strings.
 std::vector<StringRecord> SmallTable()
 {
