@@ -1,18 +1,18 @@
 #pragma once
 
+#include <QIcon>
 #include <QIconEngine>
 #include <QList>
 #include <QString>
 
-#include <optional>
-
 namespace kavrin {
 
-// A bundled icon that reads its PNG files only when it is first drawn or
-// asked for a pixmap: the window's and the About box's icons, and the
-// menus' ones, are not needed for the first sight of the window, and
-// reading images is what icons cost at start-up. Drawing is left to a
-// plain QIcon of those files.
+// A bundled icon that reads one of its PNG files only when a pixmap of that
+// file's size is first wanted: the toolbar's first paint needs one size of
+// each of its icons, and reading images is what icons cost at start-up. The
+// files are read as PNG, never probed, so that no image format plugin is
+// loaded for them. Drawing and the other modes are left to a plain QIcon of
+// the files read so far.
 class CBundledIconEngine final : public QIconEngine {
 public:
     // The files ":/icons/png/NAME-SIZE.png", SIZE each of sizes (ascending).
@@ -28,11 +28,16 @@ public:
 
 private:
     CBundledIconEngine(const CBundledIconEngine& other) = default;
-    const QIcon& Loaded();
+    // The size of the file drawn at that many pixels: the smallest as large
+    // as that, or the largest there is.
+    [[nodiscard]] int FileSizeFor(const QSize& pixels) const;
+    // The files read so far, with the one for that many pixels among them.
+    const QIcon& LoadedFor(const QSize& pixels);
 
     QString m_name;
     QList<int> m_sizes;
-    std::optional<QIcon> m_loaded;
+    QList<int> m_read; // the sizes whose files are in m_loaded
+    QIcon m_loaded;
 };
 
 } // namespace kavrin

@@ -71,9 +71,10 @@ void CWindowBars::ShowList(bool show)
     if (show == !m_dock->isHidden())
         return;
     if (show && !m_dock->isFloating()) {
-        // Beside the form, not in its place: the frame grows by the list.
-        const int width = std::max(kListWidth, m_dock->sizeHint().width());
+        // Beside the form, not in its place: the frame grows by the list
+        // (whose size is known once it is shown: its body is built then).
         m_dock->show();
+        const int width = std::max(kListWidth, m_dock->sizeHint().width());
         m_frame.resize(m_frame.width() + width, m_frame.height());
         m_frame.resizeDocks({m_dock}, {width}, Qt::Horizontal);
     } else {

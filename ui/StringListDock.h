@@ -21,7 +21,10 @@ class CStringListView;
 // it. The list and the form share one current string: choosing a row shows
 // that string in the form (asking first about unapplied text, and keeping the
 // old row on Cancel), and whatever the form shows is the chosen row, or no
-// row when the filter hides it.
+// row when the filter hides it. The model follows the document from the
+// start (it knows what changed since the last save); the filter box and the
+// table are built the first time the list is shown, so that a start with
+// the list closed does not build them.
 class CStringListDock : public QDockWidget {
     Q_OBJECT
 public:
@@ -29,13 +32,18 @@ public:
     ~CStringListDock() override;
 
     [[nodiscard]] CStringListModel& Model() const { return *m_model; }
-    [[nodiscard]] CStringListView& List() const { return *m_list; }
+    // The table, built if the list has not been shown yet.
+    [[nodiscard]] CStringListView& List();
     // Shows the list and puts the focus in its filter box.
     void FocusFilter();
     // After every New and Open.
     void OnInitialUpdate();
 
+    void setVisible(bool visible) override;
+
 private:
+    // The filter row, the table and the summary, once.
+    void BuildBody();
     void ApplyFilter();
     void UpdateSummary();
     // The form's string as the chosen row.

@@ -1,11 +1,13 @@
 // The yardstick of the start-up figure: the least a Qt widgets program does
 // to show a window of the editor's kind with text in it. It reads the file
-// it is given into memory, builds a menu bar with the editor's menus, a
+// it is given into memory, builds the editor's menu bar (its menus, items and
+// keys; kept in step with app/MainFrame.cpp and the switches it adds), a
 // toolbar, a text box showing one line (the file's first text) and a line
 // edit showing a number, and shows the window. The text box and the line edit
 // carry the editor's object names, so the probe waits for the same paint.
 #include <QApplication>
 #include <QFile>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -17,20 +19,34 @@
 
 namespace {
 
-QMenu* AddItems(QMenu* menu, std::initializer_list<const char*> items)
+// A menu item and its keys; an empty text is a separator.
+struct Item {
+    const char* text;
+    QList<QKeySequence> keys = {};
+};
+
+QMenu* AddItems(QMenu* menu, std::initializer_list<Item> items)
 {
-    for (const char* item : items) {
-        if (*item == '\0')
+    for (const Item& item : items) {
+        if (*item.text == '\0')
             menu->addSeparator();
         else
-            menu->addAction(QString::fromLatin1(item));
+            menu->addAction(QString::fromLatin1(item.text))->setShortcuts(item.keys);
     }
     return menu;
 }
 
-QMenu* AddMenu(QMainWindow& window, const char* title, std::initializer_list<const char*> items)
+QMenu* AddMenu(QMainWindow& window, const char* title, std::initializer_list<Item> items)
 {
     return AddItems(window.menuBar()->addMenu(QString::fromLatin1(title)), items);
+}
+
+QList<QKeySequence> Keys(QKeyCombination first, QKeyCombination second = {})
+{
+    QList<QKeySequence> keys{QKeySequence(first)};
+    if (second != QKeyCombination())
+        keys.append(QKeySequence(second));
+    return keys;
 }
 
 // The first text of a string file: behind the count and the first string's keys.
@@ -52,14 +68,29 @@ int main(int argc, char* argv[])
         bytes = file.readAll();
     }
     QMainWindow window;
-    AddMenu(window, "&File", {"&Open...", "&Save", "Save &As...", "", "&Print...", "Print Pre&view", "P&rint Setup...",
-                              "", "Recent File", "", "E&xit"});
-    AddMenu(window, "&Edit", {"&Undo", "&Redo", "", "Cu&t", "&Copy", "&Paste"});
-    QMenu* view = AddMenu(window, "&View", {"&Toolbar", "&Status Bar"});
-    AddItems(view->addMenu(QStringLiteral("Code &Page")),
-             {"Central European (1250)", "Cyrillic (1251)", "Western (1252)", "Greek (1253)", "Turkish (1254)",
-              "Hebrew (1255)", "Arabic (1256)", "Baltic (1257)", "Vietnamese (1258)", "", "Use for New Files"});
-    AddMenu(window, "&Help", {"&About KavrinStrEdit..."});
+    // The editor's menu bar, item for item, with the same keys.
+    AddMenu(window, "&File",
+            {{"&Open...", Keys(Qt::CTRL | Qt::Key_O)}, {"&Save", Keys(Qt::CTRL | Qt::Key_S)}, {"Save &As..."},
+             {"Keep &Backups"}, {""}, {"&Import..."}, {"&Export..."}, {"Compare &With..."}, {""},
+             {"&Print...", Keys(Qt::CTRL | Qt::Key_P)}, {"Print Pre&view"}, {"P&rint Setup..."}, {""},
+             {"Recent File"}, {""}, {"E&xit"}});
+    AddMenu(window, "&Edit",
+            {{"&Undo", Keys(Qt::CTRL | Qt::Key_Z, Qt::ALT | Qt::Key_Backspace)},
+             {"&Redo", Keys(Qt::CTRL | Qt::Key_Y, Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}, {""},
+             {"Cu&t", Keys(Qt::CTRL | Qt::Key_X, Qt::SHIFT | Qt::Key_Delete)},
+             {"&Copy", Keys(Qt::CTRL | Qt::Key_C, Qt::CTRL | Qt::Key_Insert)},
+             {"&Paste", Keys(Qt::CTRL | Qt::Key_V, Qt::SHIFT | Qt::Key_Insert)}, {""},
+             {"&Find...", Keys(Qt::CTRL | Qt::Key_F)}, {"Find &Next", Keys(Qt::Key_F3)},
+             {"Find Pre&vious", Keys(Qt::SHIFT | Qt::Key_F3)}, {"R&eplace...", Keys(Qt::CTRL | Qt::Key_H)},
+             {"&Go To Pair...", Keys(Qt::CTRL | Qt::Key_G)}});
+    QMenu* view = AddMenu(window, "&View",
+                          {{"&Toolbar"}, {"String &List"}, {"&Filter Strings", Keys(Qt::CTRL | Qt::Key_L)},
+                           {"&Status Bar"}});
+    AddItems(view->addMenu(QStringLiteral("&Code Page")),
+             {{"Central European (1250)"}, {"Cyrillic (1251)"}, {"Western (1252)"}, {"Greek (1253)"},
+              {"Turkish (1254)"}, {"Hebrew (1255)"}, {"Arabic (1256)"}, {"Baltic (1257)"}, {"Vietnamese (1258)"},
+              {""}, {"Use for new files"}});
+    AddMenu(window, "&Help", {{"&About KavrinStrEdit..."}});
     QToolBar* toolbar = window.addToolBar(QStringLiteral("Standard"));
     for (const char* item : {"Open", "Save", "Cut", "Copy", "Paste", "Print", "About"})
         toolbar->addAction(QString::fromLatin1(item));

@@ -114,6 +114,7 @@ private slots:
     void frameIsMadeTallThenShrunkToTheForm();
     void toolbarToggles_data();
     void toolbarToggles();
+    void toolbarIconsDrawAtEverySize();
     void recentFilesKeepTheNewestFour();
     void recentFileThatIsGoneLeavesTheList();
     void askToSave_data();
@@ -339,6 +340,45 @@ void MainFrameTest::toolbarToggles()
     bar->toggleViewAction()->trigger();
     QVERIFY(bar->isHidden());
     QVERIFY(!item->isChecked());
+}
+
+namespace {
+bool HasPaint(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).alpha() > 0)
+                return true;
+    return false;
+}
+} // namespace
+
+// Each toolbar icon reads only the file it is drawn from: every size and
+// mode still gets a picture of the size asked for.
+void MainFrameTest::toolbarIconsDrawAtEverySize()
+{
+    AppHarness harness;
+    QVERIFY(harness.Start());
+    const QList<QAction*> items = harness.frame().ToolBar()->actions();
+    int withIcons = 0;
+    for (QAction* item : items) {
+        if (item->isSeparator())
+            continue;
+        ++withIcons;
+        const QIcon icon = item->icon();
+        QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+        for (int size : {16, 20, 24, 40, 48, 64}) {
+            const QSize expected = QSize(size, size).boundedTo({48, 48});
+            QCOMPARE(icon.actualSize(QSize(size, size)), expected);
+            const QImage normal = icon.pixmap(size, size).toImage();
+            QCOMPARE(normal.size(), expected);
+            QVERIFY2(HasPaint(normal), qPrintable(item->objectName()));
+            const QImage disabled = icon.pixmap(QSize(size, size), QIcon::Disabled).toImage();
+            QCOMPARE(disabled.size(), expected);
+            QVERIFY(disabled != normal);
+        }
+    }
+    QCOMPARE(withIcons, 7);
 }
 
 void MainFrameTest::recentFilesKeepTheNewestFour()

@@ -127,6 +127,7 @@ private slots:
     void barsAreOffAtTheFirstStartAndKeptOnceSwitched();
     void ctrlLShowsTheListWithTheFocusInTheFilter();
     void listAndFormShareOneCurrentString();
+    void listShownLateHasWhatHappenedBefore();
     void choosingARowAsksAboutUnappliedTextAndCancelKeepsTheRow_data();
     void choosingARowAsksAboutUnappliedTextAndCancelKeepsTheRow();
     void listKeepsItsOwnKeys();
@@ -252,6 +253,26 @@ void StringListTest::listAndFormShareOneCurrentString()
     QCOMPARE(window.SelectedRow(), std::optional<int>(0));
     for (int row = 0; row < window.model().rowCount(); ++row)
         QVERIFY(!window.model().index(row, 0).data(CStringListModel::ChangedRole).toBool());
+}
+
+// The list is built when it is first shown: what the form did before, it
+// shows all the same.
+void StringListTest::listShownLateHasWhatHappenedBefore()
+{
+    Window window;
+    QTest::mouseClick(window.Find<QPushButton>("IDC_APPEND"), Qt::LeftButton);
+    QTest::mouseClick(window.Find<QPushButton>("IDC_BACK"), Qt::LeftButton);
+    QCOMPARE(window.Shown(), 5);
+    QCOMPARE(window.Find<QLineEdit>("IDC_FILTER"), nullptr);
+    window.ShowList();
+    QCOMPARE(window.SelectedRow(), std::optional<int>(5));
+    QVERIFY(window.model().index(6, 0).data(CStringListModel::ChangedRole).toBool());
+    QVERIFY(!window.model().index(5, 0).data(CStringListModel::ChangedRole).toBool());
+    QCOMPARE(window.dock().findChild<QLabel*>(QStringLiteral("IDC_FILTER_SUMMARY"))->text(),
+             QStringLiteral("7 of 7 strings"));
+    QTRY_VERIFY(window.dock().width() >= 300);
+    window.ChooseRow(6);
+    QCOMPARE(window.Shown(), 6);
 }
 
 void StringListTest::choosingARowAsksAboutUnappliedTextAndCancelKeepsTheRow_data()
