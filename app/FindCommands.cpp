@@ -18,17 +18,23 @@ CFindCommands::CFindCommands(QWidget& frame, CKavrinStrEditDoc& document, CKavri
     : QObject(&frame), m_frame(frame), m_form(form), m_statusFields(statusFields)
 {
     m_finder = new CStringFinder(document, form, this);
-    m_dialog = new CFindDialog(*m_finder, &frame);
     connect(m_finder, &CStringFinder::report, this, &CFindCommands::Report);
 }
 
 CFindCommands::~CFindCommands() = default;
 
+CFindDialog& CFindCommands::Dialog()
+{
+    if (!m_dialog)
+        m_dialog = new CFindDialog(*m_finder, &m_frame);
+    return *m_dialog;
+}
+
 void CFindCommands::Report(const QString& text)
 {
     if (text.isEmpty())
         return;
-    if (!m_statusFields.ShowReport(text) && !m_dialog->isVisible())
+    if (!m_statusFields.ShowReport(text) && !(m_dialog && m_dialog->isVisible()))
         AfxMessageBox(text, MB_OK, 0);
 }
 
@@ -37,7 +43,7 @@ void CFindCommands::OpenDialog(bool replace)
     // A selection on one line of the text box is what the user means to find.
     const QString selected = m_form.TextBox()->textCursor().selectedText();
     const bool oneLine = !selected.contains(QChar::ParagraphSeparator) && !selected.contains(u'\n');
-    m_dialog->Open(replace, oneLine ? selected : QString());
+    Dialog().Open(replace, oneLine ? selected : QString());
 }
 
 void CFindCommands::OnEditFind() { OpenDialog(false); }
@@ -46,7 +52,9 @@ void CFindCommands::OnEditReplace() { OpenDialog(true); }
 
 void CFindCommands::OnFindNext(bool backwards)
 {
-    m_dialog->UpdateFinder();
+    // Without a dialog yet, nothing has been asked for: the dialog opens.
+    if (m_dialog)
+        m_dialog->UpdateFinder();
     if (!m_finder->HasQuery()) {
         OpenDialog(false);
         return;

@@ -27,7 +27,8 @@ public:
     void OnFindNext(bool backwards);
     void OnGoToPair();
 
-    [[nodiscard]] CFindDialog& Dialog() const { return *m_dialog; }
+    // The find dialog, made the first time it is wanted (not at start-up).
+    [[nodiscard]] CFindDialog& Dialog();
 
 private:
     void OpenDialog(bool replace);
