@@ -11,7 +11,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
-#include <QVBoxLayout>
 
 namespace kavrin {
 
@@ -32,25 +31,13 @@ CCodePageChooser::CCodePageChooser(CMainFrame& frame, CKavrinStrEditDoc& documen
     m_status->setObjectName(QStringLiteral("ID_INDICATOR_CODE_PAGE"));
     statusBar.addPermanentWidget(m_status);
 
-    PutGuessBarAboveForm(frame);
+    m_guessBar = new CCodePageGuessBar(frame.centralWidget());
+    frame.AddBarAboveForm(m_guessBar);
     connect(m_guessBar, &CCodePageGuessBar::switchChosen, this, [this] {
         if (m_guess)
             Choose(*m_guess);
     });
     ShowChoice();
-}
-
-void CCodePageChooser::PutGuessBarAboveForm(CMainFrame& frame)
-{
-    auto* area = new QWidget(&frame);
-    area->setObjectName(QStringLiteral("FormArea"));
-    auto* layout = new QVBoxLayout(area);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    m_guessBar = new CCodePageGuessBar(area);
-    layout->addWidget(m_guessBar);
-    layout->addWidget(frame.takeCentralWidget(), 1);
-    frame.setCentralWidget(area);
 }
 
 QString CCodePageChooser::FilePath() const

@@ -40,7 +40,6 @@ public:
     [[nodiscard]] CCodePageGuessBar& GuessBar() const { return *m_guessBar; }
 
 private:
-    void PutGuessBarAboveForm(CMainFrame& frame);
     void ShowChoice();
     [[nodiscard]] QString FilePath() const;
 

@@ -9,7 +9,6 @@
 #include "KavrinStrEditView.h"
 #include "PrintCommands.h"
 #include "RecentFileList.h"
-#include "StringListDock.h"
 #include "StringListModel.h"
 #include "TextBoxKeys.h"
 #include "WindowBars.h"
@@ -25,6 +24,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <utility>
@@ -56,10 +56,19 @@ CMainFrame::CMainFrame(CKavrinStrEditDoc& document, CDocManager& docManager, CPr
     setWindowIcon(ProgramIcon());
     resize(kInitialWidth, kInitialHeight);
 
-    m_view = new CKavrinStrEditView(this);
+    // The form, with room above it for bars that come and go (the code page
+    // guess): the form is built in its place and never moves to another
+    // parent, which would make every control take its font and style again.
+    auto* formArea = new QWidget(this);
+    formArea->setObjectName(QStringLiteral("FormArea"));
+    m_formArea = new QVBoxLayout(formArea);
+    m_formArea->setContentsMargins(0, 0, 0, 0);
+    m_formArea->setSpacing(0);
+    m_view = new CKavrinStrEditView(formArea);
+    m_formArea->addWidget(m_view, 1);
     m_document.AddView(m_view);
     m_view->SetUndoHistory(&m_docManager.UndoHistory());
-    setCentralWidget(m_view);
+    setCentralWidget(formArea);
     m_bars = new CWindowBars(*this, m_document, *m_view);
     m_find = new CFindCommands(*this, m_document, *m_view, m_bars->StatusFields());
 
@@ -73,7 +82,7 @@ CMainFrame::CMainFrame(CKavrinStrEditDoc& document, CDocManager& docManager, CPr
         setWindowModified(modified);
         // As saved: no string is changed since the last save.
         if (!modified)
-            m_bars->ListDock().Model().ForgetChanges();
+            m_bars->ListModel().ForgetChanges();
     });
     // Text typed into the form and not applied counts as unsaved work.
     m_docManager.SetPendingInputHandler([this] { return m_view->SettleUnappliedText(); });
@@ -307,6 +316,8 @@ void CMainFrame::InitialUpdateFrame()
     if (isVisible())
         m_view->OnActivateView(true);
 }
+
+void CMainFrame::AddBarAboveForm(QWidget* bar) { m_formArea->insertWidget(0, bar); }
 
 void CMainFrame::RecalcLayoutToFit()
 {

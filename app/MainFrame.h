@@ -11,6 +11,7 @@
 class QAction;
 class QMenu;
 class QToolBar;
+class QVBoxLayout;
 
 namespace kavrin {
 
@@ -42,6 +43,8 @@ public:
     void SetApplicationCommands(const CCommandMap* commands) { m_appCommands = commands; }
 
     [[nodiscard]] CKavrinStrEditView* GetActiveView() const { return m_view; }
+    // A bar across the window above the form (the form keeps what is left).
+    void AddBarAboveForm(QWidget* bar);
     [[nodiscard]] QToolBar* ToolBar() const { return m_toolbar; }
     // The View menu, for the parts of the program that add to it.
     [[nodiscard]] QMenu* FileMenu() const { return m_fileMenu; }
@@ -91,6 +94,7 @@ private:
     CPrintCommands& m_printing;
     const CRecentFileList& m_recentFiles;
     CKavrinStrEditView* m_view = nullptr;
+    QVBoxLayout* m_formArea = nullptr; // the form, and the bars above it
     QToolBar* m_toolbar = nullptr;
     CWindowBars* m_bars = nullptr;
     CFindCommands* m_find = nullptr;

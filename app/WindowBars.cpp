@@ -3,6 +3,7 @@
 #include "FormStatusFields.h"
 #include "Profile.h"
 #include "StringListDock.h"
+#include "StringListModel.h"
 
 #include <QAction>
 #include <QEvent>
@@ -23,37 +24,46 @@ constexpr int kListWidth = 380;
 } // namespace
 
 CWindowBars::CWindowBars(QMainWindow& frame, CKavrinStrEditDoc& document, CKavrinStrEditView& form)
-    : QObject(&frame), m_frame(frame)
+    : QObject(&frame), m_frame(frame), m_form(form)
 {
-    m_dock = new CStringListDock(document, form, &frame);
-    m_dock->hide();
-    frame.addDockWidget(Qt::RightDockWidgetArea, m_dock);
-    m_dock->hide();
-    m_dock->installEventFilter(this);
+    m_model = new CStringListModel(document, this);
     // The window's one status bar, which View, Status Bar shows or hides.
     m_statusFields = new CFormStatusFields(document, form, *frame.statusBar());
-    connect(m_dock, &QDockWidget::dockLocationChanged, this, [this] {
-        if (!m_dock->isHidden())
-            Store();
-    });
 }
 
 CWindowBars::~CWindowBars() = default;
+
+CStringListDock& CWindowBars::ListDock()
+{
+    if (!m_dock) {
+        m_dock = new CStringListDock(*m_model, m_form, &m_frame);
+        m_dock->hide();
+        m_frame.addDockWidget(m_side, m_dock);
+        m_dock->hide();
+        m_dock->installEventFilter(this);
+        connect(m_dock, &QDockWidget::dockLocationChanged, this, [this] {
+            if (!m_dock->isHidden())
+                Store();
+        });
+    }
+    return *m_dock;
+}
+
+bool CWindowBars::ListShown() const { return m_dock && !m_dock->isHidden(); }
 
 void CWindowBars::SetAction(QAction* stringList)
 {
     m_listAction = stringList;
     m_listAction->setCheckable(true);
-    m_listAction->setChecked(!m_dock->isHidden());
+    m_listAction->setChecked(ListShown());
 }
 
 void CWindowBars::RestoreFromProfile()
 {
     const std::unique_ptr<QSettings> profile = OpenProfile();
-    const Qt::DockWidgetArea side =
-        profile->value(kListSideKey).toString() == kLeft ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea;
-    if (m_frame.dockWidgetArea(m_dock) != side)
-        m_frame.addDockWidget(side, m_dock);
+    m_side = profile->value(kListSideKey).toString() == kLeft ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea;
+    if (m_dock && m_frame.dockWidgetArea(m_dock) != m_side)
+        m_frame.addDockWidget(m_side, m_dock);
     if (profile->value(kListKey, false).toBool())
         ShowList(true);
 }
@@ -61,24 +71,25 @@ void CWindowBars::RestoreFromProfile()
 void CWindowBars::Store() const
 {
     const std::unique_ptr<QSettings> profile = OpenProfile();
-    profile->setValue(kListKey, !m_dock->isHidden());
-    profile->setValue(kListSideKey, m_frame.dockWidgetArea(m_dock) == Qt::LeftDockWidgetArea ? kLeft : kRight);
+    profile->setValue(kListKey, ListShown());
+    const Qt::DockWidgetArea side = m_dock ? m_frame.dockWidgetArea(m_dock) : m_side;
+    profile->setValue(kListSideKey, side == Qt::LeftDockWidgetArea ? kLeft : kRight);
     profile->sync();
 }
 
 void CWindowBars::ShowList(bool show)
 {
-    if (show == !m_dock->isHidden())
+    if (show == ListShown())
         return;
-    if (show && !m_dock->isFloating()) {
-        // Beside the form, not in its place: the frame grows by the list
-        // (whose size is known once it is shown: its body is built then).
-        m_dock->show();
-        const int width = std::max(kListWidth, m_dock->sizeHint().width());
+    CStringListDock& dock = ListDock();
+    if (show && !dock.isFloating()) {
+        // Beside the form, not in its place: the frame grows by the list.
+        const int width = std::max(kListWidth, dock.sizeHint().width());
+        dock.show();
         m_frame.resize(m_frame.width() + width, m_frame.height());
-        m_frame.resizeDocks({m_dock}, {width}, Qt::Horizontal);
+        m_frame.resizeDocks({&dock}, {width}, Qt::Horizontal);
     } else {
-        m_dock->setVisible(show);
+        dock.setVisible(show);
     }
     if (m_listAction)
         m_listAction->setChecked(show);
@@ -86,20 +97,25 @@ void CWindowBars::ShowList(bool show)
 
 void CWindowBars::OnViewStringList()
 {
-    ShowList(m_dock->isHidden());
+    ShowList(!ListShown());
     Store();
 }
 
 void CWindowBars::OnFocusFilter()
 {
-    if (m_dock->isHidden()) {
+    if (!ListShown()) {
         ShowList(true);
         Store();
     }
-    m_dock->FocusFilter();
+    ListDock().FocusFilter();
 }
 
-void CWindowBars::OnInitialUpdate() { m_dock->OnInitialUpdate(); }
+void CWindowBars::OnInitialUpdate()
+{
+    m_model->OnInitialUpdate();
+    if (m_dock)
+        m_dock->OnInitialUpdate();
+}
 
 bool CWindowBars::eventFilter(QObject* watched, QEvent* event)
 {

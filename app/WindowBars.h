@@ -11,20 +11,24 @@ class CFormStatusFields;
 class CKavrinStrEditDoc;
 class CKavrinStrEditView;
 class CStringListDock;
+class CStringListModel;
 
 // What stands around the form: the string list dock (View, String List;
 // Ctrl+L shows it with the focus in its filter) and the form's fields in the
 // window's status bar. The list is off at the first start, so that the window
 // opens as it always has; once the user switches it, the choice and the
 // list's side are kept in the profile. The frame grows by the list's width
-// when the list is shown beside the form.
+// when the list is shown beside the form. The dock is made the first time it
+// is wanted; its model follows the document from the start.
 class CWindowBars : public QObject {
     Q_OBJECT
 public:
     CWindowBars(QMainWindow& frame, CKavrinStrEditDoc& document, CKavrinStrEditView& form);
     ~CWindowBars() override;
 
-    [[nodiscard]] CStringListDock& ListDock() const { return *m_dock; }
+    // The dock, made (hidden) if it has not been wanted yet.
+    [[nodiscard]] CStringListDock& ListDock();
+    [[nodiscard]] CStringListModel& ListModel() const { return *m_model; }
     [[nodiscard]] CFormStatusFields& StatusFields() const { return *m_statusFields; }
 
     // The menu item's action, checked while the list is shown.
@@ -42,9 +46,13 @@ protected:
 private:
     void ShowList(bool show);
     void Store() const;
+    [[nodiscard]] bool ListShown() const;
 
     QMainWindow& m_frame;
-    CStringListDock* m_dock = nullptr;
+    CKavrinStrEditView& m_form;
+    CStringListModel* m_model = nullptr;
+    CStringListDock* m_dock = nullptr;              // none until first wanted
+    Qt::DockWidgetArea m_side = Qt::RightDockWidgetArea; // where it goes then
     CFormStatusFields* m_statusFields = nullptr;
     QAction* m_listAction = nullptr;
 };

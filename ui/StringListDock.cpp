@@ -51,27 +51,12 @@ protected:
 
 } // namespace
 
-CStringListDock::CStringListDock(CKavrinStrEditDoc& document, CKavrinStrEditView& form, QWidget* parent)
-    : QDockWidget(tr("String List"), parent), m_form(form)
+CStringListDock::CStringListDock(CStringListModel& model, CKavrinStrEditView& form, QWidget* parent)
+    : QDockWidget(tr("String List"), parent), m_form(form), m_model(&model)
 {
     setObjectName(QStringLiteral("IDD_STRING_LIST_DOCK"));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
-    m_model = new CStringListModel(document, this);
-    connect(&m_form, &CKavrinStrEditView::recordShown, this, [this](std::optional<std::uint32_t> position) {
-        m_shown = position;
-        SelectShown();
-    });
-    connect(m_model, &CStringListModel::rowsSettled, this, [this] {
-        SelectShown();
-        UpdateSummary();
-    });
-    m_shown = m_form.CurrentPosition();
-}
 
-void CStringListDock::BuildBody()
-{
-    if (m_list)
-        return;
     auto* body = new QWidget(this);
     m_filter = new QLineEdit(body);
     m_filter->setObjectName(QStringLiteral("IDC_FILTER"));
@@ -112,26 +97,22 @@ void CStringListDock::BuildBody()
     connect(m_matchCase, &QToolButton::toggled, this, &CStringListDock::ApplyFilter);
     connect(m_useRegex, &QToolButton::toggled, this, &CStringListDock::ApplyFilter);
     connect(m_list, &CStringListView::textBoxWanted, &m_form, &CKavrinStrEditView::FocusText);
+    connect(&m_form, &CKavrinStrEditView::recordShown, this, [this](std::optional<std::uint32_t> position) {
+        m_shown = position;
+        SelectShown();
+    });
+    connect(m_model, &CStringListModel::rowsSettled, this, [this] {
+        SelectShown();
+        UpdateSummary();
+    });
     connect(m_list->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { OnRowChosen(current); });
+    m_shown = m_form.CurrentPosition();
     SelectShown();
     UpdateSummary();
 }
 
 CStringListDock::~CStringListDock() = default;
-
-CStringListView& CStringListDock::List()
-{
-    BuildBody();
-    return *m_list;
-}
-
-void CStringListDock::setVisible(bool visible)
-{
-    if (visible)
-        BuildBody();
-    QDockWidget::setVisible(visible);
-}
 
 void CStringListDock::FocusFilter()
 {
@@ -143,7 +124,6 @@ void CStringListDock::FocusFilter()
 
 void CStringListDock::OnInitialUpdate()
 {
-    m_model->OnInitialUpdate();
     m_shown = m_form.CurrentPosition();
     SelectShown();
 }
@@ -154,16 +134,10 @@ void CStringListDock::ApplyFilter()
     UpdateSummary();
 }
 
-void CStringListDock::UpdateSummary()
-{
-    if (m_summary)
-        m_summary->setText(m_model->Summary());
-}
+void CStringListDock::UpdateSummary() { m_summary->setText(m_model->Summary()); }
 
 void CStringListDock::SelectShown()
 {
-    if (!m_list)
-        return;
     const std::optional<int> row = m_shown ? m_model->RowOf(*m_shown) : std::nullopt;
     QItemSelectionModel* selection = m_list->selectionModel();
     const QModelIndex current = row ? m_model->index(*row, 0) : QModelIndex();

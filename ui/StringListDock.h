@@ -11,7 +11,6 @@ class QToolButton;
 
 namespace kavrin {
 
-class CKavrinStrEditDoc;
 class CKavrinStrEditView;
 class CStringListModel;
 class CStringListView;
@@ -21,29 +20,22 @@ class CStringListView;
 // it. The list and the form share one current string: choosing a row shows
 // that string in the form (asking first about unapplied text, and keeping the
 // old row on Cancel), and whatever the form shows is the chosen row, or no
-// row when the filter hides it. The model follows the document from the
-// start (it knows what changed since the last save); the filter box and the
-// table are built the first time the list is shown, so that a start with
-// the list closed does not build them.
+// row when the filter hides it. The model is not the dock's own: it follows
+// the document from the start (it knows what changed since the last save),
+// while the dock is made only when the list is first wanted.
 class CStringListDock : public QDockWidget {
     Q_OBJECT
 public:
-    CStringListDock(CKavrinStrEditDoc& document, CKavrinStrEditView& form, QWidget* parent = nullptr);
+    CStringListDock(CStringListModel& model, CKavrinStrEditView& form, QWidget* parent = nullptr);
     ~CStringListDock() override;
 
-    [[nodiscard]] CStringListModel& Model() const { return *m_model; }
-    // The table, built if the list has not been shown yet.
-    [[nodiscard]] CStringListView& List();
+    [[nodiscard]] CStringListView& List() const { return *m_list; }
     // Shows the list and puts the focus in its filter box.
     void FocusFilter();
-    // After every New and Open.
+    // After every New and Open, once the model has read the new table.
     void OnInitialUpdate();
 
-    void setVisible(bool visible) override;
-
 private:
-    // The filter row, the table and the summary, once.
-    void BuildBody();
     void ApplyFilter();
     void UpdateSummary();
     // The form's string as the chosen row.
@@ -51,7 +43,7 @@ private:
     void OnRowChosen(const QModelIndex& current);
 
     CKavrinStrEditView& m_form;
-    CStringListModel* m_model = nullptr;
+    CStringListModel* m_model;
     CStringListView* m_list = nullptr;
     QLineEdit* m_filter = nullptr;
     QToolButton* m_matchCase = nullptr;

@@ -1,8 +1,14 @@
 #include "FileStamp.h"
 
 #include <fstream>
+#include <memory>
+#include <new>
 #include <vector>
 #include <sys/stat.h>
+
+// The implementation is compiled in here: no library to load at start-up.
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 namespace kavrin {
 
@@ -23,24 +29,26 @@ std::optional<Identity> IdentityOf(const std::filesystem::path& path)
                     static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
 }
 
-// FNV-1a over the bytes, read a block at a time: a large file is never held
-// twice in memory.
+// XXH3 over the bytes, read a block at a time: a large file is never held
+// twice in memory, and hashing keeps up with reading it from the cache (the
+// stamp of a file being opened is taken while the window is built, and the
+// window waits for it). The hash is only ever compared within one run.
 std::optional<std::uint64_t> HashOf(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    std::uint64_t hash = 0xcbf29ce484222325ULL;
-    std::vector<char> block(1 << 16);
+    const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), &XXH3_freeState);
+    if (!state || XXH3_64bits_reset(state.get()) != XXH_OK)
+        throw std::bad_alloc();
+    std::vector<char> block(1 << 20);
     while (in) {
         in.read(block.data(), static_cast<std::streamsize>(block.size()));
-        const auto got = static_cast<std::size_t>(in.gcount());
-        for (std::size_t i = 0; i < got; ++i)
-            hash = (hash ^ static_cast<unsigned char>(block[i])) * 0x100000001b3ULL;
+        static_cast<void>(XXH3_64bits_update(state.get(), block.data(), static_cast<std::size_t>(in.gcount())));
     }
     if (in.bad())
         return std::nullopt;
-    return hash;
+    return XXH3_64bits_digest(state.get());
 }
 
 } // namespace

@@ -78,7 +78,7 @@ public:
     CKavrinStrEditDoc& doc() { return harness.app().GetDocument(); }
     CKavrinStrEditView& form() { return *frame().GetActiveView(); }
     CStringListDock& dock() { return frame().Bars().ListDock(); }
-    CStringListModel& model() { return dock().Model(); }
+    CStringListModel& model() { return frame().Bars().ListModel(); }
     CStringListView& list() { return dock().List(); }
     QAction* statusBarSwitch() { return frame().findChild<QAction*>(QStringLiteral("ID_VIEW_STATUS_BAR")); }
     QPlainTextEdit* textBox() { return frame().findChild<QPlainTextEdit*>(QStringLiteral("IDC_STRING_TEXT")); }

@@ -97,6 +97,25 @@ TEST(FileStamp, TellsOtherBytesButNotATouchOrACopyOfTheSame)
     EXPECT_FALSE(ChangedSince(file, *stamp));
 }
 
+// Files larger than the blocks the hash reads: one byte anywhere is a change.
+TEST(FileStamp, TellsOneOtherByteInAFileOfManyBlocks)
+{
+    TempDir dir;
+    const std::filesystem::path file = dir / "large.str";
+    std::string bytes(3 * (1 << 20) + 17, 'a');
+    WriteBytes(file, bytes);
+    const std::optional<FileStamp> stamp = StampOf(file);
+    ASSERT_TRUE(stamp);
+    for (const std::size_t at : {std::size_t{0}, std::size_t{1} << 20, bytes.size() - 1}) {
+        std::string other = bytes;
+        other[at] = 'b';
+        WriteBytes(file, other);
+        EXPECT_TRUE(ChangedSince(file, *stamp)) << at;
+    }
+    WriteBytes(file, bytes);
+    EXPECT_FALSE(ChangedSince(file, *stamp));
+}
+
 TEST(Backup, NotCommittedLeavesTheOlderOneAndNothingElse)
 {
     TempDir dir;
