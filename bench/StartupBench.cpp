@@ -131,8 +131,10 @@ void RegisterStartups(const char* name, const StartupPrograms& programs, Start t
     })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
+        // A start takes tens of milliseconds and the machine's other work
+        // weighs on single starts: the figure is the median of fifteen means.
         ->Iterations(5)
-        ->Repetitions(5)
+        ->Repetitions(15)
         ->ReportAggregatesOnly(true);
 }
 
