@@ -4,7 +4,7 @@
 
 #include <QtGlobal>
 
-#include <utility>
+#include <initializer_list>
 
 // The resources are linked in from a static library; they register here.
 static void InitBundledResources() { Q_INIT_RESOURCE(kavrinstredit); }
@@ -15,9 +15,12 @@ namespace {
 // The bundled icon of that name in the sizes pre-rendered from its SVG
 // (res/icons/png, made by scripts/render-icons): the editor reads no SVG,
 // which would load the SVG icon engine at every start.
-QIcon BundledIcon(const QString& name, QList<int> sizes)
+QIcon BundledIcon(const QString& name, std::initializer_list<int> sides)
 {
-    return QIcon(new CBundledIconEngine(name, std::move(sizes)));
+    QList<QSize> sizes;
+    for (int side : sides)
+        sizes.append(QSize(side, side));
+    return QIcon(new CBundledIconEngine(QStringLiteral(":/icons/png/") + name + QStringLiteral("-%1.png"), sizes));
 }
 
 QIcon LargeBundledIcon(const QString& name) { return BundledIcon(name, {16, 24, 32, 48, 64, 128, 256}); }

@@ -25,26 +25,27 @@ QPixmap ReadPng(const QString& path)
 
 } // namespace
 
-CBundledIconEngine::CBundledIconEngine(QString name, QList<int> sizes)
-    : m_name(std::move(name)), m_sizes(std::move(sizes))
+CBundledIconEngine::CBundledIconEngine(QString pathPattern, QList<QSize> sizes)
+    : m_pathPattern(std::move(pathPattern)), m_sizes(std::move(sizes))
 {
 }
 
-int CBundledIconEngine::FileSizeFor(const QSize& pixels) const
+QSize CBundledIconEngine::FileSizeFor(const QSize& pixels) const
 {
-    const int wanted = std::min(pixels.width(), pixels.height());
-    const auto larger = std::find_if(m_sizes.begin(), m_sizes.end(), [&](int size) { return size >= wanted; });
-    return larger != m_sizes.end() ? *larger : m_sizes.last();
+    const auto area = [](const QSize& size) { return qint64{size.width()} * size.height(); };
+    const auto covering = std::find_if(m_sizes.begin(), m_sizes.end(),
+                                       [&](const QSize& size) { return area(size) >= area(pixels); });
+    return covering != m_sizes.end() ? *covering : m_sizes.last();
 }
 
 const QIcon& CBundledIconEngine::LoadedFor(const QSize& pixels)
 {
     if (m_sizes.isEmpty())
         return m_loaded;
-    const int size = FileSizeFor(pixels);
+    const QSize size = FileSizeFor(pixels);
     if (!m_read.contains(size)) {
         m_read.append(size);
-        const QPixmap image = ReadPng(QStringLiteral(":/icons/png/%1-%2.png").arg(m_name).arg(size));
+        const QPixmap image = ReadPng(m_pathPattern.arg(size.width()));
         if (!image.isNull())
             m_loaded.addPixmap(image);
     }
@@ -59,11 +60,13 @@ void CBundledIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode
 
 QSize CBundledIconEngine::actualSize(const QSize& size, QIcon::Mode, QIcon::State)
 {
-    // Square files, scaled down to fit but never up: known without reading one.
+    // The file's size, scaled down to fit but never up: known without reading it.
     if (m_sizes.isEmpty())
         return {};
-    const int side = std::min({size.width(), size.height(), FileSizeFor(size)});
-    return {side, side};
+    QSize actual = FileSizeFor(size);
+    if (actual.width() > size.width() || actual.height() > size.height())
+        actual.scale(size, Qt::KeepAspectRatio);
+    return actual;
 }
 
 QPixmap CBundledIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state)
@@ -75,11 +78,7 @@ QPixmap CBundledIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::S
 QList<QSize> CBundledIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state)
 {
     // The files are the normal, "off" images; the other modes are made from them.
-    QList<QSize> sizes;
-    if (mode == QIcon::Normal && state == QIcon::Off)
-        for (int size : m_sizes)
-            sizes.append(QSize(size, size));
-    return sizes;
+    return mode == QIcon::Normal && state == QIcon::Off ? m_sizes : QList<QSize>();
 }
 
 } // namespace kavrin

@@ -7,6 +7,7 @@
 #include "CommandLineInfo.h"
 #include "DesktopRegistration.h"
 #include "DocManager.h"
+#include "ExtensionIconStyle.h"
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
 #include "MainFrame.h"
@@ -74,6 +75,7 @@ const DocTemplateStrings& CKavrinStrEditApp::Strings()
 CKavrinStrEditApp::CKavrinStrEditApp()
 {
     LoadBundledResources();
+    CExtensionIconStyle::UseForApplication();
     QApplication::setWindowIcon(ProgramIcon());
     m_recentFiles = std::make_unique<CRecentFileList>(CRecentFileList::kDefaultSize);
     m_document = std::make_unique<CKavrinStrEditDoc>();

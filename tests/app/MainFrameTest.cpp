@@ -26,6 +26,9 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QProxyStyle>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -115,6 +118,7 @@ private slots:
     void toolbarToggles_data();
     void toolbarToggles();
     void toolbarIconsDrawAtEverySize();
+    void extensionArrowsKeepTheStylesPictures();
     void recentFilesKeepTheNewestFour();
     void recentFileThatIsGoneLeavesTheList();
     void askToSave_data();
@@ -379,6 +383,37 @@ void MainFrameTest::toolbarIconsDrawAtEverySize()
         }
     }
     QCOMPARE(withIcons, 7);
+}
+
+// The menu bar's and the toolbar's extension arrows are read without
+// probing, and are still the pictures of the style.
+void MainFrameTest::extensionArrowsKeepTheStylesPictures()
+{
+    AppHarness harness;
+    QVERIFY(harness.Start());
+    auto* style = qobject_cast<QProxyStyle*>(QApplication::style());
+    QVERIFY(style);
+    QCOMPARE(style->baseStyle()->name(), QStringLiteral("fusion"));
+    QStyle* fusion = QStyleFactory::create(QStringLiteral("fusion"));
+    const std::pair<QStyle::StandardPixmap, QList<int>> arrows[] = {
+        {QStyle::SP_ToolBarHorizontalExtensionButton, {5, 8, 12, 16, 20, 32, 40}},
+        {QStyle::SP_ToolBarVerticalExtensionButton, {5, 8, 12, 16, 20, 32, 40}}};
+    for (const auto& [which, sizes] : arrows) {
+        const QIcon ours = style->standardIcon(which);
+        const QIcon theirs = fusion->standardIcon(which);
+        for (int size : sizes) {
+            const QImage mine = ours.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+            QVERIFY(HasPaint(mine));
+            QCOMPARE(mine, theirs.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32));
+        }
+        for (const QSize asked : {QSize(64, 64), QSize(12, 30), QSize(30, 12), QSize(3, 3)})
+            QCOMPARE(ours.actualSize(asked), theirs.actualSize(asked));
+    }
+    delete fusion;
+    // Where they are used: the window's own buttons carry them.
+    auto* menuExtension = harness.frame().menuBar()->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+    QVERIFY(menuExtension);
+    QVERIFY(HasPaint(menuExtension->icon().pixmap(16, 16).toImage()));
 }
 
 void MainFrameTest::recentFilesKeepTheNewestFour()
