@@ -31,7 +31,15 @@ CWindowBars::CWindowBars(QMainWindow& frame, CKavrinStrEditDoc& document, CKavri
     m_statusFields = new CFormStatusFields(document, form, *frame.statusBar());
 }
 
-CWindowBars::~CWindowBars() = default;
+// The dock shows the model: it goes first (the frame would delete it only
+// after this, with the model already gone).
+CWindowBars::~CWindowBars()
+{
+    if (m_dock) {
+        m_dock->removeEventFilter(this);
+        delete m_dock;
+    }
+}
 
 CStringListDock& CWindowBars::ListDock()
 {

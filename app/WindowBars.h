@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QAction;
 class QMainWindow;
@@ -51,7 +52,7 @@ private:
     QMainWindow& m_frame;
     CKavrinStrEditView& m_form;
     CStringListModel* m_model = nullptr;
-    CStringListDock* m_dock = nullptr;              // none until first wanted
+    QPointer<CStringListDock> m_dock;               // none until first wanted
     Qt::DockWidgetArea m_side = Qt::RightDockWidgetArea; // where it goes then
     CFormStatusFields* m_statusFields = nullptr;
     QAction* m_listAction = nullptr;
