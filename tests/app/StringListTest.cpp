@@ -13,6 +13,7 @@
 #include "KavrinStrEditView.h"
 #include "MainFrame.h"
 #include "Profile.h"
+#include "Records.h"
 #include "StrFile.h"
 #include "StringListDock.h"
 #include "StringListModel.h"
@@ -35,14 +36,10 @@
 
 using namespace kavrin;
 using kavrin::test::AppHarness;
+using kavrin::test::Rec;
 using kavrin::test::TempDir;
 
 namespace {
-
-StringRecord Rec(std::uint16_t arrayId, std::uint16_t stringIndex, const char* text)
-{
-    return MakeRecord(arrayId, stringIndex, text);
-}
 
 // Two game strings, then four added strings.
 std::vector<StringRecord> Strings()

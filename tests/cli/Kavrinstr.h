@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KavrinStrEditDoc.h"
+#include "Records.h"
 #include "RunProgram.h"
 #include "TestFiles.h"
 
@@ -11,10 +12,7 @@
 
 namespace kavrin {
 
-inline StringRecord Rec(std::uint16_t arrayId, std::uint16_t stringIndex, const std::string& text)
-{
-    return MakeRecord(arrayId, stringIndex, text);
-}
+using test::Rec;
 
 // Runs the built kavrinstr on files in a folder of its own.
 class Kavrinstr : public testing::Test {

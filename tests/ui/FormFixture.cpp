@@ -146,11 +146,6 @@ void Form::Navigate(const QString& clicks)
         Click(click == u'N' ? "IDC_NEXT" : click == u'B' ? "IDC_BACK" : "IDC_GOTO");
 }
 
-StringRecord Rec(std::uint16_t arrayId, std::uint16_t stringIndex, const char* text)
-{
-    return MakeRecord(arrayId, stringIndex, text);
-}
-
 std::vector<StringRecord> Table(std::size_t gameStrings, std::size_t addedStrings)
 {
     std::vector<StringRecord> records;

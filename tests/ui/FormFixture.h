@@ -5,6 +5,7 @@
 #include "SavePrompt.h"
 #include "StringTextEdit.h"
 #include "TestFiles.h"
+#include "Records.h"
 #include "StringRecord.h"
 #include "UndoHistory.h"
 
@@ -67,7 +68,6 @@ public:
     QLineEdit* indexBox = nullptr;
 };
 
-StringRecord Rec(std::uint16_t arrayId, std::uint16_t stringIndex, const char* text = "");
 // Game strings first, then added strings numbered along the sequence from its
 // start; the text of each is its position.
 std::vector<StringRecord> Table(std::size_t gameStrings, std::size_t addedStrings);
