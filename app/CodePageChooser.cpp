@@ -7,6 +7,7 @@
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
 #include "MainFrame.h"
+#include "PathText.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -42,7 +43,7 @@ CCodePageChooser::CCodePageChooser(CMainFrame& frame, CKavrinStrEditDoc& documen
 
 QString CCodePageChooser::FilePath() const
 {
-    return QString::fromStdU16String(m_document.GetPathName().u16string());
+    return FromPath(m_document.GetPathName());
 }
 
 void CCodePageChooser::OnDocumentReady()

@@ -7,6 +7,7 @@
 #include "FindCommands.h"
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
+#include "PathText.h"
 #include "PrintCommands.h"
 #include "RecentFileList.h"
 #include "StringListModel.h"
@@ -330,7 +331,7 @@ void CMainFrame::RecalcLayoutToFit()
 void CMainFrame::OnUpdateFrameTitle()
 {
     setWindowTitle(m_docManager.DocumentTitle() + QStringLiteral("[*] - KavrinStrEdit"));
-    setWindowFilePath(QString::fromStdU16String(m_document.GetPathName().u16string()));
+    setWindowFilePath(FromPath(m_document.GetPathName()));
     setWindowModified(m_document.IsModified());
     UpdateRecentFileMenu();
 }

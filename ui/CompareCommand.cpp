@@ -4,6 +4,7 @@
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
 #include "MessageBox.h"
+#include "PathText.h"
 #include "TableEditCommand.h"
 #include "TableEdits.h"
 
@@ -21,7 +22,7 @@ void OnFileCompare(QWidget* parent, const DocumentFileType& type, CKavrinStrEdit
     if (path.isEmpty())
         return;
     CKavrinStrEditDoc other;
-    if (const Result read = other.OnOpenDocument(std::filesystem::path(path.toStdU16String())); !read) {
+    if (const Result read = other.OnOpenDocument(ToPath(path)); !read) {
         AfxMessageBox(QString::fromStdString(read.message()));
         return;
     }

@@ -10,6 +10,7 @@
 #include "KavrinStrEditView.h"
 #include "MessageBox.h"
 #include "ModalDialog.h"
+#include "PathText.h"
 #include "StringKey.h"
 #include "TableEdits.h"
 #include "TextBatchCommand.h"
@@ -26,7 +27,6 @@ namespace kavrin {
 
 namespace {
 
-std::filesystem::path ToPath(const QString& path) { return std::filesystem::path(path.toStdString()); }
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 

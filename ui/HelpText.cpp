@@ -2,6 +2,7 @@
 
 #include "File.h"
 #include "FormText.h"
+#include "PathText.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +17,6 @@ namespace {
 
 const char* const HELP_DATA_DIR = "kavrinstredit";
 
-std::filesystem::path ToPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 
 bool IsRegularFile(const std::filesystem::path& path)
 {

@@ -2,6 +2,7 @@
 
 #include "Document.h"
 #include "MessageBox.h"
+#include "PathText.h"
 #include "RecentFileList.h"
 #include "SavePrompt.h"
 
@@ -15,8 +16,6 @@
 namespace kavrin {
 
 namespace {
-std::filesystem::path ToPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
-QString FromPath(const std::filesystem::path& path) { return QString::fromStdU16String(path.u16string()); }
 
 // What an open or a save that went ahead has to tell the user.
 void ShowWarning(const Result& result)

@@ -1,5 +1,6 @@
 #include "OutsideChanges.h"
 
+#include "PathText.h"
 #include "SavePrompt.h"
 
 #include <QApplication>
@@ -11,7 +12,6 @@
 namespace kavrin {
 
 namespace {
-std::filesystem::path ToPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 // A program that replaces a file writes a new one and renames it over the
 // old; between the two the name can be missing for a moment.
 constexpr int kWatchAgainDelayMs = 200;

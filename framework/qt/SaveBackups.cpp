@@ -1,6 +1,7 @@
 #include "SaveBackups.h"
 
 #include "Backup.h"
+#include "PathText.h"
 #include "Profile.h"
 #include "SavePrompt.h"
 
@@ -13,7 +14,6 @@ namespace kavrin {
 namespace {
 const QString kEnabledKey = QStringLiteral("Settings/KeepBackups");
 
-std::filesystem::path ToPath(const QString& path) { return std::filesystem::path(path.toStdU16String()); }
 } // namespace
 
 bool CSaveBackups::Enabled() { return OpenProfile()->value(kEnabledKey, true).toBool(); }
@@ -25,7 +25,7 @@ bool CSaveBackups::BeforeSave(const QString& path, QWidget* window, CBackup& bac
     if (!Enabled())
         return true;
     // The backup of the file replaced, whichever link the save goes through.
-    const QString key = QString::fromStdU16String(BackupPathOf(ToPath(path)).u16string());
+    const QString key = FromPath(BackupPathOf(ToPath(path)));
     if (m_done.contains(key))
         return true;
     const Result made = backup.Prepare(ToPath(path));
@@ -40,7 +40,7 @@ bool CSaveBackups::BeforeSave(const QString& path, QWidget* window, CBackup& bac
 Result CSaveBackups::AfterSave(const QString& path, CBackup& backup)
 {
     if (Enabled())
-        m_done.insert(QString::fromStdU16String(BackupPathOf(ToPath(path)).u16string()));
+        m_done.insert(FromPath(BackupPathOf(ToPath(path))));
     return backup.Commit();
 }
 
