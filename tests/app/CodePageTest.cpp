@@ -25,13 +25,12 @@
 
 using namespace kavrin;
 using kavrin::test::AppHarness;
+using kavrin::test::Path;
 using kavrin::test::ReadBytes;
 using kavrin::test::TempDir;
 using kavrin::test::WriteBytes;
 
 namespace {
-
-QString Path(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 std::string In(int codePage, const char* utf8)
 {

@@ -25,10 +25,10 @@
 
 using namespace kavrin;
 using kavrin::test::AppHarness;
+using kavrin::test::Path;
 using kavrin::test::TempDir;
 
 namespace {
-QString Path(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 // The PDF's text, one string per line, or a null string when pdftotext is not installed.
 QString PdfText(const QString& pdf)

@@ -19,13 +19,13 @@
 
 using namespace kavrin;
 using kavrin::test::AppHarness;
+using kavrin::test::Path;
 using kavrin::test::TempDir;
 using Shell = CCommandLineInfo::Shell;
 
 Q_DECLARE_METATYPE(CCommandLineInfo::Shell)
 
 namespace {
-QString Path(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 // What the text box held at its first paint.
 class FirstTextBoxPaint : public QObject {
