@@ -121,21 +121,21 @@ void OnFileExport(QWidget* parent, const CKavrinStrEditDoc& doc, CKavrinStrEditV
     std::optional<ExchangeStart> start = StartExchange(CExchangeDialog::Kind::exportTexts, parent, doc, view);
     if (!start)
         return;
-    const ExchangeChoices* const choices = &start->choices;
-    const std::optional<exchange::Format> format = start->format;
+    const ExchangeChoices& choices = start->choices;
+    const exchange::Format format = start->format;
     const std::unique_ptr<CKavrinStrEditDoc>& original = start->original;
 
     exchange::ExportSettings settings;
-    settings.format = *format;
+    settings.format = format;
     settings.projectId = doc.GetPathName().empty() ? std::string("Untitled") : doc.GetPathName().filename().string();
-    settings.sourceLanguage = choices->sourceLanguage.toStdString();
-    settings.targetLanguage = choices->targetLanguage.toStdString();
+    settings.sourceLanguage = choices.sourceLanguage.toStdString();
+    settings.targetLanguage = choices.targetLanguage.toStdString();
     const std::optional<exchange::CodedTable> source = Coded(original, doc);
     const exchange::ExportResult result =
         exchange::BuildExport({doc.Table(), doc.GetCodePage()}, source ? &*source : nullptr, settings);
-    const exchange::WrittenFile written = exchange::WriteCatalogue(*format, result.catalogue);
+    const exchange::WrittenFile written = exchange::WriteCatalogue(format, result.catalogue);
     const Result saved =
-        written.ok() ? WriteWholeFile(ToPath(choices->file), written.bytes) : Result::Error(written.error);
+        written.ok() ? WriteWholeFile(ToPath(choices.file), written.bytes) : Result::Error(written.error);
     if (!saved) {
         AfxMessageBox(Text(saved.message()));
         return;
@@ -149,16 +149,16 @@ void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CUndoHistory& history
     std::optional<ExchangeStart> start = StartExchange(CExchangeDialog::Kind::importTexts, parent, doc, view);
     if (!start)
         return;
-    const ExchangeChoices* const choices = &start->choices;
-    const std::optional<exchange::Format> format = start->format;
+    const ExchangeChoices& choices = start->choices;
+    const exchange::Format format = start->format;
     const std::unique_ptr<CKavrinStrEditDoc>& original = start->original;
     std::string bytes;
-    if (const Result read = ReadWholeFile(ToPath(choices->file), bytes); !read) {
+    if (const Result read = ReadWholeFile(ToPath(choices.file), bytes); !read) {
         AfxMessageBox(Text(read.message()));
         return;
     }
-    const std::string name = DisplayName(ToPath(choices->file));
-    const exchange::TranslationRead translation = exchange::ReadTranslation(*format, bytes, name);
+    const std::string name = DisplayName(ToPath(choices.file));
+    const exchange::TranslationRead translation = exchange::ReadTranslation(format, bytes, name);
     if (!translation.ok()) {
         AfxMessageBox(Text(translation.error));
         return;
@@ -166,7 +166,7 @@ void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CUndoHistory& history
     const std::optional<exchange::CodedTable> source = Coded(original, doc);
     exchange::ImportPlan plan = exchange::PlanImport({doc.Table(), doc.GetCodePage()}, translation.translation,
                                                      source ? &*source : nullptr,
-                                                     {choices->ignoreSource, choices->includeFuzzy});
+                                                     {choices.ignoreSource, choices.includeFuzzy});
     const QString summary = Text(exchange::ImportSummaryLine(plan));
     if (!plan.errors.empty() || !plan.warnings.empty()) {
         CImportErrorsDialog problems(summary, ProblemLines(plan, name, doc.Table()), plan.Imported() > 0,
