@@ -1,8 +1,6 @@
 #include "FileStamp.h"
 
 #include <fstream>
-#include <memory>
-#include <new>
 #include <vector>
 #include <sys/stat.h>
 
@@ -38,17 +36,17 @@ std::optional<std::uint64_t> HashOf(const std::filesystem::path& path)
     std::ifstream in(path, std::ios::binary);
     if (!in)
         return std::nullopt;
-    const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(), &XXH3_freeState);
-    if (!state || XXH3_64bits_reset(state.get()) != XXH_OK)
-        throw std::bad_alloc();
+    XXH3_state_t state; // the implementation is compiled in: its state can live here
+    XXH3_INITSTATE(&state);
+    static_cast<void>(XXH3_64bits_reset(&state));
     std::vector<char> block(1 << 20);
     while (in) {
         in.read(block.data(), static_cast<std::streamsize>(block.size()));
-        static_cast<void>(XXH3_64bits_update(state.get(), block.data(), static_cast<std::size_t>(in.gcount())));
+        static_cast<void>(XXH3_64bits_update(&state, block.data(), static_cast<std::size_t>(in.gcount())));
     }
     if (in.bad())
         return std::nullopt;
-    return XXH3_64bits_digest(state.get());
+    return XXH3_64bits_digest(&state);
 }
 
 } // namespace
