@@ -13,8 +13,6 @@ QIcon DocumentIcon();
 // The bundled icon of that name (a name of the freedesktop icon naming
 // scheme), used as it is: the start asks no icon theme for anything.
 QIcon ActionIcon(const QString& name);
-// The same, under the name earlier callers know it by.
-inline QIcon ThemeIcon(const QString& name) { return ActionIcon(name); }
 
 } // namespace kavrin
 
