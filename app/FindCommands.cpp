@@ -13,11 +13,11 @@
 
 namespace kavrin {
 
-CFindCommands::CFindCommands(QWidget& frame, CKavrinStrEditDoc& document, CKavrinStrEditView& form,
-                             CFormStatusFields& statusFields)
+CFindCommands::CFindCommands(QWidget& frame, CKavrinStrEditDoc& document, CTableHistory& history,
+                             CKavrinStrEditView& form, CFormStatusFields& statusFields)
     : QObject(&frame), m_frame(frame), m_form(form), m_statusFields(statusFields)
 {
-    m_finder = new CStringFinder(document, form, this);
+    m_finder = new CStringFinder(document, history, form, this);
     connect(m_finder, &CStringFinder::report, this, &CFindCommands::Report);
 }
 

@@ -11,6 +11,7 @@ class CFormStatusFields;
 class CKavrinStrEditDoc;
 class CKavrinStrEditView;
 class CStringFinder;
+class CTableHistory;
 
 // The window's Find, Replace, Find Next, Find Previous and Go To Pair. What
 // they find or do is told in the find dialog while it is open, in the status
@@ -18,7 +19,7 @@ class CStringFinder;
 class CFindCommands : public QObject {
     Q_OBJECT
 public:
-    CFindCommands(QWidget& frame, CKavrinStrEditDoc& document, CKavrinStrEditView& form,
+    CFindCommands(QWidget& frame, CKavrinStrEditDoc& document, CTableHistory& history, CKavrinStrEditView& form,
                   CFormStatusFields& statusFields);
     ~CFindCommands() override;
 

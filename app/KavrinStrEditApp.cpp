@@ -12,6 +12,7 @@
 #include "KavrinStrEditView.h"
 #include "MainFrame.h"
 #include "ModalDialog.h"
+#include "OpenStringFile.h"
 #include "PrintCommands.h"
 #include "ProgramInfo.h"
 #include "RecentFileList.h"
@@ -38,11 +39,6 @@ QString UserEntryPath() { return QStringLiteral("applications/%1.desktop").arg(Q
 QString UserMimePackagePath() { return QStringLiteral("mime/packages/%1.xml").arg(QLatin1String(kDesktopId)); }
 QString UserIconPath() { return QStringLiteral("icons/hicolor/scalable/apps/%1.svg").arg(QLatin1String(kDesktopId)); }
 const QString kTypeIconPath = QStringLiteral("icons/hicolor/scalable/mimetypes/application-x-kavrinstr.svg");
-// What builds from before the id wrote: a second menu entry and a second
-// definition of the type if they stayed.
-const QStringList kEarlierUserFiles = {QStringLiteral("applications/kavrinstredit.desktop"),
-                                       QStringLiteral("mime/packages/kavrinstredit.xml"),
-                                       QStringLiteral("icons/hicolor/scalable/apps/kavrinstredit.svg")};
 
 std::vector<DesktopFile> UserRegistration(const QString& program)
 {
@@ -66,6 +62,8 @@ void PrintLine(std::FILE* stream, const QString& text)
 }
 } // namespace
 
+CKavrinStrEditDoc& CKavrinStrEditApp::GetDocument() const { return m_file->Document(); }
+
 const DocTemplateStrings& CKavrinStrEditApp::Strings()
 {
     static const DocTemplateStrings strings;
@@ -78,10 +76,10 @@ CKavrinStrEditApp::CKavrinStrEditApp()
     CExtensionIconStyle::UseForApplication();
     QApplication::setWindowIcon(ProgramIcon());
     m_recentFiles = std::make_unique<CRecentFileList>(CRecentFileList::kDefaultSize);
-    m_document = std::make_unique<CKavrinStrEditDoc>();
+    m_file = std::make_unique<COpenStringFile>();
     m_printing = std::make_unique<CPrintCommands>();
     m_docManager = std::make_unique<CDocManager>(
-        *m_document, *m_recentFiles, DocumentFileType{Strings().filterName, Strings().filterExt});
+        *m_file, *m_recentFiles, DocumentFileType{Strings().filterName, Strings().filterExt});
 }
 
 CKavrinStrEditApp::~CKavrinStrEditApp()
@@ -112,7 +110,6 @@ QStringList CKavrinStrEditApp::RegisterShellFileTypes(QString program)
 {
     if (program.isEmpty())
         program = QCoreApplication::applicationFilePath();
-    RemoveFromDesktop(kEarlierUserFiles);
     if (InstalledForAllUsers(program, {UserEntryPath(), UserMimePackagePath()})) {
         // The desktop knows this program from the files installed with it. A
         // copy for the user, left by a start of another build, would stand
@@ -134,14 +131,14 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
         opening = std::async(std::launch::async, m_docManager->ReadingOf(info.m_strFileName));
     m_recentFiles->ReadList();
 
-    m_frame = std::make_unique<CMainFrame>(*m_document, *m_docManager, *m_printing, *m_recentFiles);
+    m_frame = std::make_unique<CMainFrame>(*m_file, *m_docManager, *m_printing, *m_recentFiles);
     BuildCommandMap();
     m_frame->SetApplicationCommands(&m_commands);
     m_docManager->SetParentWindow(m_frame.get());
     m_docManager->SetTitleChangedHandler([this] { m_frame->OnUpdateFrameTitle(); });
     m_statusBar = new CStatusBarSwitch(*m_frame, *m_frame->ViewMenu());
     new CBackupSwitch(*m_frame->FileMenu(), m_frame->Action(ID_FILE_SAVE_AS));
-    m_codePages = new CCodePageChooser(*m_frame, *m_document, *m_frame->ViewMenu(), *m_statusBar->StatusBar());
+    m_codePages = new CCodePageChooser(*m_frame, GetDocument(), *m_frame->ViewMenu(), *m_statusBar->StatusBar());
     m_docManager->SetSavedHandler([this](const QString& path) { m_codePages->OnDocumentSaved(path); });
     // The code page first, so that the form shows the file's texts in it.
     m_docManager->SetDocumentReadyHandler([this] {
@@ -188,7 +185,7 @@ bool CKavrinStrEditApp::ProcessShellCommand(const CCommandLineInfo& info, std::f
     case Shell::filePrint:
     case Shell::filePrintTo: {
         const bool printed = m_docManager->OpenDocumentFile(info.m_strFileName)
-                             && m_printing->PrintDirect(info.m_strPrinterName, *m_document,
+                             && m_printing->PrintDirect(info.m_strPrinterName, GetDocument(),
                                                         m_docManager->DocumentTitle());
         m_exitCode = printed ? 0 : 1;
         return false;

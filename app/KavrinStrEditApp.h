@@ -18,12 +18,14 @@ class CDocManager;
 class CCodePageChooser;
 class CKavrinStrEditDoc;
 class CMainFrame;
+class COpenStringFile;
 class CPrintCommands;
 class CRecentFileList;
 class CStatusBarSwitch;
 
-// The application: the one document, its frame and view, the profile with
-// the recent files, the desktop registration and the command line.
+// The application: the one open file (its document and undo history), its
+// frame and view, the profile with the recent files, the desktop
+// registration and the command line.
 class CKavrinStrEditApp {
 public:
     CKavrinStrEditApp();
@@ -41,7 +43,8 @@ public:
     void OnAppAbout();
 
     [[nodiscard]] CMainFrame* GetMainWnd() const { return m_frame.get(); }
-    [[nodiscard]] CKavrinStrEditDoc& GetDocument() const { return *m_document; }
+    [[nodiscard]] COpenStringFile& GetOpenFile() const { return *m_file; }
+    [[nodiscard]] CKavrinStrEditDoc& GetDocument() const;
     [[nodiscard]] CDocManager& GetDocManager() const { return *m_docManager; }
     [[nodiscard]] CRecentFileList& GetRecentFiles() const { return *m_recentFiles; }
     [[nodiscard]] CPrintCommands& GetPrintCommands() const { return *m_printing; }
@@ -70,7 +73,7 @@ private:
     bool ProcessShellCommand(const CCommandLineInfo& info, std::future<CDocument::SeparateRead> opening);
 
     std::unique_ptr<CRecentFileList> m_recentFiles;
-    std::unique_ptr<CKavrinStrEditDoc> m_document;
+    std::unique_ptr<COpenStringFile> m_file;
     std::unique_ptr<CPrintCommands> m_printing;
     std::unique_ptr<CDocManager> m_docManager;
     std::unique_ptr<CMainFrame> m_frame;

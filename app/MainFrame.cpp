@@ -7,6 +7,7 @@
 #include "FindCommands.h"
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
+#include "OpenStringFile.h"
 #include "PathText.h"
 #include "PrintCommands.h"
 #include "RecentFileList.h"
@@ -49,9 +50,10 @@ QString DroppedFile(const QMimeData* data)
 }
 } // namespace
 
-CMainFrame::CMainFrame(CKavrinStrEditDoc& document, CDocManager& docManager, CPrintCommands& printing,
+CMainFrame::CMainFrame(COpenStringFile& file, CDocManager& docManager, CPrintCommands& printing,
                        const CRecentFileList& recentFiles)
-    : m_document(document), m_docManager(docManager), m_printing(printing), m_recentFiles(recentFiles)
+    : m_file(file), m_document(file.Document()), m_docManager(docManager), m_printing(printing),
+      m_recentFiles(recentFiles)
 {
     setObjectName(QStringLiteral("CMainFrame"));
     setWindowIcon(ProgramIcon());
@@ -68,10 +70,10 @@ CMainFrame::CMainFrame(CKavrinStrEditDoc& document, CDocManager& docManager, CPr
     m_view = new CKavrinStrEditView(formArea);
     m_formArea->addWidget(m_view, 1);
     m_document.AddView(m_view);
-    m_view->SetUndoHistory(&m_docManager.UndoHistory());
+    m_view->SetUndoHistory(&m_file.History());
     setCentralWidget(formArea);
     m_bars = new CWindowBars(*this, m_document, *m_view);
-    m_find = new CFindCommands(*this, m_document, *m_view, m_bars->StatusFields());
+    m_find = new CFindCommands(*this, m_document, m_file.History(), *m_view, m_bars->StatusFields());
 
     CreateActions();
     CreateMenus();
@@ -79,12 +81,7 @@ CMainFrame::CMainFrame(CKavrinStrEditDoc& document, CDocManager& docManager, CPr
     BuildCommandMaps();
     setAcceptDrops(true);
 
-    m_document.SetModifiedObserver([this](bool modified) {
-        setWindowModified(modified);
-        // As saved: no string is changed since the last save.
-        if (!modified)
-            m_bars->ListModel().ForgetChanges();
-    });
+    m_document.SetModifiedObserver([this](bool modified) { setWindowModified(modified); });
     // Text typed into the form and not applied counts as unsaved work.
     m_docManager.SetPendingInputHandler([this] { return m_view->SettleUnappliedText(); });
     OnUpdateFrameTitle();
@@ -261,8 +258,8 @@ void CMainFrame::BuildCommandMaps()
                        [this] { m_printing.OnFilePrintPreview(this, m_document, m_docManager.DocumentTitle()); });
     m_viewCommands.Add(ID_FILE_EXPORT, [this] { OnFileExport(this, m_document, *m_view); });
     m_viewCommands.Add(ID_FILE_IMPORT,
-                       [this] { OnFileImport(this, m_document, m_docManager.UndoHistory(), *m_view); });
-    m_viewCommands.Add(ID_FILE_COMPARE, [this] { OnFileCompare(this, m_docManager.FileType(), m_document, *m_view); });
+                       [this] { OnFileImport(this, m_document, m_file.History(), *m_view); });
+    m_viewCommands.Add(ID_FILE_COMPARE, [this] { OnFileCompare(this, m_docManager.FileType(), m_file, *m_view); });
     m_viewCommands.Add(ID_NEXT_PANE, [] {});
     m_viewCommands.Add(ID_PREV_PANE, [] {});
 

@@ -19,6 +19,7 @@ class CDocManager;
 class CFindCommands;
 class CKavrinStrEditDoc;
 class CKavrinStrEditView;
+class COpenStringFile;
 class CPrintCommands;
 class CRecentFileList;
 class CWindowBars;
@@ -35,7 +36,7 @@ public:
     static constexpr int kInitialWidth = 600;
     static constexpr int kInitialHeight = 800;
 
-    CMainFrame(CKavrinStrEditDoc& document, CDocManager& docManager, CPrintCommands& printing,
+    CMainFrame(COpenStringFile& file, CDocManager& docManager, CPrintCommands& printing,
                const CRecentFileList& recentFiles);
     ~CMainFrame() override;
 
@@ -89,6 +90,7 @@ private:
     void OnViewToolbar();
     void UpdateUndoRedoTexts();
 
+    COpenStringFile& m_file;
     CKavrinStrEditDoc& m_document;
     CDocManager& m_docManager;
     CPrintCommands& m_printing;

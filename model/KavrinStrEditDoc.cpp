@@ -4,6 +4,9 @@
 #include "File.h"
 #include "StrFile.h"
 
+#include <algorithm>
+#include <variant>
+
 namespace kavrin {
 
 std::string TrailingBytesWarning(const std::filesystem::path& path, std::uint64_t bytes)
@@ -20,7 +23,8 @@ void CKavrinStrEditDoc::DeleteContents()
     m_table = CStringTable();
     m_nTrailingBytes = 0;
     m_nRawLineBreakAt.reset();
-    m_bLoaded = false;
+    m_loaded = false;
+    m_changeMarks.Reset(0);
     CDocument::DeleteContents();
 }
 
@@ -29,7 +33,7 @@ Result CKavrinStrEditDoc::OnSaveDocument(const std::filesystem::path& path)
     // The save command shows the views the table afresh once this succeeded.
     Result result = CDocument::OnSaveDocument(path);
     if (result)
-        m_bLoaded = true;
+        m_loaded = true;
     return result;
 }
 
@@ -43,7 +47,8 @@ void CKavrinStrEditDoc::AdoptContents(CDocument& other)
     m_table = std::move(read.m_table);
     m_nTrailingBytes = read.m_nTrailingBytes;
     m_nRawLineBreakAt = read.m_nRawLineBreakAt;
-    m_bLoaded = read.m_bLoaded;
+    m_loaded = read.m_loaded;
+    m_changeMarks.Reset(m_table.Count());
     read.DeleteContents();
 }
 
@@ -77,7 +82,8 @@ void CKavrinStrEditDoc::LoadTable(CStringTable table)
 {
     NotifyWillChange();
     m_table = std::move(table);
-    m_bLoaded = true;
+    m_loaded = true;
+    m_changeMarks.Reset(m_table.Count());
 }
 
 void CKavrinStrEditDoc::SetCodePage(CodePage page)
@@ -90,12 +96,36 @@ void CKavrinStrEditDoc::SetCodePage(CodePage page)
 
 TableEdit CKavrinStrEditDoc::Apply(TableEdit edit, CView* sender)
 {
+    const bool textBatch = std::holds_alternative<ReplaceTextsEdit>(edit);
+    m_changeMarks.Reserve(m_table.Count() + 1);
     NotifyWillChange();
     AppliedEdit applied = ApplyEdit(m_table, std::move(edit));
+    for (const TableChange& change : applied.changes)
+        m_changeMarks.Follow(change);
     SetModifiedFlag(true);
-    for (TableChange& change : applied.changes)
-        UpdateAllViews(sender, UpdateHint::change, &change);
+    const TableChanges changes{sender, std::move(applied.changes), textBatch};
+    for (CTableView* view : m_tableViews)
+        if (view != sender)
+            view->OnTableChanged(changes);
     return std::move(applied.inverse);
+}
+
+void CKavrinStrEditDoc::AddView(CTableView* view)
+{
+    CDocument::AddView(view);
+    m_tableViews.push_back(view);
+}
+
+void CKavrinStrEditDoc::RemoveView(CView* view)
+{
+    m_tableViews.erase(std::remove(m_tableViews.begin(), m_tableViews.end(), view), m_tableViews.end());
+    CDocument::RemoveView(view);
+}
+
+void CKavrinStrEditDoc::OnModifiedChanged(bool modified)
+{
+    if (!modified)
+        m_changeMarks.Reset(m_table.Count());
 }
 
 } // namespace kavrin

@@ -57,8 +57,8 @@ struct RemoveEdit {
 using TableEdit = std::variant<ReplaceTextEdit, ReplaceTextsEdit, InsertEdit, RemoveEdit>;
 
 // What an applied edit changed, in indexes of the table after it: what a view
-// needs to show the change. The document sends one to its views as the hint
-// object of UpdateHint::change.
+// needs to show the change. The document tells its views all of an edit's
+// changes at once (TableChanges).
 struct TableChange {
     enum class Kind { textReplaced, recordInserted, recordRemoved };
     Kind kind = Kind::textReplaced;

@@ -4,8 +4,8 @@
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
 #include "MessageBox.h"
+#include "OpenStringFile.h"
 #include "PathText.h"
-#include "TableEditCommand.h"
 #include "TableEdits.h"
 
 #include <QFileInfo>
@@ -14,8 +14,9 @@
 
 namespace kavrin {
 
-void OnFileCompare(QWidget* parent, const DocumentFileType& type, CKavrinStrEditDoc& doc, CKavrinStrEditView& view)
+void OnFileCompare(QWidget* parent, const DocumentFileType& type, COpenStringFile& file, CKavrinStrEditView& view)
 {
+    CKavrinStrEditDoc& doc = file.Document();
     if (!doc.m_bLoaded)
         return;
     const QString path = PromptForOpenFileName(parent, type);
@@ -32,18 +33,17 @@ void OnFileCompare(QWidget* parent, const DocumentFileType& type, CKavrinStrEdit
 
     CCompareDialog::Actions actions;
     actions.showString = [&view](std::size_t index) { view.ShowString(static_cast<std::uint32_t>(index)); };
-    actions.takeText = [&doc, &view](std::size_t index, const std::string& text) {
+    actions.takeText = [&file, &view](std::size_t index, const std::string& text) {
         // The form then shows the string that took the text: what it holds
         // unapplied is asked about first.
         if (!view.SettleBeforeShowingAnother())
             return;
-        PlannedEdit planned = PlanReplaceText(doc.Table(), index, text);
+        PlannedEdit planned = PlanReplaceText(file.Document().Table(), index, text);
         if (!planned) {
             AfxMessageBox(QString::fromStdString(planned.message()));
             return;
         }
-        view.PushEdit(
-            std::make_unique<CTableEditCommand>(doc, planned.TakeEdit(), QObject::tr("Take the Other Text"), nullptr));
+        file.History().Push(planned.TakeEdit(), QObject::tr("Take the Other Text"), nullptr);
     };
     auto* dialog = new CCompareDialog(doc, other.Table(), QFileInfo(path).fileName(), std::move(actions), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -74,7 +74,14 @@ CCompareDialog::CCompareDialog(CKavrinStrEditDoc& doc, CStringTable other, const
 
 CCompareDialog::~CCompareDialog() { m_doc.RemoveView(this); }
 
-void CCompareDialog::OnUpdate(CView*, UpdateHint, void*) { Fill(); }
+void CCompareDialog::OnUpdate(CView*, UpdateHint hint)
+{
+    // Whether a string changed since the save is not what the list shows.
+    if (hint != UpdateHint::asSaved)
+        Fill();
+}
+
+void CCompareDialog::OnTableChanged(const TableChanges&) { Fill(); }
 
 void CCompareDialog::Fill()
 {

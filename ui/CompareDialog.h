@@ -2,7 +2,7 @@
 
 #include "StringTable.h"
 #include "TableDiff.h"
-#include "View.h"
+#include "TableView.h"
 
 #include <QDialog>
 #include <QString>
@@ -23,7 +23,7 @@ class CKavrinStrEditDoc;
 // double click shows the string in the form; "Take the other text"
 // (IDC_TAKE_OTHER) gives a changed string the other file's text as an edit
 // of the table. The list follows every change of the table, an undo too.
-class CCompareDialog : public QDialog, public CView {
+class CCompareDialog : public QDialog, public CTableView {
     Q_OBJECT
 public:
     struct Actions {
@@ -36,7 +36,8 @@ public:
     ~CCompareDialog() override;
 
     [[nodiscard]] QTreeWidget* List() const { return m_list; }
-    void OnUpdate(CView* sender, UpdateHint hint, void* hintObject) override;
+    void OnUpdate(CView* sender, UpdateHint hint) override;
+    void OnTableChanged(const TableChanges& changes) override;
 
 private:
     void Fill();

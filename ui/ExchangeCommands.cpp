@@ -13,12 +13,10 @@
 #include "PathText.h"
 #include "StringKey.h"
 #include "TableEdits.h"
-#include "TextBatchCommand.h"
-#include "UndoHistory.h"
+#include "TableHistory.h"
 #include "WholeFile.h"
 
 #include <QObject>
-#include <QUndoStack>
 
 #include <filesystem>
 #include <memory>
@@ -144,7 +142,7 @@ void OnFileExport(QWidget* parent, const CKavrinStrEditDoc& doc, CKavrinStrEditV
                                                                 : u'\n' + Text(saved.warning())));
 }
 
-void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CUndoHistory& history, CKavrinStrEditView& view)
+void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CTableHistory& history, CKavrinStrEditView& view)
 {
     std::optional<ExchangeStart> start = StartExchange(CExchangeDialog::Kind::importTexts, parent, doc, view);
     if (!start)
@@ -183,7 +181,7 @@ void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CUndoHistory& history
         }
         const QString step = imported == 1 ? QObject::tr("Import (1 string)")
                                            : QObject::tr("Import (%1 strings)").arg(Text(exchange::GroupedCount(imported)));
-        history.Stack().push(new CTextBatchCommand(doc, view, planned.TakeEdit(), step));
+        history.Push(planned.TakeEdit(), step, nullptr);
     }
     AfxMessageBox(summary);
 }

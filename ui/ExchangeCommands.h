@@ -6,7 +6,7 @@ namespace kavrin {
 
 class CKavrinStrEditDoc;
 class CKavrinStrEditView;
-class CUndoHistory;
+class CTableHistory;
 
 // File, Export...: the table's strings to a translation file, with the
 // choices of kavrinstr export, once the form's unapplied text is settled;
@@ -17,6 +17,6 @@ void OnFileExport(QWidget* parent, const CKavrinStrEditDoc& doc, CKavrinStrEditV
 // the undo history ("Import (N strings)"). When entries are refused, or
 // worth a look, they are listed first; the user may then import the valid
 // texts or cancel. The summary ends in a message box.
-void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CUndoHistory& history, CKavrinStrEditView& view);
+void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CTableHistory& history, CKavrinStrEditView& view);
 
 } // namespace kavrin

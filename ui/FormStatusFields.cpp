@@ -45,7 +45,9 @@ CFormStatusFields::CFormStatusFields(CKavrinStrEditDoc& document, CKavrinStrEdit
 
 CFormStatusFields::~CFormStatusFields() { m_document.RemoveView(this); }
 
-void CFormStatusFields::OnUpdate(CView* /*sender*/, UpdateHint /*hint*/, void* /*hintObject*/)
+void CFormStatusFields::OnUpdate(CView* /*sender*/, UpdateHint /*hint*/) { RefreshSoon(); }
+
+void CFormStatusFields::OnTableChanged(const TableChanges& /*changes*/)
 {
     // An edit applied from the text box leaves the box as it is but its text
     // applied; the form has its say first.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "View.h"
+#include "TableView.h"
 
 #include <QObject>
 
@@ -18,13 +18,14 @@ class CKavrinStrEditView;
 // text; a message when typing meets the limit, and whatever a command reports
 // (ShowReport). They are permanent fields, so that a menu item passing over
 // the bar clears none of them.
-class CFormStatusFields : public QObject, public CView {
+class CFormStatusFields : public QObject, public CTableView {
     Q_OBJECT
 public:
     CFormStatusFields(CKavrinStrEditDoc& document, CKavrinStrEditView& form, QStatusBar& bar);
     ~CFormStatusFields() override;
 
-    void OnUpdate(CView* sender, UpdateHint hint, void* hintObject) override;
+    void OnUpdate(CView* sender, UpdateHint hint) override;
+    void OnTableChanged(const TableChanges& changes) override;
     // What a command did, shown for a while while the bar is shown; false
     // when the bar is hidden and nobody would see it.
     bool ShowReport(const QString& text);

@@ -9,10 +9,9 @@
 #include "RenumberingPreview.h"
 #include "SavePrompt.h"
 #include "StringTextEdit.h"
-#include "TableEditCommand.h"
 #include "TableEdits.h"
+#include "TableHistory.h"
 #include "TextBoxKeys.h"
-#include "UndoHistory.h"
 
 #include <QAction>
 #include <QEvent>
@@ -22,10 +21,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextCursor>
-#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 
 namespace kavrin {
@@ -214,19 +213,11 @@ void CKavrinStrEditView::OnTextBoxCommand(CommandId id)
     }
 }
 
-void CKavrinStrEditView::SetUndoHistory(CUndoHistory* history)
+void CKavrinStrEditView::SetUndoHistory(CTableHistory* history)
 {
     m_undoHistory = history;
     connect(history, &CUndoHistory::changed, this, &CKavrinStrEditView::undoRedoChanged);
     emit undoRedoChanged();
-}
-
-void CKavrinStrEditView::PushEdit(std::unique_ptr<QUndoCommand> command)
-{
-    if (m_undoHistory)
-        m_undoHistory->Stack().push(command.release());
-    else
-        command->redo();
 }
 
 CKavrinStrEditDoc* CKavrinStrEditView::GetDocument() const
@@ -253,7 +244,7 @@ bool CKavrinStrEditView::HasRecords() const { return IsLoaded() && !GetDocument(
 
 void CKavrinStrEditView::OnInitialUpdate()
 {
-    OnUpdate(nullptr, UpdateHint::everything, nullptr);
+    OnUpdate(nullptr, UpdateHint::everything);
     m_editText->SetLimitText(static_cast<int>(MAX_TEXT_LEN));
     m_editText->SetMargins(TEXT_LEFT_MARGIN, TEXT_RIGHT_MARGIN);
     m_btnInsert->setEnabled(false);
@@ -280,16 +271,15 @@ void CKavrinStrEditView::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-void CKavrinStrEditView::OnUpdate(CView* /*sender*/, UpdateHint hint, void* hintObject)
+void CKavrinStrEditView::OnUpdate(CView* /*sender*/, UpdateHint hint)
 {
-    if (hint == UpdateHint::change) {
-        ShowChange(*static_cast<const TableChange*>(hintObject));
-        return;
-    }
-    // The shown string stays; only its text reads anew. (Right after a read
-    // the shown position may lie beyond the new table: the initial update
-    // that follows shows it.)
-    if (hint == UpdateHint::textsDecodedAnew) {
+    switch (hint) {
+    case UpdateHint::everything: break;
+    case UpdateHint::asSaved: return; // the form shows no marks
+    case UpdateHint::textsDecodedAnew:
+        // The shown string stays; only its text reads anew. (Right after a
+        // read the shown position may lie beyond the new table: the initial
+        // update that follows shows it.)
         if (IsLoaded() && m_nCurrent < GetDocument()->m_nStringCount)
             ShowRecord(m_nCurrent);
         return;
@@ -311,8 +301,21 @@ void CKavrinStrEditView::OnUpdate(CView* /*sender*/, UpdateHint hint, void* hint
         m_nGroupFirst = static_cast<std::uint32_t>(*groupFirst);
 }
 
-// An edit that did not come from this form's own commands: the form shows the
-// string it touched (for a removal the one now in its place), in the new range.
+void CKavrinStrEditView::OnTableChanged(const TableChanges& changes)
+{
+    if (!changes.textBatch) {
+        if (!changes.changes.empty())
+            ShowChange(changes.changes.back());
+        return;
+    }
+    // A batch changes texts only: the form stays on its string and shows its
+    // text as the batch left it, once, however many strings it touched.
+    if (HasRecords() && m_nCurrent < GetDocument()->m_nStringCount)
+        ShowCurrent();
+}
+
+// The form shows the string an edit touched (for a removal the one now in its
+// place), in the new range.
 void CKavrinStrEditView::ShowChange(const TableChange& change)
 {
     if (!HasRecords()) {
@@ -426,18 +429,19 @@ void CKavrinStrEditView::OnGoTo()
     ShowCurrent();
 }
 
-std::optional<std::string> CKavrinStrEditView::TakeText()
+bool CKavrinStrEditView::TakeText()
 {
     EncodeResult encoded = TextFromForm(m_editText->Text(), GetDocument()->GetCodePage());
     if (!encoded.ok()) {
         AfxMessageBox(QString::fromStdString(encoded.error), MB_OK, 0);
-        return std::nullopt;
+        return false;
     }
     QTextCursor cursor = m_editText->textCursor();
     cursor.clearSelection();
     m_editText->setTextCursor(cursor);
     m_editText->ensureCursorVisible();
-    return std::move(encoded.bytes);
+    GetDocument()->m_pScratch = std::move(encoded.bytes);
+    return true;
 }
 
 bool CKavrinStrEditView::Refused(const EditResult& result)
@@ -448,9 +452,11 @@ bool CKavrinStrEditView::Refused(const EditResult& result)
     return true;
 }
 
-std::optional<std::size_t> CKavrinStrEditView::MakeEdit(EditKind kind, std::size_t cur, const std::string& text)
+std::optional<std::size_t> CKavrinStrEditView::MakeEdit(EditKind kind, std::size_t cur)
 {
+    assert(m_undoHistory);
     CKavrinStrEditDoc& doc = *GetDocument();
+    const std::string_view text = kind == EditKind::remove ? std::string_view() : std::string_view(doc.m_pScratch);
     PlannedEdit planned = PlanEdit(doc.Table(), kind, cur, text);
     if (Refused(planned) || !m_renumbering->Confirm(doc.Table(), planned.edit(), window()))
         return std::nullopt;
@@ -459,10 +465,7 @@ std::optional<std::size_t> CKavrinStrEditView::MakeEdit(EditKind kind, std::size
     // The form shows its own edits itself, by the rules of each command, so
     // it is the one view the document does not tell; an undo or redo of the
     // edit later tells every view.
-    if (m_undoHistory)
-        m_undoHistory->Stack().push(new CTableEditCommand(doc, planned.TakeEdit(), EditName(kind), this));
-    else
-        doc.Apply(planned.TakeEdit(), this);
+    m_undoHistory->Push(planned.TakeEdit(), EditName(kind), this);
     return planned.index();
 }
 
@@ -498,8 +501,7 @@ bool CKavrinStrEditView::ApplyText()
     CKavrinStrEditDoc& doc = *GetDocument();
     if (Refused(CheckReplaceText(doc.Table(), m_nCurrent)))
         return false;
-    const std::optional<std::string> text = TakeText();
-    return text && MakeEdit(EditKind::replaceText, m_nCurrent, *text);
+    return TakeText() && MakeEdit(EditKind::replaceText, m_nCurrent);
 }
 
 bool CKavrinStrEditView::SettleUnappliedText()
@@ -568,8 +570,7 @@ void CKavrinStrEditView::OnInsert()
     CKavrinStrEditDoc& doc = *GetDocument();
     if (Refused(CheckInsertString(doc.Table(), m_nCurrent)))
         return;
-    const std::optional<std::string> text = TakeText();
-    if (!text || !MakeEdit(EditKind::insert, m_nCurrent, *text))
+    if (!TakeText() || !MakeEdit(EditKind::insert, m_nCurrent))
         return;
     // The spin is left where it is: normally on the new record.
     ShowAfterEdit(std::nullopt);
@@ -584,34 +585,36 @@ void CKavrinStrEditView::OnAppend()
     // simply goes to the end.
     const std::size_t cur = HasRecords() ? m_nCurrent : doc.m_records.size();
     const bool toGroup = HasRecords() && doc.m_records[cur].nArrayId == GROUP_ARRAY_ID;
-    if (Refused(CheckAppendString(doc.Table(), cur)))
+    if (Refused(CheckAppendString(doc.Table(), cur)) || !TakeText())
         return;
-    const std::optional<std::string> text = TakeText();
-    if (!text)
-        return;
-    const std::optional<std::size_t> edited = MakeEdit(EditKind::append, cur, *text);
+    if (toGroup) {
+        // The group search afresh: the start and the end of the first run.
+        const std::optional<std::size_t> first = FindGroupStart(doc.Table());
+        const std::optional<std::size_t> last = first ? FindGroupEnd(doc.Table(), *first) : std::nullopt;
+        assert(first && last);
+        m_nGroupFirst = static_cast<std::uint32_t>(*first);
+        m_nGroupLast = static_cast<std::uint32_t>(*last);
+    }
+    const std::optional<std::size_t> edited = MakeEdit(toGroup ? EditKind::appendToGroup : EditKind::append, cur);
     if (!edited)
         return;
-    const auto shown = static_cast<std::uint32_t>(*edited);
-    if (toGroup) {
-        m_nGroupFirst = FindGroupStart(doc.Table());
-        m_nGroupLast = shown - 1;
-    }
-    ShowAfterEdit(shown);
+    // A group append puts the new string right behind the run.
+    assert(!toGroup || *edited == *m_nGroupLast + std::size_t{1});
+    ShowAfterEdit(static_cast<std::uint32_t>(*edited));
 }
 
 void CKavrinStrEditView::OnRemove()
 {
     if (!HasRecords())
         return;
-    if (!MakeEdit(EditKind::remove, m_nCurrent, {}))
+    if (!MakeEdit(EditKind::remove, m_nCurrent))
         return;
     // The spin is left where it is: the record that followed the removed one,
     // or the new last record when the last one went.
     ShowAfterEdit(std::nullopt);
 }
 
-bool CKavrinStrEditView::CanUndoTable() const { return m_undoHistory && m_undoHistory->Stack().canUndo(); }
+bool CKavrinStrEditView::CanUndoTable() const { return m_undoHistory && m_undoHistory->CanUndo(); }
 
 bool CKavrinStrEditView::CanRedoTable() const
 {
@@ -619,21 +622,21 @@ bool CKavrinStrEditView::CanRedoTable() const
     // text typed since the last undo would be lost without a word, so the
     // redo waits until that typing is undone. Undo reaches the table only
     // then anyway.
-    return m_undoHistory && m_undoHistory->Stack().canRedo() && !m_editText->document()->isUndoAvailable();
+    return m_undoHistory && m_undoHistory->CanRedo() && !m_editText->document()->isUndoAvailable();
 }
 
 QString CKavrinStrEditView::UndoStep() const
 {
     if (m_editText->document()->isUndoAvailable())
         return tr("Typing");
-    return CanUndoTable() ? m_undoHistory->Stack().undoText() : QString();
+    return CanUndoTable() ? m_undoHistory->UndoText() : QString();
 }
 
 QString CKavrinStrEditView::RedoStep() const
 {
     if (m_editText->document()->isRedoAvailable())
         return tr("Typing");
-    return CanRedoTable() ? m_undoHistory->Stack().redoText() : QString();
+    return CanRedoTable() ? m_undoHistory->RedoText() : QString();
 }
 
 QString CKavrinStrEditView::UndoText() const { return MenuText(tr("&Undo"), UndoStep()); }
@@ -646,7 +649,7 @@ void CKavrinStrEditView::OnEditUndo()
     if (m_editText->document()->isUndoAvailable())
         m_editText->undo();
     else if (CanUndoTable())
-        m_undoHistory->Stack().undo();
+        m_undoHistory->Undo();
 }
 
 void CKavrinStrEditView::OnEditRedo()
@@ -654,7 +657,7 @@ void CKavrinStrEditView::OnEditRedo()
     if (m_editText->document()->isRedoAvailable())
         m_editText->redo();
     else if (CanRedoTable())
-        m_undoHistory->Stack().redo();
+        m_undoHistory->Redo();
 }
 
 void CKavrinStrEditView::OnEditCut() { m_editText->cut(); }

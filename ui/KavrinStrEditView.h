@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CommandIds.h"
-#include "View.h"
+#include "TableView.h"
 
 #include <QString>
 #include <QWidget>
@@ -12,13 +12,12 @@
 #include <string>
 
 class QLineEdit;
-class QUndoCommand;
 class QPushButton;
 
 namespace kavrin {
 
 class CKavrinStrEditDoc;
-class CUndoHistory;
+class CTableHistory;
 class EditResult;
 class CIndexSpinBox;
 class CRenumberingPreview;
@@ -29,7 +28,7 @@ struct TableChange;
 // The editor form: one string of the table at a time, its Array ID and String
 // Index, the position chooser and the edit buttons. Every control's object
 // name is its template id (IDC_STRING_TEXT, IDC_GOTO, ...).
-class CKavrinStrEditView : public QWidget, public CView {
+class CKavrinStrEditView : public QWidget, public CTableView {
     Q_OBJECT
 public:
     explicit CKavrinStrEditView(QWidget* parent = nullptr);
@@ -37,19 +36,19 @@ public:
 
     // The attached document; the shell attaches it with AddView before first use.
     CKavrinStrEditDoc* GetDocument() const;
-    // The document's undo history, which the form's edits go onto; without
-    // one they cannot be undone. Set once, before first use.
-    void SetUndoHistory(CUndoHistory* history);
-    // An edit made around the form (find and replace), carried out now as a
-    // step of the undo history.
-    void PushEdit(std::unique_ptr<QUndoCommand> command);
+    // The open file's undo history, which the form's edits go onto. Set
+    // once, before first use.
+    void SetUndoHistory(CTableHistory* history);
     // Called after every New and every successful Open.
     void OnInitialUpdate();
     // Called when the main window is activated or deactivated; the form also
     // calls it itself when its window's activation changes. Until a file is
     // read it puts the help text into the text box.
     void OnActivateView(bool activate);
-    void OnUpdate(CView* sender, UpdateHint hint, void* hintObject) override;
+    void OnUpdate(CView* sender, UpdateHint hint) override;
+    // An edit that did not come from the form's own commands: the form shows
+    // the string it touched, or, after a batch of texts, its own string anew.
+    void OnTableChanged(const TableChanges& changes) override;
     QSize sizeHint() const override;
 
     // True when a table is shown and the text box holds text that differs
@@ -128,14 +127,15 @@ private:
     void UpdateButtons();
     // Apply Changes needs a shown string, Append a table.
     void EnableEdits();
-    // The text box's text as code-page bytes, or none after telling the user
-    // which character cannot be stored.
-    [[nodiscard]] std::optional<std::string> TakeText();
+    // The text box's text as code-page bytes into the document's scratch
+    // text; false after telling the user which character cannot be stored.
+    [[nodiscard]] bool TakeText();
     // Shows a refused edit's message; true when it was refused.
     bool Refused(const EditResult& result);
-    // Plans the edit on the table and has the document apply it: the record
-    // to show, or none after showing the refusal.
-    std::optional<std::size_t> MakeEdit(EditKind kind, std::size_t cur, const std::string& text);
+    // Plans the edit on the table (with the scratch text where it stores
+    // one) and puts it on the undo history, which has the document apply it:
+    // the record to show, or none after showing the refusal.
+    std::optional<std::size_t> MakeEdit(EditKind kind, std::size_t cur);
     // After an edit that changed the number of strings: the spin's new range,
     // its position when given, and the record at the spin's position.
     void ShowAfterEdit(std::optional<std::uint32_t> spinPos);
@@ -155,14 +155,14 @@ private:
     QLineEdit* m_editArrayId = nullptr;
     CStringTextEdit* m_editText = nullptr;
     CIndexSpinBox* m_spinIndex = nullptr;
-    CUndoHistory* m_undoHistory = nullptr;
+    CTableHistory* m_undoHistory = nullptr;
     std::unique_ptr<CRenumberingPreview> m_renumbering; // what Insert and Remove would renumber
     QString m_szHelpText;          // read whole at every initial update that finds the file
     std::uint32_t m_nCurrent = 0;  // the position of the shown string
-    // The first string of the 0x2400 group, found at every update from the
-    // document, and the end of its first run after a group append. The group
-    // append itself finds the run afresh, so an Insert or Remove before the
-    // group cannot send it to the wrong place.
+    // The first string of the 0x2400 group and the last of its first run.
+    // The group search sets the start at every update from the document and
+    // afresh at each group append, with the run's end, so that an Insert or
+    // Remove before the group cannot send the append to the wrong place.
     std::optional<std::uint32_t> m_nGroupFirst;
     std::optional<std::uint32_t> m_nGroupLast;
     QString m_strArrayId;          // the shown identifiers, in unsigned decimal

@@ -5,10 +5,9 @@
 #include "MessageBox.h"
 #include "PairQuery.h"
 #include "RecordText.h"
-#include "TextBatchCommand.h"
 #include "StringTextEdit.h"
-#include "TableEditCommand.h"
 #include "TableEdits.h"
+#include "TableHistory.h"
 #include "TextSearch.h"
 
 #include <QLocale>
@@ -16,8 +15,9 @@
 
 namespace kavrin {
 
-CStringFinder::CStringFinder(CKavrinStrEditDoc& document, CKavrinStrEditView& form, QObject* parent)
-    : QObject(parent), m_document(document), m_form(form)
+CStringFinder::CStringFinder(CKavrinStrEditDoc& document, CTableHistory& history, CKavrinStrEditView& form,
+                             QObject* parent)
+    : QObject(parent), m_document(document), m_history(history), m_form(form)
 {
 }
 
@@ -118,7 +118,7 @@ void CStringFinder::Replace()
             return;
         }
         // The form is told as for any edit from elsewhere and shows the new text.
-        m_form.PushEdit(std::make_unique<CTableEditCommand>(m_document, planned.TakeEdit(), tr("Replace"), nullptr));
+        m_history.Push(planned.TakeEdit(), tr("Replace"), nullptr);
         const int after = cursor.selectionStart() + static_cast<int>(ShownOffset(replaced.bytes, replaced.bytes.size()));
         m_form.SelectText(after, 0);
     }
@@ -144,8 +144,7 @@ void CStringFinder::ReplaceAll()
                                 ? tr("1 string")
                                 : tr("%1 strings").arg(locale.toString(static_cast<qulonglong>(plan.strings)));
     if (plan.edit)
-        m_form.PushEdit(std::make_unique<CTextBatchCommand>(m_document, m_form, std::move(*plan.edit),
-                                                             tr("Replace All (%1)").arg(strings)));
+        m_history.Push(std::move(*plan.edit), tr("Replace All (%1)").arg(strings), nullptr);
     const QString occurrences =
         plan.occurrences == 1 ? tr("1 occurrence")
                               : tr("%1 occurrences").arg(locale.toString(static_cast<qulonglong>(plan.occurrences)));

@@ -11,6 +11,7 @@ namespace kavrin {
 
 class CKavrinStrEditDoc;
 class CKavrinStrEditView;
+class CTableHistory;
 
 // Find and replace over the stored texts of the table, and Go To Pair. Each
 // shows what it finds in the form as GoTo would, with the match selected in
@@ -19,7 +20,8 @@ class CKavrinStrEditView;
 class CStringFinder : public QObject {
     Q_OBJECT
 public:
-    CStringFinder(CKavrinStrEditDoc& document, CKavrinStrEditView& form, QObject* parent = nullptr);
+    CStringFinder(CKavrinStrEditDoc& document, CTableHistory& history, CKavrinStrEditView& form,
+                  QObject* parent = nullptr);
 
     void SetQuery(const QString& text, SearchOptions options);
     void SetReplacement(const QString& text) { m_strReplacement = text; }
@@ -52,6 +54,7 @@ private:
     void NotFound();
 
     CKavrinStrEditDoc& m_document;
+    CTableHistory& m_history;
     CKavrinStrEditView& m_form;
     CTextQuery m_query{QString(), {}, {}};
     QString m_strReplacement;

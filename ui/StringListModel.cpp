@@ -94,7 +94,7 @@ QVariant CStringListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount())
         return {};
     const std::uint32_t position = PositionAt(index.row());
-    if (position >= Count() || position >= m_changed.size())
+    if (position >= Count())
         return {}; // the table is being replaced; the rows follow at once
     const StringRecord& record = m_document.m_records[position];
     switch (role) {
@@ -112,7 +112,7 @@ QVariant CStringListModel::data(const QModelIndex& index, int role) const
     case Qt::FontRole: {
         // Added strings in italics, strings changed since the last save in bold.
         const bool added = !IsGameString(record);
-        const bool changed = m_changed[position];
+        const bool changed = m_document.ChangedSinceSave(position);
         if (!added && !changed)
             return {};
         QFont font;
@@ -121,10 +121,10 @@ QVariant CStringListModel::data(const QModelIndex& index, int role) const
         return font;
     }
     case Qt::ToolTipRole:
-        if (m_changed[position])
+        if (m_document.ChangedSinceSave(position))
             return tr("Changed since the last save");
         return {};
-    case ChangedRole: return bool(m_changed[position]);
+    case ChangedRole: return m_document.ChangedSinceSave(position);
     default: return {};
     }
 }
@@ -166,13 +166,6 @@ QString CStringListModel::Summary() const
     return tr("%1 of %2").arg(locale.toString(rowCount())).arg(total);
 }
 
-void CStringListModel::ForgetChanges()
-{
-    std::fill(m_changed.begin(), m_changed.end(), false);
-    if (rowCount() > 0)
-        RowsChanged(0, rowCount() - 1);
-}
-
 void CStringListModel::OnDocumentWillChange()
 {
     // The scan reads the table: it must stop before the table changes.
@@ -182,29 +175,40 @@ void CStringListModel::OnDocumentWillChange()
     }
 }
 
-void CStringListModel::OnUpdate(CView* /*sender*/, UpdateHint hint, void* hintObject)
+void CStringListModel::OnTableChanged(const TableChanges& changes)
 {
-    if (hint == UpdateHint::change) {
-        {
-            const ChangingRows changing(m_nChanging);
-            ShowChange(*static_cast<const TableChange*>(hintObject));
-        }
-        if (m_bRescanDue || m_scannedFilter.CountsOccurrences())
-            ScheduleRescan();
-        emit rowsSettled();
-        return;
+    {
+        const ChangingRows changing(m_nChanging);
+        if (changes.textBatch)
+            ShowTextChanges(changes);
+        else
+            for (const TableChange& change : changes.changes)
+                ShowChange(change);
     }
-    if (hint == UpdateHint::textsDecodedAnew) {
+    if (m_bRescanDue || m_scannedFilter.CountsOccurrences())
+        ScheduleRescan();
+    emit rowsSettled();
+}
+
+void CStringListModel::OnUpdate(CView* /*sender*/, UpdateHint hint)
+{
+    switch (hint) {
+    case UpdateHint::everything: break;
+    case UpdateHint::asSaved:
+        // No string is marked as changed any more.
+        if (rowCount() > 0)
+            RowsChanged(0, rowCount() - 1);
+        return;
+    case UpdateHint::textsDecodedAnew:
         // The same strings read otherwise: the filter's text is looked for
         // in the code page's bytes afresh; the marks stay.
         SetFilter(m_strFilter, m_filterOptions);
         return;
     }
-    // A table read or saved: every row afresh, nothing changed yet.
+    // A table read or saved: every row afresh.
     m_scan->Cancel();
     const ChangingRows changing(m_nChanging);
     beginResetModel();
-    m_changed.assign(Count(), false);
     m_nAllRows = Count();
     m_rows.clear();
     m_scannedFilter = CStringFilter();
@@ -225,7 +229,7 @@ void CStringListModel::ScheduleRescan()
     if (m_bRescanDue && m_scan->Running())
         return;
     m_bRescanDue = true;
-    // Once every hint of the edit is in (Replace All sends one a string).
+    // Once the edit is shown, off the edit's own call.
     QTimer::singleShot(0, this, [this] {
         if (m_bRescanDue)
             Rescan(false);
@@ -310,7 +314,6 @@ void CStringListModel::Recheck(std::size_t position)
 
 void CStringListModel::ShowTextChange(std::size_t position)
 {
-    m_changed[position] = true;
     if (Filtered())
         Recheck(position);
     else
@@ -319,7 +322,6 @@ void CStringListModel::ShowTextChange(std::size_t position)
 
 void CStringListModel::ShowInsert(std::size_t position)
 {
-    m_changed.insert(m_changed.begin() + static_cast<std::ptrdiff_t>(position), true);
     if (!Filtered()) {
         const int row = static_cast<int>(position);
         beginInsertRows({}, row, row);
@@ -338,7 +340,6 @@ void CStringListModel::ShowInsert(std::size_t position)
 
 void CStringListModel::ShowRemoval(std::size_t position)
 {
-    m_changed.erase(m_changed.begin() + static_cast<std::ptrdiff_t>(position));
     if (!Filtered()) {
         const int row = static_cast<int>(position);
         beginRemoveRows({}, row, row);
@@ -361,8 +362,6 @@ void CStringListModel::ShowRemoval(std::size_t position)
 
 void CStringListModel::ShowRenumbering(std::size_t first, std::size_t end)
 {
-    std::fill(m_changed.begin() + static_cast<std::ptrdiff_t>(first),
-              m_changed.begin() + static_cast<std::ptrdiff_t>(end), true);
     if (!Filtered()) {
         RowsChanged(static_cast<int>(first), static_cast<int>(end) - 1);
         return;
@@ -370,6 +369,47 @@ void CStringListModel::ShowRenumbering(std::size_t first, std::size_t end)
     // A pair filter's verdict can change with the pair; a text's cannot.
     for (std::size_t position = first; position < end; ++position)
         Recheck(position);
+}
+
+// The rows a batch touched change at once: without a filter one change over
+// their span; with one, each touched string is judged anew and the rows are
+// rebuilt when any came or went (a reset is cheaper than thousands of single
+// insertions and removals), else changed over their span.
+void CStringListModel::ShowTextChanges(const TableChanges& changes)
+{
+    const IndexRange span = changes.Span();
+    if (span.empty())
+        return;
+    if (!Filtered()) {
+        RowsChanged(static_cast<int>(span.first), static_cast<int>(span.end) - 1);
+        return;
+    }
+    std::vector<std::uint32_t> touched;
+    touched.reserve(changes.changes.size());
+    for (const TableChange& change : changes.changes)
+        touched.push_back(static_cast<std::uint32_t>(change.position));
+    std::sort(touched.begin(), touched.end());
+    std::vector<std::uint32_t> rows;
+    rows.reserve(m_rows.size());
+    auto kept = m_rows.begin();
+    for (const std::uint32_t position : touched) {
+        for (; kept != m_rows.end() && *kept < position; ++kept)
+            rows.push_back(*kept);
+        if (kept != m_rows.end() && *kept == position)
+            ++kept;
+        if ((rows.empty() || rows.back() != position) && m_scannedFilter.Matches(m_document.m_records[position]))
+            rows.push_back(position);
+    }
+    rows.insert(rows.end(), kept, m_rows.end());
+    if (rows == m_rows) {
+        const auto first = std::lower_bound(m_rows.begin(), m_rows.end(), static_cast<std::uint32_t>(span.first));
+        const auto end = std::lower_bound(first, m_rows.end(), static_cast<std::uint32_t>(span.end));
+        RowsChanged(static_cast<int>(first - m_rows.begin()), static_cast<int>(end - m_rows.begin()) - 1);
+        return;
+    }
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
 }
 
 } // namespace kavrin

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "StringFilter.h"
-#include "View.h"
+#include "TableView.h"
 
 #include <QAbstractTableModel>
 
@@ -13,17 +13,16 @@ namespace kavrin {
 
 class CFilterScan;
 class CKavrinStrEditDoc;
-struct TableChange;
 
 // The strings of the document's table as rows for the string list: every
 // string, or those the filter lets through, in table order. A view of the
-// document of its own: the document's change hints keep the rows in step
-// (an edit of one string changes one row, an insert or removal inserts or
-// removes one), so that nothing is built afresh but for a new filter or a
-// table read or saved. The filter is a scan of the texts; on a large table it
+// document of its own: the document's changes keep the rows in step (an edit
+// of one string changes one row, an insert or removal inserts or removes one,
+// a batch of texts changes the rows it touched at once), so that nothing is
+// built afresh but for a new filter or a table read or saved. The filter is a scan of the texts; on a large table it
 // runs on a thread of its own (CFilterScan), and the rows stay as they were
 // until its result comes.
-class CStringListModel : public QAbstractTableModel, public CView {
+class CStringListModel : public QAbstractTableModel, public CTableView {
     Q_OBJECT
 public:
     enum Column { positionColumn, arrayIdColumn, stringIndexColumn, lengthColumn, textColumn, kColumns };
@@ -40,9 +39,10 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
-    void OnUpdate(CView* sender, UpdateHint hint, void* hintObject) override;
+    void OnUpdate(CView* sender, UpdateHint hint) override;
+    void OnTableChanged(const TableChanges& changes) override;
     // After every New and Open: the rows of the new table.
-    void OnInitialUpdate() { OnUpdate(nullptr, UpdateHint::everything, nullptr); }
+    void OnInitialUpdate() { OnUpdate(nullptr, UpdateHint::everything); }
     void OnDocumentWillChange() override;
 
     void SetFilter(const QString& text, SearchOptions options);
@@ -58,8 +58,6 @@ public:
     [[nodiscard]] QString Summary() const;
     // The row as one line of tab-separated fields (Ctrl+C in the list).
     [[nodiscard]] QString RowText(int row) const;
-    // No string counts as changed any more (the document is as saved).
-    void ForgetChanges();
     // Scans of tables at least this large run off the window's thread.
     void SetBackgroundScanSize(std::size_t strings) { m_nBackgroundScanSize = strings; }
 
@@ -75,6 +73,8 @@ private:
     void TakeHits(std::vector<std::uint32_t> hits);
     void ShowChange(const TableChange& change);
     void ShowTextChange(std::size_t position);
+    // Many texts at once (a batch): one change of the rows it touched.
+    void ShowTextChanges(const TableChanges& changes);
     void ShowInsert(std::size_t position);
     void ShowRemoval(std::size_t position);
     void ShowRenumbering(std::size_t first, std::size_t end);
@@ -91,7 +91,6 @@ private:
     CStringFilter m_scannedFilter; // the filter m_rows were made by
     std::vector<std::uint32_t> m_rows; // the positions shown, when filtered
     std::size_t m_nAllRows = 0;        // the rows, when not filtered
-    std::vector<bool> m_changed;       // per string: changed since the last save
     CFilterScan* m_scan = nullptr;
     std::size_t m_nBackgroundScanSize = kBackgroundScanSize;
     bool m_bRescanDue = false;

@@ -125,11 +125,11 @@ void CDocument::RemoveView(CView* view)
     view->m_pDocument = nullptr;
 }
 
-void CDocument::UpdateAllViews(CView* sender, UpdateHint hint, void* hintObject)
+void CDocument::UpdateAllViews(CView* sender, UpdateHint hint)
 {
     for (CView* view : m_views)
         if (view != sender)
-            view->OnUpdate(sender, hint, hintObject);
+            view->OnUpdate(sender, hint);
 }
 
 void CDocument::NotifyWillChange()
@@ -143,8 +143,11 @@ void CDocument::SetModifiedFlag(bool modified)
     if (m_bModified == modified)
         return;
     m_bModified = modified;
+    OnModifiedChanged(modified);
     if (m_modifiedObserver)
         m_modifiedObserver(modified);
+    if (!modified)
+        UpdateAllViews(nullptr, UpdateHint::asSaved);
 }
 
 void CDocument::SetPathName(const std::filesystem::path& path)

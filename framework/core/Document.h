@@ -76,9 +76,11 @@ public:
     Result WriteTo(CFile& file);
 
     void AddView(CView* view);
-    void RemoveView(CView* view);
+    // Also called by a view that goes before its document.
+    virtual void RemoveView(CView* view);
     [[nodiscard]] const std::vector<CView*>& GetViews() const { return m_views; }
-    void UpdateAllViews(CView* sender, UpdateHint hint = UpdateHint::everything, void* hintObject = nullptr);
+    // Tells every view but sender.
+    void UpdateAllViews(CView* sender, UpdateHint hint = UpdateHint::everything);
     // Tells every view, before the data changes, that it will.
     void NotifyWillChange();
 
@@ -91,6 +93,11 @@ public:
     void SetPathName(const std::filesystem::path& path);
     [[nodiscard]] const std::string& GetTitle() const { return m_strTitle; }
     void SetTitle(std::string title) { m_strTitle = std::move(title); }
+
+protected:
+    // The modified flag has just changed; before the observer and the views
+    // hear of it.
+    virtual void OnModifiedChanged(bool /*modified*/) {}
 
 private:
     std::vector<CView*> m_views;

@@ -1,21 +1,21 @@
 #pragma once
 
-#include <cstdint>
-
 namespace kavrin {
 
 class CDocument;
 
-// What the document tells its views after it changed.
-enum class UpdateHint : std::intptr_t {
+// What the document tells its views when it is to be shown afresh. Changes
+// of a document's data reach the views of that kind of document through its
+// own typed interface (a string table's views: CTableView), once per change.
+enum class UpdateHint {
     // Show the document afresh (after a load or a save).
-    everything = 0,
-    // One edit's change; the hint object is the document's own description
-    // of it (which part changed), valid during the call only.
-    change = 1,
+    everything,
     // The same bytes are to be shown decoded anew: how the texts read
-    // changed (the code page), the table did not.
-    textsDecodedAnew = 2,
+    // changed (the code page), the data did not.
+    textsDecodedAnew,
+    // The document is as its file holds it again (an undo back to the last
+    // save): nothing counts as changed since the save any more.
+    asSaved,
 };
 
 // A view of a document: told by the document when it changed.
@@ -27,7 +27,7 @@ public:
     CView& operator=(const CView&) = delete;
 
     [[nodiscard]] CDocument* GetDocument() const { return m_pDocument; }
-    virtual void OnUpdate(CView* sender, UpdateHint hint, void* hintObject) = 0;
+    virtual void OnUpdate(CView* sender, UpdateHint hint) = 0;
     // The document's data is about to change or go: a view that reads it
     // from another thread stops doing so before this returns.
     virtual void OnDocumentWillChange() {}

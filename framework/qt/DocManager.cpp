@@ -2,9 +2,11 @@
 
 #include "Document.h"
 #include "MessageBox.h"
+#include "OpenFile.h"
 #include "PathText.h"
 #include "RecentFileList.h"
 #include "SavePrompt.h"
+#include "UndoHistory.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,16 +27,20 @@ void ShowWarning(const Result& result)
 }
 } // namespace
 
-CDocManager::CDocManager(CDocument& document, CRecentFileList& recentFiles, DocumentFileType type)
-    : m_document(document), m_recentFiles(recentFiles), m_type(std::move(type)), m_undoHistory(document)
+CDocManager::CDocManager(COpenFile& file, CRecentFileList& recentFiles, DocumentFileType type)
+    : m_file(file), m_document(file.Document()), m_recentFiles(recentFiles), m_type(std::move(type))
 {
-    m_outsideChanges.SetReloadHandler([this] { ReloadDocument(); });
+    OutsideChanges().SetReloadHandler([this] { ReloadDocument(); });
 }
+
+CUndoHistory& CDocManager::History() const { return m_file.History(); }
+
+COutsideChanges& CDocManager::OutsideChanges() const { return m_file.OutsideChanges(); }
 
 void CDocManager::SetParentWindow(QWidget* window)
 {
     m_window = window;
-    m_outsideChanges.SetWindow(window);
+    OutsideChanges().SetWindow(window);
 }
 
 QString CDocManager::UntitledName() { return QStringLiteral("Untitled"); }
@@ -63,8 +69,8 @@ bool CDocManager::NewDocument()
 {
     if (!m_document.OnNewDocument())
         return false;
-    m_outsideChanges.Forget();
-    m_undoHistory.Restart();
+    OutsideChanges().Forget();
+    History().Restart();
     if (m_onTitleChanged)
         m_onTitleChanged();
     if (m_onReady)
@@ -155,8 +161,8 @@ bool CDocManager::TakeOverRead(CDocument::SeparateRead read)
         AfxMessageBox(QString::fromStdString(result.message()));
         return false;
     }
-    m_outsideChanges.Record(absolute, stamp);
-    m_undoHistory.Restart();
+    OutsideChanges().Record(absolute, stamp);
+    History().Restart();
     m_recentFiles.Add(absolute);
     if (m_onTitleChanged)
         m_onTitleChanged();
@@ -202,7 +208,7 @@ bool CDocManager::DoSave(const QString& path)
     // Another program's change is not overwritten without asking, and the
     // file as it was before this session is kept before the new one replaces it.
     CBackup backup;
-    if (!m_outsideChanges.ConfirmOverwrite(path) || !m_backups.BeforeSave(path, m_window, backup))
+    if (!OutsideChanges().ConfirmOverwrite(path) || !m_backups.BeforeSave(path, m_window, backup))
         return false;
     const Result result = m_document.OnSaveDocument(ToPath(path));
     if (!result) {
@@ -210,8 +216,8 @@ bool CDocManager::DoSave(const QString& path)
         return false;
     }
     ShowWarning(m_backups.AfterSave(path, backup));
-    m_outsideChanges.Record(path);
-    m_undoHistory.MarkSaved();
+    OutsideChanges().Record(path);
+    History().MarkSaved();
     // The views show the document afresh (the form its first string) only
     // now that the file is in place; a failed save leaves them as they were.
     m_document.UpdateAllViews(nullptr);

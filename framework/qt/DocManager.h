@@ -2,9 +2,7 @@
 
 #include "Document.h"
 #include "FileDialogs.h"
-#include "OutsideChanges.h"
 #include "SaveBackups.h"
-#include "UndoHistory.h"
 
 #include <QString>
 
@@ -14,15 +12,19 @@ class QWidget;
 
 namespace kavrin {
 
+class COpenFile;
+class COutsideChanges;
 class CRecentFileList;
+class CUndoHistory;
 
 // The document commands of a program with one document: New, Open, Save,
-// Save As and the recent files. Nothing that closes the document drops an
+// Save As and the recent files, on the open file (its document, undo history
+// and record of the file on disk). Nothing that closes the document drops an
 // unsaved edit without asking; a file that cannot be read or written is
 // reported by a message box that names it and says why.
 class CDocManager {
 public:
-    CDocManager(CDocument& document, CRecentFileList& recentFiles, DocumentFileType type);
+    CDocManager(COpenFile& file, CRecentFileList& recentFiles, DocumentFileType type);
 
     // The window the dialogs belong to.
     void SetParentWindow(QWidget* window);
@@ -39,9 +41,6 @@ public:
 
     // The kind of file the document is read from and saved as.
     [[nodiscard]] const DocumentFileType& FileType() const { return m_type; }
-
-    // The document's undo history: new at every New and Open, clean at every save.
-    [[nodiscard]] CUndoHistory& UndoHistory() { return m_undoHistory; }
 
     // The name shown for a document that has no file yet.
     static QString UntitledName();
@@ -81,6 +80,10 @@ private:
     // The open file again, as another program left it.
     bool ReloadDocument();
 
+    [[nodiscard]] CUndoHistory& History() const;
+    [[nodiscard]] COutsideChanges& OutsideChanges() const;
+
+    COpenFile& m_file;
     CDocument& m_document;
     CRecentFileList& m_recentFiles;
     DocumentFileType m_type;
@@ -89,9 +92,7 @@ private:
     std::function<void()> m_onTitleChanged;
     std::function<void(const QString&)> m_onSaved;
     std::function<bool()> m_settlePendingInput;
-    CUndoHistory m_undoHistory;
-    CSaveBackups m_backups;
-    COutsideChanges m_outsideChanges;
+    CSaveBackups m_backups; // of the session, whichever file is open
 };
 
 } // namespace kavrin

@@ -13,6 +13,15 @@ CUndoHistory::CUndoHistory(CDocument& document, QObject* parent) : QObject(paren
 
 CUndoHistory::~CUndoHistory() = default;
 
+bool CUndoHistory::CanUndo() const { return m_stack->canUndo(); }
+bool CUndoHistory::CanRedo() const { return m_stack->canRedo(); }
+QString CUndoHistory::UndoText() const { return m_stack->undoText(); }
+QString CUndoHistory::RedoText() const { return m_stack->redoText(); }
+void CUndoHistory::Undo() { m_stack->undo(); }
+void CUndoHistory::Redo() { m_stack->redo(); }
+
+void CUndoHistory::PushStep(std::unique_ptr<QUndoCommand> step) { m_stack->push(step.release()); }
+
 void CUndoHistory::Restart()
 {
     auto stack = std::make_unique<QUndoStack>();

@@ -295,7 +295,7 @@ void MainFrameTest::frameIsMadeTallThenShrunkToTheForm()
     AppHarness harness;
     CKavrinStrEditApp& app = harness.app();
     {
-        CMainFrame fresh(app.GetDocument(), app.GetDocManager(), app.GetPrintCommands(), app.GetRecentFiles());
+        CMainFrame fresh(app.GetOpenFile(), app.GetDocManager(), app.GetPrintCommands(), app.GetRecentFiles());
         QCOMPARE(fresh.size(), QSize(600, 800));
     }
     QVERIFY(harness.Start());

@@ -207,8 +207,6 @@ void StartupTest::desktopRegistrationIsWrittenOnceAndKeptCurrent()
     const QString home = Path(dir.path());
     const QString mime = home + u'/' + kMimePackage;
     const QString entry = home + u'/' + kEntry;
-    // A build from before the id named the files left them under its name.
-    WriteFileAt(dir / "applications/kavrinstredit.desktop", "[Desktop Entry]\n");
 
     const QStringList first = CKavrinStrEditApp::RegisterShellFileTypes();
     QCOMPARE(first.size(), 4);
@@ -219,7 +217,6 @@ void StartupTest::desktopRegistrationIsWrittenOnceAndKeptCurrent()
     const QByteArray entryText = Contents(entry);
     QVERIFY(entryText.contains("MimeType=application/x-kavrinstr;"));
     QVERIFY(entryText.contains("\nIcon=" + kId.toUtf8() + "\n"));
-    QVERIFY(!QFileInfo::exists(home + "/applications/kavrinstredit.desktop"));
     const QByteArray exec = "Exec=" + QuoteDesktopExec(QCoreApplication::applicationFilePath()).toUtf8() + " %f\n";
     QVERIFY2(entryText.contains(exec), entryText.constData());
     QVERIFY(QFileInfo::exists(home + u'/' + kAppIcon));

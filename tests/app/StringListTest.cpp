@@ -49,9 +49,10 @@ std::vector<StringRecord> Strings()
 }
 
 // Counts the edits the document applies: each tells its views first.
-class EditCounter : public CView {
+class EditCounter : public CTableView {
 public:
-    void OnUpdate(CView*, UpdateHint, void*) override {}
+    void OnUpdate(CView*, UpdateHint) override {}
+    void OnTableChanged(const TableChanges&) override {}
     void OnDocumentWillChange() override { ++edits; }
     int edits = 0;
 };

@@ -8,6 +8,7 @@
 #include "KavrinStrEditApp.h"
 #include "KavrinStrEditDoc.h"
 #include "MainFrame.h"
+#include "OpenStringFile.h"
 #include "RunProgram.h"
 #include "TestFiles.h"
 #include "UndoHistory.h"
@@ -266,7 +267,7 @@ void UndoRedoTest::newAndOpenStartAFreshHistory()
     Press("Ctrl+Y");
     QCOMPARE(TextBox(harness)->toPlainText(), before);
     QVERIFY(!Modified(harness));
-    QCOMPARE(harness.app().GetDocManager().UndoHistory().Stack().undoLimit(), CUndoHistory::kUndoLimit);
+    QCOMPARE(harness.app().GetOpenFile().History().Stack().undoLimit(), CUndoHistory::kUndoLimit);
 }
 
 // Apply Changes, Insert, Append (to the group) and Remove through the form,

@@ -41,9 +41,8 @@ home=$stage/home
 registration=("applications/$id.desktop" "mime/packages/$id.xml" "icons/hicolor/scalable/apps/$id.svg")
 mkdir -p "$home/applications"
 echo '[Desktop Entry]' >"$home/applications/$id.desktop"
-echo '[Desktop Entry]' >"$home/applications/kavrinstredit.desktop" # the name before the id
 XDG_DATA_HOME=$home XDG_DATA_DIRS=$root/share:/usr/share "$root/bin/kavrinstredit" --version >/dev/null
-for file in "${registration[@]}" applications/kavrinstredit.desktop; do
+for file in "${registration[@]}"; do
   [ ! -e "$home/$file" ] || fail "the installed program left $file in the user's data folder"
 done
 XDG_DATA_HOME=$home XDG_DATA_DIRS=/usr/share "$root/bin/kavrinstredit" --version >/dev/null

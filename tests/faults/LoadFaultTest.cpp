@@ -42,7 +42,6 @@ TEST_P(UnreadableFile, GivesAClearErrorAndLeavesTheDocumentAsItWas)
     const std::filesystem::path path = GetParam().make(dir);
     CKavrinStrEditDoc doc;
     FillSampleTable(doc, {50, 1, {}}); // what an earlier file left
-    doc.m_bLoaded = true;
     const CStringTable before = doc.Table(); // a copy with texts of its own
     const Result read = doc.OnOpenDocument(path);
     ASSERT_FALSE(read.ok());

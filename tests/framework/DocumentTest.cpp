@@ -40,17 +40,17 @@ public:
 
 class CountingView : public CView {
 public:
-    void OnUpdate(CView* sender, UpdateHint hint, void* hintObject) override
+    void OnUpdate(CView* sender, UpdateHint hint) override
     {
         ++updates;
+        everything += hint == UpdateHint::everything;
         lastSender = sender;
         lastHint = hint;
-        lastObject = hintObject;
     }
     int updates = 0;
+    int everything = 0;
     CView* lastSender = nullptr;
     UpdateHint lastHint = UpdateHint::everything;
-    void* lastObject = nullptr;
 };
 
 } // namespace
@@ -65,26 +65,40 @@ TEST(Document, OpenReadsTheFileAndUpdatesViews)
     doc.SetModifiedFlag();
     ASSERT_TRUE(doc.OnOpenDocument(dir / "n.bin").ok());
     EXPECT_EQ(doc.value, 42u);
-    EXPECT_EQ(view.updates, 1);
+    EXPECT_EQ(view.everything, 1);
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(doc.GetTitle(), "n.bin");
 }
 
-TEST(Document, EveryViewButTheSenderIsToldTheHintAndItsObject)
+TEST(Document, EveryViewButTheSenderIsToldTheHint)
 {
     NumberDoc doc;
     CountingView sender, other, third;
     for (CView* view : {static_cast<CView*>(&sender), static_cast<CView*>(&other), static_cast<CView*>(&third)})
         doc.AddView(view);
-    int change = 7;
-    doc.UpdateAllViews(&sender, UpdateHint::change, &change);
+    doc.UpdateAllViews(&sender, UpdateHint::textsDecodedAnew);
     EXPECT_EQ(sender.updates, 0);
     for (const CountingView* view : {&other, &third}) {
         EXPECT_EQ(view->updates, 1);
         EXPECT_EQ(view->lastSender, &sender);
-        EXPECT_EQ(view->lastHint, UpdateHint::change);
-        EXPECT_EQ(view->lastObject, &change);
+        EXPECT_EQ(view->lastHint, UpdateHint::textsDecodedAnew);
     }
+}
+
+// Back to unmodified (a save, an undo to the save) the views hear that the
+// document is as its file holds it; becoming modified tells them nothing.
+TEST(Document, TheViewsAreToldWhenTheDocumentIsAsSavedAgain)
+{
+    NumberDoc doc;
+    CountingView view;
+    doc.AddView(&view);
+    doc.SetModifiedFlag(true);
+    EXPECT_EQ(view.updates, 0);
+    doc.SetModifiedFlag(false);
+    EXPECT_EQ(view.updates, 1);
+    EXPECT_EQ(view.lastHint, UpdateHint::asSaved);
+    doc.SetModifiedFlag(false);
+    EXPECT_EQ(view.updates, 1) << "only a change of the flag tells";
 }
 
 // A file that cannot be read changes nothing of the open document: its data,

@@ -263,13 +263,14 @@ TEST(StrFile, TextsStayInTheBufferTheFileWasReadInto)
 // is committed, and a failed save would still move it.
 TEST(StrFile, OnlyACompleteLoadTellsTheViews)
 {
-    struct Counter : CView {
-        void OnUpdate(CView* sender, UpdateHint hint, void*) override
+    struct Counter : CTableView {
+        void OnUpdate(CView* sender, UpdateHint hint) override
         {
             EXPECT_EQ(sender, nullptr);
             EXPECT_EQ(hint, UpdateHint::everything);
             ++updates;
         }
+        void OnTableChanged(const TableChanges&) override { ADD_FAILURE() << "no edit was made"; }
         int updates = 0;
     } view;
     CKavrinStrEditDoc doc;

@@ -95,6 +95,7 @@ TEST_P(TableUndo, TheOtherViewsAreToldExactlyWhatChanged)
     const UndoCase& c = GetParam();
     TableEdit undo = Apply(c.plan(doc.Table()));
     EXPECT_EQ(observer.changes, c.changes);
+    EXPECT_EQ(observer.notifications, 1) << "one notification per edit";
     EXPECT_TRUE(sender.changes.empty()) << "the view that made the edit shows it itself";
     EXPECT_EQ(observer.everything + sender.everything, 0);
 

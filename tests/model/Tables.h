@@ -35,17 +35,22 @@ inline std::vector<Identifier> PairsOf(const CStringTable& table)
 }
 inline std::vector<Identifier> PairsOf(const CKavrinStrEditDoc& doc) { return PairsOf(doc.Table()); }
 
-// A view that keeps every change the document tells it of.
-class ChangeObserver : public CView {
+// A view that keeps every change the document tells it of, and how often it
+// was told.
+class ChangeObserver : public CTableView {
 public:
-    void OnUpdate(CView* /*sender*/, UpdateHint hint, void* hintObject) override
+    void OnUpdate(CView* /*sender*/, UpdateHint hint) override
     {
-        if (hint == UpdateHint::change)
-            changes.push_back(*static_cast<const TableChange*>(hintObject));
-        else
+        if (hint == UpdateHint::everything)
             ++everything;
     }
+    void OnTableChanged(const TableChanges& told) override
+    {
+        ++notifications;
+        changes.insert(changes.end(), told.changes.begin(), told.changes.end());
+    }
     std::vector<TableChange> changes;
+    int notifications = 0;
     int everything = 0;
 };
 

@@ -2,8 +2,11 @@
 // buttons (another view, an undo): the form shows the string it touched.
 #include "FormFixture.h"
 
+#include "StringFinder.h"
+#include "StringListModel.h"
 #include "TableEdits.h"
 
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QtTest>
 
@@ -22,7 +25,25 @@ private slots:
     void formShowsTheTouchedString();
     void formsOwnEditIsShownOnceByItsCommand();
     void removingTheOnlyStringElsewhereShowsTheEmptyTable();
+    void aBatchOfTextsIsToldToEachViewOnce();
 };
+
+namespace {
+
+// Counts what the document tells it.
+class Counter : public CTableView {
+public:
+    void OnUpdate(CView*, UpdateHint) override {}
+    void OnTableChanged(const TableChanges& changes) override
+    {
+        ++notifications;
+        told += changes.changes.size();
+    }
+    int notifications = 0;
+    std::size_t told = 0;
+};
+
+} // namespace
 
 // Two game strings, then three added strings (0xE901: 36, 68, 100); the form
 // shows position 1 when the edit arrives.
@@ -88,6 +109,45 @@ void ChangeHintTest::removingTheOnlyStringElsewhereShowsTheEmptyTable()
     QCOMPARE(form.ArrayId(), QString());
     QVERIFY(!form.spin->isEnabled());
     QVERIFY(!form.Enabled("IDC_REMOVE"));
+}
+
+// Replace All of 200,000 of a million strings, and its undo, reach each view
+// as one notification: the list turns it into one change of its rows, the
+// form shows its own string once, with the text the batch left it.
+void ChangeHintTest::aBatchOfTextsIsToldToEachViewOnce()
+{
+    constexpr std::size_t kStrings = 1'000'000;
+    std::vector<StringRecord> records;
+    records.reserve(kStrings);
+    for (std::size_t i = 0; i < kStrings; ++i)
+        records.push_back(Rec(256 + static_cast<std::uint16_t>(i / 60000), static_cast<std::uint16_t>(i % 60000),
+                              (i % 5 == 0 ? "old " : "kept ") + std::to_string(i)));
+    Form form;
+    form.Open(records);
+    CStringListModel list(form.doc);
+    Counter counter;
+    form.doc.AddView(&counter);
+    CStringFinder finder(form.doc, form.history, form.view);
+    QSignalSpy rows(&list, &QAbstractItemModel::dataChanged);
+    QSignalSpy resets(&list, &QAbstractItemModel::modelReset);
+    QSignalSpy shown(&form.view, &CKavrinStrEditView::recordShown);
+
+    finder.SetQuery(QStringLiteral("old"), {});
+    finder.SetReplacement(QStringLiteral("new"));
+    finder.ReplaceAll();
+    QCOMPARE(counter.notifications, 1);
+    QCOMPARE(counter.told, std::size_t{200'000});
+    QCOMPARE(rows.count() + resets.count(), 1);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(form.Text(), QStringLiteral("new 0"));
+    QVERIFY(list.index(999'995, 0).data(CStringListModel::ChangedRole).toBool());
+
+    form.Undo();
+    QCOMPARE(counter.notifications, 2);
+    QCOMPARE(rows.count() + resets.count(), 3); // the undo's, and the marks cleared at the save state
+    QCOMPARE(shown.count(), 2);
+    QCOMPARE(form.Text(), QStringLiteral("old 0"));
+    form.doc.RemoveView(&counter);
 }
 
 QTEST_MAIN(ChangeHintTest)

@@ -7,7 +7,7 @@
 #include "TestFiles.h"
 #include "Records.h"
 #include "StringRecord.h"
-#include "UndoHistory.h"
+#include "TableHistory.h"
 
 #include <QString>
 #include <QStringList>
@@ -58,7 +58,7 @@ public:
     void Navigate(const QString& clicks);
 
     CKavrinStrEditDoc doc;
-    CUndoHistory history{doc}; // the form's edits go onto it, as in the shell
+    CTableHistory history{doc}; // the form's edits go onto it, as in the shell
     CKavrinStrEditView view;
     QStringList messages;
     QStringList questions;

@@ -174,8 +174,18 @@ void StringListModelTest::rowsFollowRandomEditsAsASecondListSeesThem()
         const CStringTable& table = doc.Table();
         const std::size_t count = table.Count();
         const std::size_t cur = count ? random() % count : 0;
-        const auto kind = static_cast<EditKind>(random() % 5);
-        PlannedEdit planned = PlanEdit(table, kind, cur, texts[random() % std::size(texts)]);
+        const auto choice = random() % 6;
+        PlannedEdit planned = PlannedEdit::Refused("none");
+        if (choice == 5) {
+            // A batch of texts (Replace All, an import), now and then with a
+            // string twice.
+            std::vector<ReplaceTextEdit> batch;
+            for (std::size_t i = 0, n = 1 + random() % 12; i < n && count > 0; ++i)
+                batch.push_back({random() % count, texts[random() % std::size(texts)]});
+            planned = PlanReplaceTexts(table, std::move(batch));
+        } else {
+            planned = PlanEdit(table, static_cast<EditKind>(choice), cur, texts[random() % std::size(texts)]);
+        }
         if (!planned.ok())
             continue;
         doc.Apply(planned.TakeEdit());
@@ -241,7 +251,12 @@ void StringListModelTest::changedStringsAreMarkedUntilTheSave()
              QList<bool>({false, true, true, true, true, true}));
     QVERIFY(model.index(2, 0).data(Qt::FontRole).value<QFont>().italic());
     QVERIFY(!model.index(0, 0).data(Qt::FontRole).isValid());
-    doc.UpdateAllViews(nullptr); // what a save sends
+    // The document keeps the marks: a list made later shows them too.
+    CStringListModel later(doc);
+    QVERIFY(later.index(3, 0).data(CStringListModel::ChangedRole).toBool());
+    QSignalSpy repaints(&model, &QAbstractItemModel::dataChanged);
+    doc.SetModifiedFlag(false); // as a save, or an undo back to it, leaves the document
+    QCOMPARE(repaints.count(), 1);
     for (int row = 0; row < model.rowCount(); ++row)
         QVERIFY(!changed(row));
 }

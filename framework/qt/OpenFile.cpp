@@ -1,0 +1,7 @@
+#include "OpenFile.h"
+
+namespace kavrin {
+
+COpenFile::~COpenFile() = default;
+
+} // namespace kavrin
