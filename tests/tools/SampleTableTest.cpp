@@ -124,7 +124,7 @@ TEST(SampleTable, TakesTheAddedCountItIsGiven)
 }
 
 // The bundled example is the generator's own output, so that it shows what the
-// generator makes; regenerate it with the command in the README when that changes.
+// generator makes; regenerate it with the command in docs/HACKING.md when that changes.
 TEST(SampleTable, TheBundledExampleIsTheGeneratorsOutput)
 {
     CKavrinStrEditDoc made;
