@@ -5,7 +5,7 @@
 #include "CommandError.h"
 #include "Commands.h"
 #include "CompareCommands.h"
-#include "ExchangeCommands.h"
+#include "ExchangeSubcommands.h"
 #include "Output.h"
 #include "ProgramInfo.h"
 

@@ -1,4 +1,4 @@
-#include "ExchangeCommands.h"
+#include "ExchangeSubcommands.h"
 
 #include "CommandError.h"
 #include "DocumentFiles.h"
