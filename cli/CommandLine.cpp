@@ -1,5 +1,4 @@
-// kavrinstr: lists, checks and edits string files from the command line,
-// with the editor's own table code.
+#include "CommandLine.h"
 
 #include "CodePageOption.h"
 #include "CommandError.h"
@@ -15,8 +14,7 @@
 #include <functional>
 #include <new>
 
-using namespace kavrin;
-using namespace kavrin::cli;
+namespace kavrin::cli {
 
 namespace {
 
@@ -115,7 +113,7 @@ std::string CommandName(CLI::App& app)
 
 } // namespace
 
-int main(int argc, char** argv)
+int RunCommandLine(int argc, char** argv)
 {
     CLI::App app{"Lists, checks and edits the game's string files (.str)", "kavrinstr"};
     app.require_subcommand(1);
@@ -199,3 +197,5 @@ int main(int argc, char** argv)
         return EXIT_USAGE;
     }
 }
+
+} // namespace kavrin::cli
