@@ -6,6 +6,7 @@
 #include "MessageBox.h"
 #include "OpenStringFile.h"
 #include "PathText.h"
+#include "StringFileRead.h"
 #include "TableEdits.h"
 
 #include <QFileInfo>
@@ -22,9 +23,9 @@ void OnFileCompare(QWidget* parent, const DocumentFileType& type, COpenStringFil
     const QString path = PromptForOpenFileName(parent, type);
     if (path.isEmpty())
         return;
-    CKavrinStrEditDoc other;
-    if (const Result read = other.OnOpenDocument(ToPath(path)); !read) {
-        AfxMessageBox(QString::fromStdString(read.message()));
+    StringFileRead other = ReadStringFile(ToPath(path));
+    if (!other.result) {
+        AfxMessageBox(QString::fromStdString(other.result.message()));
         return;
     }
     // One list at a time: a second Compare With... replaces the first.
@@ -45,7 +46,7 @@ void OnFileCompare(QWidget* parent, const DocumentFileType& type, COpenStringFil
         }
         file.History().Push(planned.TakeEdit(), QObject::tr("Take the Other Text"), nullptr);
     };
-    auto* dialog = new CCompareDialog(doc, other.Table(), QFileInfo(path).fileName(), std::move(actions), parent);
+    auto* dialog = new CCompareDialog(doc, std::move(other.table), QFileInfo(path).fileName(), std::move(actions), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
 }

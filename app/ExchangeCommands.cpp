@@ -1,10 +1,9 @@
 #include "ExchangeCommands.h"
 
 #include "ExchangeDialog.h"
-#include "Export.h"
+#include "ExchangeFiles.h"
 #include "File.h"
 #include "Format.h"
-#include "Import.h"
 #include "ImportErrorsDialog.h"
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
@@ -14,54 +13,44 @@
 #include "StringKey.h"
 #include "TableEdits.h"
 #include "TableHistory.h"
-#include "WholeFile.h"
 
 #include <QObject>
 
 #include <filesystem>
-#include <memory>
 
 namespace kavrin {
 
 namespace {
 
-
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-std::optional<exchange::Format> FormatOf(const ExchangeChoices& choices)
+// "PO, XLIFF or CSV" with the words of the user's language between them.
+QString Alternatives(const std::vector<std::string>& choices)
+{
+    return Text(exchange::Alternatives(choices, QObject::tr(", ", "between two choices").toStdString(),
+                                     QObject::tr(" or ", "before the last choice").toStdString()));
+}
+
+const exchange::Format* FormatOf(const ExchangeChoices& choices)
 {
     if (choices.format)
         return choices.format;
-    if (const std::optional<exchange::Format> format = exchange::FormatFromPath(ToPath(choices.file)))
+    if (const exchange::Format* format = exchange::FormatOfPath(ToPath(choices.file)))
         return format;
-    AfxMessageBox(QObject::tr("Cannot tell the format of %1 from its name: choose PO, XLIFF or CSV, or name it .po, "
-                              ".xlf or .csv.")
-                      .arg(Text(DisplayName(ToPath(choices.file)))));
-    return std::nullopt;
+    AfxMessageBox(QObject::tr("Cannot tell the format of %1 from its name: choose %2, or name it %3.")
+                      .arg(Text(DisplayName(ToPath(choices.file))),
+                           Alternatives(exchange::EachFormat(&exchange::Format::title)),
+                           Alternatives(exchange::SuggestedExtensions())));
+    return nullptr;
 }
 
-// The original-language file, read when one is chosen; false after telling
-// why it cannot be.
-bool ReadOriginal(const QString& path, std::unique_ptr<CKavrinStrEditDoc>& original)
+// The original-language file, when one is chosen. It is read in the open
+// document's code page: the dialogs offer no choice of its own.
+std::optional<exchange::OriginalFile> Original(const QString& path, const CKavrinStrEditDoc& doc)
 {
     if (path.isEmpty())
-        return true;
-    original = std::make_unique<CKavrinStrEditDoc>();
-    if (const Result read = original->OnOpenDocument(ToPath(path)); !read) {
-        AfxMessageBox(Text(read.message()));
-        return false;
-    }
-    return true;
-}
-
-// The original is read in the open document's code page: the dialogs offer
-// no choice of its own.
-std::optional<exchange::CodedTable> Coded(const std::unique_ptr<CKavrinStrEditDoc>& original,
-                                          const CKavrinStrEditDoc& doc)
-{
-    if (!original)
         return std::nullopt;
-    return exchange::CodedTable{original->Table(), doc.GetCodePage()};
+    return exchange::OriginalFile{ToPath(path), doc.GetCodePage()};
 }
 
 std::optional<ExchangeChoices> AskChoices(CExchangeDialog::Kind kind, QWidget* parent)
@@ -73,12 +62,11 @@ std::optional<ExchangeChoices> AskChoices(CExchangeDialog::Kind kind, QWidget* p
 }
 
 // What export and import both start with: the form's unapplied text settled,
-// the dialog's choices, the format they name and the original-language file
-// when one is chosen. None after a cancel or a message that says why not.
+// the dialog's choices and the format they name. None after a cancel or a
+// message that says why not.
 struct ExchangeStart {
     ExchangeChoices choices;
-    exchange::Format format;
-    std::unique_ptr<CKavrinStrEditDoc> original;
+    const exchange::Format& format;
 };
 
 std::optional<ExchangeStart> StartExchange(CExchangeDialog::Kind kind, QWidget* parent, const CKavrinStrEditDoc& doc,
@@ -89,11 +77,10 @@ std::optional<ExchangeStart> StartExchange(CExchangeDialog::Kind kind, QWidget* 
     std::optional<ExchangeChoices> choices = AskChoices(kind, parent);
     if (!choices)
         return std::nullopt;
-    const std::optional<exchange::Format> format = FormatOf(*choices);
-    std::unique_ptr<CKavrinStrEditDoc> original;
-    if (!format || !ReadOriginal(choices->source, original))
+    const exchange::Format* format = FormatOf(*choices);
+    if (!format)
         return std::nullopt;
-    return ExchangeStart{std::move(*choices), *format, std::move(original)};
+    return ExchangeStart{std::move(*choices), *format};
 }
 
 std::vector<ImportProblemLine> ProblemLines(const exchange::ImportPlan& plan, const std::string& name,
@@ -116,58 +103,43 @@ std::vector<ImportProblemLine> ProblemLines(const exchange::ImportPlan& plan, co
 
 void OnFileExport(QWidget* parent, const CKavrinStrEditDoc& doc, CKavrinStrEditView& view)
 {
-    std::optional<ExchangeStart> start = StartExchange(CExchangeDialog::Kind::exportTexts, parent, doc, view);
+    const std::optional<ExchangeStart> start = StartExchange(CExchangeDialog::Kind::exportTexts, parent, doc, view);
     if (!start)
         return;
     const ExchangeChoices& choices = start->choices;
-    const exchange::Format format = start->format;
-    const std::unique_ptr<CKavrinStrEditDoc>& original = start->original;
-
-    exchange::ExportSettings settings;
-    settings.format = format;
-    settings.projectId = doc.GetPathName().empty() ? std::string("Untitled") : doc.GetPathName().filename().string();
-    settings.sourceLanguage = choices.sourceLanguage.toStdString();
-    settings.targetLanguage = choices.targetLanguage.toStdString();
-    const std::optional<exchange::CodedTable> source = Coded(original, doc);
-    const exchange::ExportResult result =
-        exchange::BuildExport({doc.Table(), doc.GetCodePage()}, source ? &*source : nullptr, settings);
-    const exchange::WrittenFile written = exchange::WriteCatalogue(format, result.catalogue);
-    const Result saved =
-        written.ok() ? WriteWholeFile(ToPath(choices.file), written.bytes) : Result::Error(written.error);
-    if (!saved) {
-        AfxMessageBox(Text(saved.message()));
+    exchange::ExportRequest request{ToPath(choices.file), Original(choices.source, doc), {}};
+    request.settings.projectId =
+        doc.GetPathName().empty() ? std::string("Untitled") : doc.GetPathName().filename().string();
+    request.settings.sourceLanguage = choices.sourceLanguage.toStdString();
+    request.settings.targetLanguage = choices.targetLanguage.toStdString();
+    const exchange::FileExport done =
+        exchange::ExportToFile({doc.Table(), doc.GetCodePage()}, start->format, request);
+    if (!done.result) {
+        AfxMessageBox(Text(done.result.message()));
         return;
     }
-    AfxMessageBox(Text(exchange::ExportSummaryLine(result)) + (saved.warning().empty() ? QString()
-                                                                : u'\n' + Text(saved.warning())));
+    AfxMessageBox(Text(exchange::ExportSummaryLine(done.exported))
+                  + (done.result.warning().empty() ? QString() : u'\n' + Text(done.result.warning())));
 }
 
 void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CTableHistory& history, CKavrinStrEditView& view)
 {
-    std::optional<ExchangeStart> start = StartExchange(CExchangeDialog::Kind::importTexts, parent, doc, view);
+    const std::optional<ExchangeStart> start = StartExchange(CExchangeDialog::Kind::importTexts, parent, doc, view);
     if (!start)
         return;
     const ExchangeChoices& choices = start->choices;
-    const exchange::Format format = start->format;
-    const std::unique_ptr<CKavrinStrEditDoc>& original = start->original;
-    std::string bytes;
-    if (const Result read = ReadWholeFile(ToPath(choices.file), bytes); !read) {
-        AfxMessageBox(Text(read.message()));
+    const exchange::ImportRequest request{ToPath(choices.file), Original(choices.source, doc),
+                                          {choices.ignoreSource, choices.includeFuzzy}};
+    exchange::FileImportPlan fromFile =
+        exchange::PlanImportFromFile({doc.Table(), doc.GetCodePage()}, start->format, request);
+    if (!fromFile.result) {
+        AfxMessageBox(Text(fromFile.result.message()));
         return;
     }
-    const std::string name = DisplayName(ToPath(choices.file));
-    const exchange::TranslationRead translation = exchange::ReadTranslation(format, bytes, name);
-    if (!translation.ok()) {
-        AfxMessageBox(Text(translation.error));
-        return;
-    }
-    const std::optional<exchange::CodedTable> source = Coded(original, doc);
-    exchange::ImportPlan plan = exchange::PlanImport({doc.Table(), doc.GetCodePage()}, translation.translation,
-                                                     source ? &*source : nullptr,
-                                                     {choices.ignoreSource, choices.includeFuzzy});
+    exchange::ImportPlan& plan = fromFile.plan;
     const QString summary = Text(exchange::ImportSummaryLine(plan));
     if (!plan.errors.empty() || !plan.warnings.empty()) {
-        CImportErrorsDialog problems(summary, ProblemLines(plan, name, doc.Table()), plan.Imported() > 0,
+        CImportErrorsDialog problems(summary, ProblemLines(plan, fromFile.name, doc.Table()), plan.Imported() > 0,
                                      [&view](std::size_t index) { view.ShowString(static_cast<std::uint32_t>(index)); }, parent);
         if (RunModalDialog(problems) != QDialog::Accepted)
             return;

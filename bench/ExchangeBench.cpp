@@ -36,8 +36,9 @@ std::string ExportPo(const Tables& tables)
 {
     const exchange::CodedTable file{tables.translated, {}};
     const exchange::CodedTable original{tables.original, {}};
-    const exchange::ExportResult result = exchange::BuildExport(file, &original, {exchange::Format::po, "t.str"});
-    exchange::WrittenFile written = exchange::WriteCatalogue(exchange::Format::po, result.catalogue);
+    const exchange::Format& po = *exchange::FormatNamed("po");
+    const exchange::ExportResult result = exchange::BuildExport(file, &original, po, {"t.str"});
+    exchange::WrittenFile written = po.write(result.catalogue);
     if (!written.ok())
         throw std::runtime_error(written.error);
     return std::move(written.bytes);
@@ -77,7 +78,7 @@ void RegisterExchangeBenchmarks(std::size_t strings, const std::string& tag)
             CKavrinStrEditDoc doc;
             doc.LoadTable(CStringTable(tables.original));
             const auto start = std::chrono::steady_clock::now();
-            const exchange::TranslationRead read = exchange::ReadTranslation(exchange::Format::po, po, "t.po");
+            const exchange::TranslationRead read = exchange::FormatNamed("po")->read(po, "t.po");
             exchange::ImportPlan plan = exchange::PlanImport({doc.Table(), {}}, read.translation, nullptr, {});
             PlannedEdit planned = PlanReplaceTexts(doc.Table(), std::move(plan.edit.replacements));
             if (!read.ok() || !plan.errors.empty() || !planned)

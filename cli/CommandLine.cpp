@@ -5,6 +5,7 @@
 #include "Commands.h"
 #include "CompareCommands.h"
 #include "ExchangeSubcommands.h"
+#include "Format.h"
 #include "Output.h"
 #include "ProgramInfo.h"
 
@@ -43,12 +44,27 @@ void AddEditCommand(CLI::App& app, const std::string& name, const std::string& d
     sub->callback([&command, kind, &arguments] { command = [kind, &arguments] { return EditCommand(kind, arguments); }; });
 }
 
+// "PO, XLIFF or CSV": the formats as the commands' descriptions name them.
+std::string FormatTitles()
+{
+    return exchange::Alternatives(exchange::EachFormat(&exchange::Format::title));
+}
+
+// --format NAME, its choices first in its description: the shell completion
+// reads them from there.
+void AddFormatOption(CLI::App& sub, std::optional<std::string>& format, const char* file)
+{
+    sub.add_option("--format", format,
+                   exchange::Alternatives(exchange::EachFormat(&exchange::Format::name)) + " (default: by the extension of "
+                       + file + ")");
+}
+
 void AddExportCommand(CLI::App& app, ExportArguments& arguments, std::function<int()>& command)
 {
-    CLI::App* sub = app.add_subcommand("export", "write the strings to a translation file (PO, XLIFF or CSV)");
+    CLI::App* sub = app.add_subcommand("export", "write the strings to a translation file (" + FormatTitles() + ")");
     sub->add_option("FILE", arguments.file, "the string file")->required();
     sub->add_option("-o,--output", arguments.output, "the translation file to write")->required();
-    sub->add_option("--format", arguments.format, "po, xliff or csv (default: by the extension of OUT)");
+    AddFormatOption(*sub, arguments.format, "OUT");
     sub->add_option("--source", arguments.source,
                     "the original-language file: its texts are the sources, FILE's the translations");
     AddCodePageOption(*sub, arguments.pages.source, "--source-code-page", "ORIGINAL");
@@ -62,9 +78,9 @@ void AddImportCommand(CLI::App& app, ImportArguments& arguments, std::function<i
 {
     CLI::App* sub = app.add_subcommand("import", "take the translated texts of a translation file into the string file");
     sub->add_option("FILE", arguments.file, "the string file")->required();
-    sub->add_option("TRANSLATION", arguments.translation, "the translation file (PO, XLIFF or CSV)")->required();
+    sub->add_option("TRANSLATION", arguments.translation, "the translation file (" + FormatTitles() + ")")->required();
     sub->add_option("-o,--output", arguments.output, "write the result to this file instead of replacing FILE");
-    sub->add_option("--format", arguments.format, "po, xliff or csv (default: by the extension of TRANSLATION)");
+    AddFormatOption(*sub, arguments.format, "TRANSLATION");
     AddCodePageOption(*sub, arguments.pages.file);
     sub->add_option("--source", arguments.source,
                     "the original-language file the translation was exported with");

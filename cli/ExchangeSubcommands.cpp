@@ -2,56 +2,48 @@
 
 #include "CommandError.h"
 #include "DocumentFiles.h"
-#include "Export.h"
+#include "ExchangeFiles.h"
 #include "File.h"
 #include "FileBytes.h"
 #include "Format.h"
-#include "Import.h"
 #include "KavrinStrEditDoc.h"
 #include "Output.h"
 #include "TableEdits.h"
-#include "WholeFile.h"
 
 #include <cstdio>
-#include <memory>
 
 namespace kavrin::cli {
 
 namespace {
 
-using exchange::CodedTable;
 using exchange::Format;
 
-Format ChooseFormat(const std::optional<std::string>& given, const std::string& path, const char* what)
+const Format& ChooseFormat(const std::optional<std::string>& given, const std::string& path, const char* what)
 {
+    const std::string names = exchange::Alternatives(exchange::EachFormat(&Format::name));
     if (given) {
-        if (const std::optional<Format> format = exchange::FormatFromName(*given))
+        if (const Format* format = exchange::FormatNamed(*given))
             return *format;
-        throw CommandError::Usage("there is no format \"" + *given + "\"; give po, xliff or csv.");
+        throw CommandError::Usage("there is no format \"" + *given + "\"; give " + names + ".");
     }
-    if (const std::optional<Format> format = exchange::FormatFromPath(path))
+    if (const Format* format = exchange::FormatOfPath(path))
         return *format;
     throw CommandError::Usage(std::string("cannot tell the format of ") + what + " " + DisplayName(path)
-                              + " from its name: give --format po, xliff or csv, or name it .po, .xlf or .csv.");
+                              + " from its name: give --format " + names + ", or name it "
+                              + exchange::Alternatives(exchange::SuggestedExtensions()) + ".");
 }
 
-// The original-language file, when one is given.
-std::unique_ptr<CKavrinStrEditDoc> OpenOriginal(const std::optional<std::string>& source)
+std::optional<exchange::OriginalFile> Original(const std::optional<std::string>& source, CodePage page)
 {
     if (!source)
-        return nullptr;
-    auto doc = std::make_unique<CKavrinStrEditDoc>();
-    OpenDocument(*doc, *source);
-    return doc;
+        return std::nullopt;
+    return exchange::OriginalFile{*source, page};
 }
 
-void WriteBytesSafely(const std::string& path, const std::string& bytes)
+void PrintWarning(const Result& result)
 {
-    const Result written = WriteWholeFile(path, bytes);
-    if (!written)
-        throw CommandError::Usage(written.message());
-    if (!written.warning().empty())
-        std::fprintf(stderr, "kavrinstr: %s\n", written.warning().c_str());
+    if (!result.warning().empty())
+        std::fprintf(stderr, "kavrinstr: %s\n", result.warning().c_str());
 }
 
 void PrintToStderr(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
@@ -60,59 +52,46 @@ void PrintToStderr(const std::string& line) { std::fprintf(stderr, "%s\n", line.
 
 int ExportCommand(const ExportArguments& arguments)
 {
-    const Format format = ChooseFormat(arguments.format, arguments.output, "OUT");
+    const Format& format = ChooseFormat(arguments.format, arguments.output, "OUT");
     CKavrinStrEditDoc doc;
     OpenDocument(doc, arguments.file);
-    const std::unique_ptr<CKavrinStrEditDoc> original = OpenOriginal(arguments.source);
 
-    exchange::ExportSettings settings;
-    settings.format = format;
-    settings.projectId = std::filesystem::path(arguments.file).filename().string();
-    settings.sourceLanguage = arguments.sourceLanguage;
-    settings.targetLanguage = arguments.targetLanguage;
-    const CodedTable file{doc.Table(), arguments.pages.file};
-    const std::optional<CodedTable> source =
-        original ? std::optional<CodedTable>(CodedTable{original->Table(), arguments.pages.source}) : std::nullopt;
-    const exchange::ExportResult result = exchange::BuildExport(file, source ? &*source : nullptr, settings);
-
-    const exchange::WrittenFile written = exchange::WriteCatalogue(format, result.catalogue);
-    if (!written.ok())
-        throw CommandError::Usage(DisplayName(arguments.output) + ": " + written.error);
-    WriteBytesSafely(arguments.output, written.bytes);
-    for (const std::string& key : result.onlyInFile)
+    exchange::ExportRequest request{arguments.output, Original(arguments.source, arguments.pages.source), {}};
+    request.settings.projectId = std::filesystem::path(arguments.file).filename().string();
+    request.settings.sourceLanguage = arguments.sourceLanguage;
+    request.settings.targetLanguage = arguments.targetLanguage;
+    const exchange::FileExport done = exchange::ExportToFile({doc.Table(), arguments.pages.file}, format, request);
+    if (!done.result)
+        throw CommandError::Usage(done.result.message());
+    PrintWarning(done.result);
+    for (const std::string& key : done.exported.onlyInFile)
         PrintToStderr(SourceName(arguments.file) + ": " + key + ": not in " + SourceName(*arguments.source)
                       + ", left out");
-    for (const std::string& key : result.onlyInSource)
+    for (const std::string& key : done.exported.onlyInSource)
         PrintToStderr(SourceName(*arguments.source) + ": " + key + ": not in " + SourceName(arguments.file)
                       + ", left out");
-    Print(exchange::ExportSummaryLine(result) + "\n");
+    Print(exchange::ExportSummaryLine(done.exported) + "\n");
     return EXIT_OK;
 }
 
 int ImportCommand(const ImportArguments& arguments)
 {
-    const Format format = ChooseFormat(arguments.format, arguments.translation, "TRANSLATION");
+    const Format& format = ChooseFormat(arguments.format, arguments.translation, "TRANSLATION");
     CKavrinStrEditDoc doc;
     OpenDocument(doc, arguments.file);
     const WriteTarget target{arguments.file, arguments.output, arguments.dropTrailingBytes};
     RefuseToDropTrailingBytes(doc, target);
-    const std::unique_ptr<CKavrinStrEditDoc> original = OpenOriginal(arguments.source);
 
-    const std::string name = SourceName(arguments.translation);
-    const exchange::TranslationRead read =
-        exchange::ReadTranslation(format, ReadFileBytes(arguments.translation), name);
-    if (!read.ok())
-        throw CommandError::Usage(read.error);
-
-    const CodedTable file{doc.Table(), arguments.pages.file};
-    const std::optional<CodedTable> source =
-        original ? std::optional<CodedTable>(CodedTable{original->Table(), arguments.pages.source}) : std::nullopt;
-    exchange::ImportPlan plan = exchange::PlanImport(file, read.translation, source ? &*source : nullptr,
-                                                     {arguments.ignoreSource, arguments.includeFuzzy});
+    const exchange::ImportRequest request{arguments.translation, Original(arguments.source, arguments.pages.source),
+                                          {arguments.ignoreSource, arguments.includeFuzzy}};
+    exchange::FileImportPlan fromFile = exchange::PlanImportFromFile({doc.Table(), arguments.pages.file}, format, request);
+    if (!fromFile.result)
+        throw CommandError::Usage(fromFile.result.message());
+    exchange::ImportPlan& plan = fromFile.plan;
     for (const exchange::ImportMessage& warning : plan.warnings)
-        PrintToStderr(exchange::MessageLine(name, warning) + " (warning)");
+        PrintToStderr(exchange::MessageLine(fromFile.name, warning) + " (warning)");
     for (const exchange::ImportMessage& error : plan.errors)
-        PrintToStderr(exchange::MessageLine(name, error));
+        PrintToStderr(exchange::MessageLine(fromFile.name, error));
     Print(exchange::ImportSummaryLine(plan) + "\n");
     if (!plan.errors.empty())
         return EXIT_PROBLEM;

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+// kavrinstr export and import: their arguments, and the commands, which tell
+// the user what exchange/ did and save what an import changed.
 namespace kavrin::cli {
 
 // The code page of a string file and, when one is given, of its original.
@@ -16,7 +18,7 @@ struct CodePages {
 struct ExportArguments {
     std::string file;
     std::string output;
-    std::optional<std::string> format;   // po, xliff or csv; else by OUT's extension
+    std::optional<std::string> format;   // a format's name (Format.h); else by OUT's extension
     std::optional<std::string> source;   // the original-language file
     std::string sourceLanguage = "en";
     std::string targetLanguage;

@@ -21,7 +21,8 @@ std::string Plural(std::size_t count, const std::string& one, const std::string&
 
 } // namespace
 
-ExportResult BuildExport(const CodedTable& file, const CodedTable* original, const ExportSettings& settings)
+ExportResult BuildExport(const CodedTable& file, const CodedTable* original, const Format& format,
+                         const ExportSettings& settings)
 {
     ExportResult result;
     Catalogue& catalogue = result.catalogue;
@@ -50,7 +51,7 @@ ExportResult BuildExport(const CodedTable& file, const CodedTable* original, con
         } else {
             entry.source = ExchangeTextFromRecord(file.page, TextOf(record));
         }
-        if (entry.source.empty() && settings.format == Format::po) {
+        if (entry.source.empty() && !format.writesEmptySource) {
             ++result.emptySourceLeftOut;
             continue;
         }

@@ -20,7 +20,6 @@ struct CodedTable {
 };
 
 struct ExportSettings {
-    Format format = Format::po;
     std::string projectId;            // the file's name
     std::string sourceLanguage = "en";
     std::string targetLanguage;       // empty: none
@@ -28,7 +27,7 @@ struct ExportSettings {
 
 struct ExportResult {
     Catalogue catalogue;
-    std::size_t emptySourceLeftOut = 0; // not in a PO file: an empty msgid is its header
+    std::size_t emptySourceLeftOut = 0; // where the format cannot write an empty source
     std::vector<std::string> onlyInFile;   // keys the original does not hold, left out
     std::vector<std::string> onlyInSource; // keys only the original holds, left out
 };
@@ -36,8 +35,9 @@ struct ExportResult {
 // The catalogue of file's strings, in table order. Without an original, a
 // template: the file's texts are the sources, nothing is translated. With
 // one, the sources are the original's texts by key and the file's texts are
-// the translations; a key only one of them holds is left out and listed.
-[[nodiscard]] ExportResult BuildExport(const CodedTable& file, const CodedTable* original,
+// the translations; a key only one of them holds is left out and listed, as
+// is an empty source that the format cannot write.
+[[nodiscard]] ExportResult BuildExport(const CodedTable& file, const CodedTable* original, const Format& format,
                                        const ExportSettings& settings);
 
 // "Exported 1,234 strings, 2 with an empty source text left out, 3 keys in

@@ -5,8 +5,8 @@
 #include "XliffFormat.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cctype>
-#include <string>
 
 namespace kavrin::exchange {
 
@@ -20,55 +20,83 @@ std::string Lowercase(std::string_view text)
     return lower;
 }
 
+// The one table of the formats; a deque, so that a registration moves none
+// of the formats others hold.
+std::deque<Format>& Registered()
+{
+    static std::deque<Format> formats{
+        {"po", "PO", "PO (gettext)", {".po", ".pot"}, WritePo, ReadPo, false},
+        {"xliff", "XLIFF", "XLIFF 1.2", {".xlf", ".xliff"}, WriteXliff, ReadXliff, true},
+        {"csv", "CSV", "CSV", {".csv"}, WriteCsv, ReadCsv, true},
+    };
+    return formats;
+}
+
+// Lower-case letters and digits: a word that the help, the completion and a
+// sentence can carry as it is.
+[[maybe_unused]] bool IsPlainName(std::string_view name)
+{
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+        return std::islower(c) || std::isdigit(c);
+    });
+}
+
 } // namespace
 
-std::optional<Format> FormatFromName(std::string_view name)
+const std::deque<Format>& Formats() { return Registered(); }
+
+void RegisterFormat(Format format)
 {
-    if (name == "po")
-        return Format::po;
-    if (name == "xliff")
-        return Format::xliff;
-    if (name == "csv")
-        return Format::csv;
-    return std::nullopt;
+    assert(IsPlainName(format.name) && !FormatNamed(format.name));
+    assert(!format.extensions.empty() && format.write && format.read);
+    for ([[maybe_unused]] const std::string& extension : format.extensions)
+        assert(extension.size() > 1 && extension[0] == '.' && extension == Lowercase(extension)
+               && !FormatOfPath("f" + extension));
+    Registered().push_back(std::move(format));
 }
 
-std::optional<Format> FormatFromPath(const std::filesystem::path& path)
+const Format* FormatNamed(std::string_view name)
+{
+    for (const Format& format : Formats())
+        if (format.name == name)
+            return &format;
+    return nullptr;
+}
+
+const Format* FormatOfPath(const std::filesystem::path& path)
 {
     const std::string extension = Lowercase(path.extension().string());
-    if (extension == ".po" || extension == ".pot")
-        return Format::po;
-    if (extension == ".xlf" || extension == ".xliff")
-        return Format::xliff;
-    if (extension == ".csv")
-        return Format::csv;
-    return std::nullopt;
+    for (const Format& format : Formats())
+        if (std::find(format.extensions.begin(), format.extensions.end(), extension) != format.extensions.end())
+            return &format;
+    return nullptr;
 }
 
-WrittenFile WriteCatalogue(Format format, const Catalogue& catalogue)
+std::vector<std::string> EachFormat(std::string Format::*field)
 {
-    switch (format) {
-    case Format::po:
-        return WritePo(catalogue);
-    case Format::xliff:
-        return WriteXliff(catalogue);
-    case Format::csv:
-        return WriteCsv(catalogue);
-    }
-    return {};
+    std::vector<std::string> values;
+    for (const Format& format : Formats())
+        values.push_back(format.*field);
+    return values;
 }
 
-TranslationRead ReadTranslation(Format format, std::string_view bytes, std::string_view name)
+std::vector<std::string> SuggestedExtensions()
 {
-    switch (format) {
-    case Format::po:
-        return ReadPo(bytes, name);
-    case Format::xliff:
-        return ReadXliff(bytes, name);
-    case Format::csv:
-        return ReadCsv(bytes, name);
+    std::vector<std::string> extensions;
+    for (const Format& format : Formats())
+        extensions.push_back(format.extensions.front());
+    return extensions;
+}
+
+std::string Alternatives(const std::vector<std::string>& choices, std::string_view comma, std::string_view lastOr)
+{
+    std::string text;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == choices.size() ? lastOr : comma;
+        text += choices[i];
     }
-    return {};
+    return text;
 }
 
 } // namespace kavrin::exchange

@@ -2,23 +2,57 @@
 
 #include "Catalogue.h"
 
+#include <deque>
 #include <filesystem>
-#include <optional>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace kavrin::exchange {
 
-enum class Format { po, xliff, csv };
+// A translation file format: how the program names it, which files are of
+// it, how they are written and read, and what its files cannot hold. Every
+// list of formats a user sees (the Export and Import dialogs, the file
+// dialogs' filter, kavrinstr's --format, its help, its completion and the
+// messages) is made from the registered formats, in their order.
+struct Format {
+    std::string name;  // what --format takes: "po"
+    std::string title; // how a sentence names it: "PO"
+    std::string label; // the dialogs' choice: "PO (gettext)"
+    // With the dot, in lower case; a file of any case is of the format. The
+    // first is the one a message suggests.
+    std::vector<std::string> extensions;
+    std::function<WrittenFile(const Catalogue& catalogue)> write;
+    // name is how messages name the file.
+    std::function<TranslationRead(std::string_view bytes, std::string_view name)> read;
+    // False where an entry with an empty source cannot be written (a PO
+    // file's empty msgid is its header): the export leaves it out.
+    bool writesEmptySource = true;
+};
 
-// "po", "xliff" or "csv"; none for another name.
-[[nodiscard]] std::optional<Format> FormatFromName(std::string_view name);
-// By the extension, in any case: .po and .pot, .xlf and .xliff, .csv.
-[[nodiscard]] std::optional<Format> FormatFromPath(const std::filesystem::path& path);
+// The registered formats: PO, XLIFF and CSV, then any registered since.
+[[nodiscard]] const std::deque<Format>& Formats();
 
-// The file of a catalogue in the format, UTF-8.
-[[nodiscard]] WrittenFile WriteCatalogue(Format format, const Catalogue& catalogue);
+// Adds a format after the others. Its name is lower-case letters and digits,
+// and neither it nor an extension is another format's. Register before
+// anything lists the formats: the command line and the dialogs read the
+// list as they are made.
+void RegisterFormat(Format format);
 
-// Reads a translation file's bytes; name is how messages name the file.
-[[nodiscard]] TranslationRead ReadTranslation(Format format, std::string_view bytes, std::string_view name);
+// The format --format names; none for another name.
+[[nodiscard]] const Format* FormatNamed(std::string_view name);
+// The format of a file by its extension, in any case; none for another.
+[[nodiscard]] const Format* FormatOfPath(const std::filesystem::path& path);
+
+// One field of every format, in their order: EachFormat(&Format::name) is
+// {"po", "xliff", "csv"}.
+[[nodiscard]] std::vector<std::string> EachFormat(std::string Format::*field);
+// The extension of each format that a message suggests: {".po", ".xlf", ".csv"}.
+[[nodiscard]] std::vector<std::string> SuggestedExtensions();
+
+// The choices as a sentence offers them: "po, xliff or csv".
+[[nodiscard]] std::string Alternatives(const std::vector<std::string>& choices, std::string_view comma = ", ",
+                                       std::string_view lastOr = " or ");
 
 } // namespace kavrin::exchange

@@ -24,9 +24,8 @@ CExchangeDialog::CExchangeDialog(Kind kind, QWidget* parent) : QDialog(parent), 
     m_format = new QComboBox;
     m_format->setObjectName(QStringLiteral("IDC_EXCHANGE_FORMAT"));
     m_format->addItem(tr("By the file's extension"));
-    m_format->addItem(tr("PO (gettext)"), static_cast<int>(exchange::Format::po));
-    m_format->addItem(tr("XLIFF 1.2"), static_cast<int>(exchange::Format::xliff));
-    m_format->addItem(tr("CSV"), static_cast<int>(exchange::Format::csv));
+    for (const exchange::Format& format : exchange::Formats())
+        m_format->addItem(tr(format.label.c_str()), QString::fromStdString(format.name));
     form->addRow(tr("&Format:"), m_format);
     m_source = AddFileRow(*form, tr("&Original (optional):"), "IDC_EXCHANGE_SOURCE", FileDialogKind::open,
                           StringFileType());
@@ -61,7 +60,7 @@ ExchangeChoices CExchangeDialog::Choices() const
     ExchangeChoices choices;
     choices.file = m_file->text();
     if (m_format->currentData().isValid())
-        choices.format = static_cast<exchange::Format>(m_format->currentData().toInt());
+        choices.format = exchange::FormatNamed(m_format->currentData().toString().toStdString());
     choices.source = m_source->text();
     if (m_kind == Kind::exportTexts) {
         choices.sourceLanguage = m_sourceLanguage->text();

@@ -5,8 +5,6 @@
 #include <QDialog>
 #include <QString>
 
-#include <optional>
-
 class QCheckBox;
 class QComboBox;
 class QFormLayout;
@@ -18,7 +16,7 @@ namespace kavrin {
 // export and import take it.
 struct ExchangeChoices {
     QString file;   // the translation file to write or read
-    std::optional<exchange::Format> format; // none: by the file's extension
+    const exchange::Format* format = nullptr; // none: by the file's extension
     QString source; // the original-language file; empty: none
     QString sourceLanguage = QStringLiteral("en");
     QString targetLanguage;

@@ -1,9 +1,12 @@
 #include "FileRow.h"
 
+#include "Format.h"
+
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStringList>
 
 namespace kavrin {
 
@@ -29,7 +32,12 @@ QLineEdit* AddFileRow(QFormLayout& form, const QString& label, const char* boxNa
 
 DocumentFileType TranslationFileType()
 {
-    return {QStringLiteral("Translation files (*.po *.pot *.xlf *.xliff *.csv)"), QStringLiteral(".po")};
+    QStringList patterns;
+    for (const exchange::Format& format : exchange::Formats())
+        for (const std::string& extension : format.extensions)
+            patterns << u'*' + QString::fromStdString(extension);
+    return {QObject::tr("Translation files (%1)").arg(patterns.join(u' ')),
+            QString::fromStdString(exchange::Formats().front().extensions.front())};
 }
 
 DocumentFileType StringFileType() { return {QStringLiteral("Kavrin String File (*.str)"), QStringLiteral(".str")}; }

@@ -2,10 +2,26 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 namespace kavrin::exchange {
 namespace {
+
+const Format& Named(std::string_view name)
+{
+    const Format* format = FormatNamed(name);
+    if (!format)
+        throw std::invalid_argument("no format " + std::string(name));
+    return *format;
+}
+
+TranslationRead ReadTranslation(std::string_view format, std::string_view bytes, std::string_view name)
+{
+    return Named(format).read(bytes, name);
+}
+
+WrittenFile WriteCatalogue(std::string_view format, const Catalogue& catalogue) { return Named(format).write(catalogue); }
 
 // Texts that a careless writer or reader would change.
 Catalogue HostileCatalogue()
@@ -31,7 +47,7 @@ Catalogue HostileCatalogue()
     return catalogue;
 }
 
-class FormatRoundTrip : public testing::TestWithParam<Format> {};
+class FormatRoundTrip : public testing::TestWithParam<const char*> {};
 
 TEST_P(FormatRoundTrip, ReadsBackEveryKeyAndTextItWrote)
 {
@@ -55,29 +71,39 @@ TEST_P(FormatRoundTrip, ReadsBackEveryKeyAndTextItWrote)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, FormatRoundTrip, testing::Values(Format::po, Format::xliff, Format::csv),
-                         [](const testing::TestParamInfo<Format>& row) {
-                             return std::string(row.param == Format::po      ? "Po"
-                                                : row.param == Format::xliff ? "Xliff"
-                                                                             : "Csv");
-                         });
+INSTANTIATE_TEST_SUITE_P(Formats, FormatRoundTrip, testing::Values("po", "xliff", "csv"),
+                         [](const testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
 
 TEST(Formats, AreChosenByNameOrExtension)
 {
-    EXPECT_EQ(FormatFromPath("a/de.po"), Format::po);
-    EXPECT_EQ(FormatFromPath("t.POT"), Format::po);
-    EXPECT_EQ(FormatFromPath("t.xlf"), Format::xliff);
-    EXPECT_EQ(FormatFromPath("t.xliff"), Format::xliff);
-    EXPECT_EQ(FormatFromPath("t.Csv"), Format::csv);
-    EXPECT_FALSE(FormatFromPath("t.txt"));
-    EXPECT_FALSE(FormatFromPath("po"));
-    EXPECT_EQ(FormatFromName("xliff"), Format::xliff);
-    EXPECT_FALSE(FormatFromName("xlf"));
+    EXPECT_EQ(FormatOfPath("a/de.po"), &Named("po"));
+    EXPECT_EQ(FormatOfPath("t.POT"), &Named("po"));
+    EXPECT_EQ(FormatOfPath("t.xlf"), &Named("xliff"));
+    EXPECT_EQ(FormatOfPath("t.xliff"), &Named("xliff"));
+    EXPECT_EQ(FormatOfPath("t.Csv"), &Named("csv"));
+    EXPECT_FALSE(FormatOfPath("t.txt"));
+    EXPECT_FALSE(FormatOfPath("po"));
+    EXPECT_FALSE(FormatNamed("xlf"));
+    EXPECT_FALSE(FormatNamed("PO"));
+}
+
+// What the help, the messages and the dialogs are made of.
+TEST(Formats, ListThemselvesInTheirOrder)
+{
+    EXPECT_EQ(Alternatives(EachFormat(&Format::name)), "po, xliff or csv");
+    EXPECT_EQ(Alternatives(EachFormat(&Format::title)), "PO, XLIFF or CSV");
+    EXPECT_EQ(Alternatives(SuggestedExtensions()), ".po, .xlf or .csv");
+    EXPECT_EQ(EachFormat(&Format::label), (std::vector<std::string>{"PO (gettext)", "XLIFF 1.2", "CSV"}));
+    EXPECT_EQ(Alternatives({}), "");
+    EXPECT_EQ(Alternatives({"a"}), "a");
+    EXPECT_EQ(Alternatives({"a", "b"}, "; ", " / "), "a / b");
+    EXPECT_FALSE(Named("po").writesEmptySource);
+    EXPECT_TRUE(Named("csv").writesEmptySource);
 }
 
 struct MalformedCase {
     const char* name;
-    Format format;
+    const char* format;
     std::string bytes;
     const char* message; // with the file's name and line
 };
@@ -97,26 +123,26 @@ const std::string poHeader = "msgid \"\"\nmsgstr \"Content-Type: text/plain; cha
 INSTANTIATE_TEST_SUITE_P(
     Files, MalformedFile,
     testing::Values(
-        MalformedCase{"PoUnclosedString", Format::po, poHeader + "msgctxt \"@1:2\"\nmsgid \"x\nmsgstr \"y\"\n",
+        MalformedCase{"PoUnclosedString", "po", poHeader + "msgctxt \"@1:2\"\nmsgid \"x\nmsgstr \"y\"\n",
                       "bad:6: end-of-line within string"}, // gettext's own line, as msgfmt gives it
-        MalformedCase{"PoUnknownKeyword", Format::po, "garbage \"x\"\n", "bad:1: "},
-        MalformedCase{"PoBinary", Format::po, std::string("\x00\x01\x02msgid", 8), "bad"},
-        MalformedCase{"PoDuplicateMessage", Format::po,
+        MalformedCase{"PoUnknownKeyword", "po", "garbage \"x\"\n", "bad:1: "},
+        MalformedCase{"PoBinary", "po", std::string("\x00\x01\x02msgid", 8), "bad"},
+        MalformedCase{"PoDuplicateMessage", "po",
                       poHeader + "msgctxt \"@1:2\"\nmsgid \"a\"\nmsgstr \"\"\n\nmsgctxt \"@1:2\"\nmsgid \"a\"\nmsgstr \"\"\n",
                       "bad:"},
-        MalformedCase{"PoLatin1", Format::po,
+        MalformedCase{"PoLatin1", "po",
                       "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n", "ISO-8859-1"},
-        MalformedCase{"XliffUnclosed", Format::xliff, "<xliff>\n<file>\n<body>\n", "bad:"},
-        MalformedCase{"XliffOtherRoot", Format::xliff, "<html/>", "not an XLIFF file"},
-        MalformedCase{"CsvQuoteInField", Format::csv, "location,source,target\n@1:2,a\"b,c\n", "bad:2: "},
-        MalformedCase{"CsvUnclosedQuote", Format::csv, "location,source,target\n\"@1:2\",\"a\n\nb,c\n", "bad:2: "},
-        MalformedCase{"CsvNoHeader", Format::csv, "@1:2,a,b\n", "bad:1: the first row must name"}),
+        MalformedCase{"XliffUnclosed", "xliff", "<xliff>\n<file>\n<body>\n", "bad:"},
+        MalformedCase{"XliffOtherRoot", "xliff", "<html/>", "not an XLIFF file"},
+        MalformedCase{"CsvQuoteInField", "csv", "location,source,target\n@1:2,a\"b,c\n", "bad:2: "},
+        MalformedCase{"CsvUnclosedQuote", "csv", "location,source,target\n\"@1:2\",\"a\n\nb,c\n", "bad:2: "},
+        MalformedCase{"CsvNoHeader", "csv", "@1:2,a,b\n", "bad:1: the first row must name"}),
     [](const testing::TestParamInfo<MalformedCase>& row) { return row.param.name; });
 
 TEST(Po, TakesTheKeyFromAReferenceAndPassesOverObsoleteEntries)
 {
     const TranslationRead read =
-        ReadTranslation(Format::po,
+        ReadTranslation("po",
                         poHeader + "#: @59649:36\nmsgid \"a\"\nmsgstr \"b\"\n\n"
                                    "#: other.c:12 @1:2#2\n#, fuzzy\nmsgid \"c\"\nmsgstr \"d\"\n\n"
                                    "#~ msgctxt \"@3:4\"\n#~ msgid \"old\"\n#~ msgstr \"alt\"\n",
@@ -134,7 +160,7 @@ TEST(Po, MarksCFormatAndKeepsTheHeader)
 {
     Catalogue catalogue = HostileCatalogue();
     catalogue.entries.resize(2);
-    const std::string po = WriteCatalogue(Format::po, catalogue).bytes;
+    const std::string po = WriteCatalogue("po", catalogue).bytes;
     EXPECT_NE(po.find("\"Content-Type: text/plain; charset=UTF-8\\n\""), std::string::npos) << po;
     EXPECT_NE(po.find("\"Project-Id-Version: Kavrin.str\\n\""), std::string::npos);
     EXPECT_NE(po.find("\"Language: de\\n\""), std::string::npos);
@@ -145,7 +171,7 @@ TEST(Po, MarksCFormatAndKeepsTheHeader)
 TEST(Xliff, JoinsSegmentsAndRefusesOtherInlineElements)
 {
     const TranslationRead read = ReadTranslation(
-        Format::xliff,
+        "xliff",
         "<xliff version=\"1.2\"><file><body>\n"
         "<trans-unit id=\"@1:1\"><source>a b</source><target><mrk mtype=\"seg\">c </mrk><mrk mtype=\"seg\">d</mrk></target></trans-unit>\n"
         "<trans-unit id=\"@1:2\"><source>x</source><target>y <g id=\"1\">z</g></target></trans-unit>\n"
@@ -171,7 +197,7 @@ TEST(Xliff, JoinsSegmentsAndRefusesOtherInlineElements)
 TEST(Csv, ReadsWhatSpreadsheetsWrite)
 {
     const TranslationRead read = ReadTranslation(
-        Format::csv,
+        "csv",
         "\xEF\xBB\xBFtarget,location,source\r\n"
         "\"two\r\nlines\",@1:2,\"a\"\"b\"\r\n"
         " padded ,@1:3, x \r\n"

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "CodePage.h"
+#include "Export.h"
+#include "Format.h"
+#include "Import.h"
+#include "Result.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// The whole export and import operations on files, for the CLI and the
+// editor alike: they read and write every file; their callers only tell the
+// user and, for an import, apply the planned edit.
+namespace kavrin::exchange {
+
+// The original-language string file a translation is exported or imported
+// with, and the code page of its texts.
+struct OriginalFile {
+    std::filesystem::path path;
+    CodePage page;
+};
+
+struct ExportRequest {
+    std::filesystem::path output; // the translation file to write
+    std::optional<OriginalFile> original;
+    ExportSettings settings;
+};
+
+struct FileExport {
+    // A failure says why nothing was written (an original or the output that
+    // could not be); a success may carry the save's warning.
+    Result result = Result::Ok();
+    ExportResult exported; // what was written and what was left out
+};
+
+// Writes file's strings to the request's output in format, safely (the
+// output is replaced only when it is complete), with the original's texts
+// as the sources when there is one.
+[[nodiscard]] FileExport ExportToFile(const CodedTable& file, const Format& format, const ExportRequest& request);
+
+struct ImportRequest {
+    std::filesystem::path translation; // the translation file to read
+    std::optional<OriginalFile> original;
+    ImportOptions options;
+};
+
+struct FileImportPlan {
+    // A failure says why nothing could be planned: the translation or the
+    // original could not be read.
+    Result result = Result::Ok();
+    std::string name; // how the messages name the translation file
+    ImportPlan plan;
+};
+
+// Reads the translation file in format and works out what importing it into
+// file would change (PlanImport), checking the sources against the
+// original's texts when there is one. Changes nothing.
+[[nodiscard]] FileImportPlan PlanImportFromFile(const CodedTable& file, const Format& format,
+                                                const ImportRequest& request);
+
+} // namespace kavrin::exchange
