@@ -1,7 +1,8 @@
 # bash completion for kavrinstr: its commands, their options, string files
-# (.str) for FILE, IN and OUT, any file for --output and --text-file, and the
-# code-page names. The commands and options are read from the tool's own
-# --help, so that they are always those of the tool being completed.
+# (.str) for FILE, IN and OUT, any file for --output and --text-file, the
+# code-page names and the formats. The commands, options and formats are read
+# from the tool's own --help, so that they are always those of the tool being
+# completed.
 
 # The commands, from the "Subcommands:" part of the usage.
 _kavrinstr_commands()
@@ -13,6 +14,13 @@ _kavrinstr_commands()
 _kavrinstr_options()
 {
     "$@" --help 2>/dev/null | sed -n 's/^  \(-[^ ]*\).*/\1/p' | tr ',' '\n'
+}
+
+# The formats a command's --format takes, from the head of its description:
+# "po, xliff or csv (default: ...)".
+_kavrinstr_formats()
+{
+    "$@" --help 2>/dev/null | sed -n 's/^  --format [A-Z]*  *\(.*\) (default:.*/\1/p' | sed 's/,\| or / /g'
 }
 
 _kavrinstr()
@@ -32,6 +40,10 @@ _kavrinstr()
         --code-page | --source-code-page)
             COMPREPLY=($(compgen -W 'windows-1250 windows-1251 windows-1252 windows-1253
                 windows-1254 windows-1255 windows-1256 windows-1257 windows-1258' -- "$cur"))
+            return
+            ;;
+        --format)
+            COMPREPLY=($(compgen -W "$(_kavrinstr_formats "$1" ${command:+"$command"})" -- "$cur"))
             return
             ;;
         -o | --output | --text-file)

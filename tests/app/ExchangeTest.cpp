@@ -1,8 +1,10 @@
 // File, Export... and File, Import... on the real form: the dialogs filled in
-// as a user fills them, the import one step of the undo history.
+// as a user fills them, the import one step of the undo history, the files
+// the same as kavrinstr's.
 #include "ExchangeCommands.h"
 #include "FormFixture.h"
 #include "ModalDialog.h"
+#include "RunProgram.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -12,10 +14,13 @@
 #include <QUndoStack>
 #include <QtTest>
 
+#include <filesystem>
 #include <functional>
+#include <stdexcept>
 
 using namespace kavrin;
 using namespace kavrin::test;
+using kavrin::test::ProgramRun;
 
 class ExchangeTest : public QObject {
     Q_OBJECT
@@ -25,6 +30,9 @@ private slots:
     void importIsOneUndoStep();
     void importListsErrorsAndTakesTheValidTextsOnlyWhenAsked_data();
     void importListsErrorsAndTakesTheValidTextsOnlyWhenAsked();
+    void sameFilesAsKavrinstr_data();
+    void sameFilesAsKavrinstr();
+    void fileOfNoKnownFormatIsAskedAbout();
 };
 
 namespace {
@@ -51,16 +59,39 @@ void AnswerDialogs(std::vector<std::function<int(QDialog&)>> answers)
     });
 }
 
-// Fills the export or import dialog's file box and takes OK.
-std::function<int(QDialog&)> Choose(const QString& dialogName, const QString& file, bool ignoreSource = false)
+// Fills the export or import dialog's file box, and the original's when
+// one is given, and takes OK.
+std::function<int(QDialog&)> Choose(const QString& dialogName, const QString& file, bool ignoreSource = false,
+                                    const QString& original = {})
 {
     return [=](QDialog& dialog) {
         [&] { QCOMPARE(dialog.objectName(), dialogName); }();
         dialog.findChild<QLineEdit*>(QStringLiteral("IDC_EXCHANGE_FILE"))->setText(file);
+        dialog.findChild<QLineEdit*>(QStringLiteral("IDC_EXCHANGE_SOURCE"))->setText(original);
         if (auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("IDC_IGNORE_SOURCE")))
             box->setChecked(ignoreSource);
         return int(QDialog::Accepted);
     };
+}
+
+QString Text(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+// A string file on disk, written by the real writer.
+void WriteStringFile(const std::filesystem::path& path, std::vector<StringRecord> records)
+{
+    CKavrinStrEditDoc doc;
+    doc.LoadTable(CStringTable(std::move(records)));
+    if (const Result saved = doc.OnSaveDocument(path); !saved)
+        throw std::runtime_error(saved.message());
+}
+
+// Runs kavrinstr; true when it succeeded.
+bool Kavrinstr(const std::vector<std::string>& args)
+{
+    const ProgramRun run = RunProgram(KAVRINSTR_PATH, args);
+    if (run.exitCode != 0)
+        qWarning() << "kavrinstr:" << QString::fromStdString(run.err);
+    return run.exitCode == 0;
 }
 
 } // namespace
@@ -145,6 +176,70 @@ void ExchangeTest::importListsErrorsAndTakesTheValidTextsOnlyWhenAsked()
         QCOMPARE(form.history.Stack().count(), 0);
         QVERIFY(form.messages.isEmpty());
     }
+}
+
+void ExchangeTest::sameFilesAsKavrinstr_data()
+{
+    QTest::addColumn<QString>("extension");
+    QTest::addColumn<bool>("withOriginal");
+    for (const char* extension : {"po", "xlf", "csv"}) {
+        QTest::addRow("%s", extension) << QString::fromLatin1(extension) << false;
+        QTest::addRow("%s against an original", extension) << QString::fromLatin1(extension) << true;
+    }
+}
+
+// The editor and kavrinstr run exchange/'s one export and import: the same
+// file written, the same table after the import.
+void ExchangeTest::sameFilesAsKavrinstr()
+{
+    QFETCH(QString, extension);
+    QFETCH(bool, withOriginal);
+    TempDir dir;
+    const std::string ext = "." + extension.toStdString();
+    WriteStringFile(dir / "en.str", {Rec(16, 360, "Size: %d"), Rec(16, 361, "two\r\nlines"), Rec(16, 362, ""),
+                                     Rec(0xE901, 36, "added")});
+    WriteStringFile(dir / "de.str", {Rec(16, 360, "Gr\xF6\xDF" "e: %d"), Rec(16, 361, "two\r\nlines"),
+                                     Rec(16, 362, ""), Rec(0xE901, 36, "hinzugef\xFCgt")});
+    WriteStringFile(dir / "new.str", {Rec(16, 360, "Ma\xDF: %d"), Rec(16, 361, "zwei\r\nZeilen"),
+                                      Rec(16, 362, "leer"), Rec(0xE901, 36, "hinzugef\xFCgt")});
+    const std::string original = (dir / (withOriginal ? "en.str" : "de.str")).string();
+    const QString originalBox = withOriginal ? Text(original) : QString();
+    // kavrinstr with the original the dialogs name.
+    auto kavrinstr = [&](std::vector<std::string> args) {
+        if (withOriginal)
+            args.insert(args.end(), {"--source", original});
+        return Kavrinstr(args);
+    };
+    const std::string de = (dir / "de.str").string();
+
+    Form form;
+    form.OpenFile(de);
+    AnswerDialogs({Choose("IDD_EXPORT", Text(dir / ("editor" + ext)), false, originalBox)});
+    OnFileExport(&form.view, form.doc, form.view);
+    QVERIFY(kavrinstr({"export", de, "-o", (dir / ("cli" + ext)).string()}));
+    QCOMPARE(ReadBytes(dir / ("editor" + ext)), ReadBytes(dir / ("cli" + ext)));
+
+    // new.str's texts as the translation of the original (or of de.str).
+    const std::string translation = (dir / ("t" + ext)).string();
+    QVERIFY(Kavrinstr({"export", (dir / "new.str").string(), "--source", original, "-o", translation}));
+    AnswerDialogs({Choose("IDD_IMPORT", Text(translation), false, originalBox)});
+    OnFileImport(&form.view, form.doc, form.history, form.view);
+    QVERIFY(form.doc.OnSaveDocument(dir / "editor.str"));
+    QVERIFY(kavrinstr({"import", de, translation, "-o", (dir / "cli.str").string()}));
+    QCOMPARE(ReadBytes(dir / "editor.str"), ReadBytes(dir / "cli.str"));
+    QVERIFY(ReadBytes(dir / "editor.str") != ReadBytes(de));
+}
+
+void ExchangeTest::fileOfNoKnownFormatIsAskedAbout()
+{
+    Form form;
+    form.Open(SmallTable());
+    TempDir dir;
+    AnswerDialogs({Choose("IDD_EXPORT", Text(dir / "t.txt"))});
+    OnFileExport(&form.view, form.doc, form.view);
+    QCOMPARE(form.messages, QStringList{"Cannot tell the format of \"" + Text(dir / "t.txt")
+                                        + "\" from its name: choose PO, XLIFF or CSV, or name it .po, .xlf or .csv."});
+    QVERIFY(!std::filesystem::exists(dir / "t.txt"));
 }
 
 QTEST_MAIN(ExchangeTest)

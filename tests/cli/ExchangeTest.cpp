@@ -381,6 +381,59 @@ TEST_F(Exchange, ExportListsWhatItLeavesOut)
     EXPECT_EQ(Run({"export", file, "-o", Path("t.po"), "--code-page", "koi8-r"}).exitCode, 2);
 }
 
+struct FormatList {
+    const char* name;
+    const char* tool;
+    const char* names;      // as --format and the messages give them
+    const char* titles;     // as the commands' descriptions give them
+    const char* extensions; // the ones a message suggests
+};
+
+class FormatChoices : public Exchange, public testing::WithParamInterface<FormatList> {};
+
+// The help and the messages name every registered format, a format
+// registered beside the built-in ones too.
+TEST_P(FormatChoices, AreNamedInTheHelpAndTheMessages)
+{
+    const FormatList& list = GetParam();
+    const std::string file = Write("file.str", PlainTable());
+    const ProgramRun help = test::RunProgram(list.tool, {"export", "--help"});
+    EXPECT_EQ(help.out.rfind(std::string("write the strings to a translation file (") + list.titles + ")\n", 0), 0u)
+        << help.out;
+    EXPECT_NE(help.out.find(std::string(list.names) + " (default: by the extension of OUT)\n"), std::string::npos);
+    ExpectError(test::RunProgram(list.tool, {"export", file, "-o", Path("t.txt")}), 2,
+                "kavrinstr: cannot tell the format of OUT \"" + Path("t.txt") + "\" from its name: give --format "
+                    + list.names + ", or name it " + list.extensions + ".\n");
+    ExpectError(test::RunProgram(list.tool, {"import", file, Path("t.txt")}), 2,
+                "kavrinstr: cannot tell the format of TRANSLATION \"" + Path("t.txt") + "\" from its name");
+    ExpectError(test::RunProgram(list.tool, {"export", file, "-o", Path("t.po"), "--format", "doc"}), 2,
+                std::string("kavrinstr: there is no format \"doc\"; give ") + list.names + ".\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tools, FormatChoices,
+    testing::Values(FormatList{"BuiltIn", KAVRINSTR_PATH, "po, xliff or csv", "PO, XLIFF or CSV", ".po, .xlf or .csv"},
+                    FormatList{"WithADummyFormat", KAVRINSTR_WITH_DUMMY_FORMAT, "po, xliff, csv or dummy",
+                               "PO, XLIFF, CSV or DUMMY", ".po, .xlf, .csv or .dmy"}),
+    [](const testing::TestParamInfo<FormatList>& row) { return std::string(row.param.name); });
+
+// A format registered with its reader and writer is exported and imported
+// as the built-in ones are, by its extension or by --format.
+TEST_F(Exchange, ARegisteredFormatExportsAndImports)
+{
+    const std::string file = Write("file.str", {Rec(16, 360, "Size: %d"), Rec(16, 361, "two\r\nlines")});
+    const std::string dummy = Path("t.dmy");
+    const ProgramRun exported = test::RunProgram(KAVRINSTR_WITH_DUMMY_FORMAT, {"export", file, "-o", dummy});
+    EXPECT_EQ(exported.exitCode, 0) << exported.err;
+    EXPECT_EQ(ReadBytes(dummy), "@16:360\tSize: %d\t\n@16:361\ttwo\\nlines\t\n");
+    WriteBytes(Path("t.txt"), "@16:361\ttwo\\nlines\tzwei\\nZeilen\n");
+    const ProgramRun imported =
+        test::RunProgram(KAVRINSTR_WITH_DUMMY_FORMAT, {"import", file, Path("t.txt"), "--format", "dummy"});
+    EXPECT_EQ(imported.exitCode, 0) << imported.err;
+    EXPECT_EQ(imported.out, "Imported 1 text, 0 unchanged, 0 fuzzy skipped, 0 errors.\n");
+    EXPECT_EQ(TextOf(Records(file)[1]), "zwei\r\nZeilen");
+}
+
 TEST_F(Exchange, TextsTravelInTheFilesCodePage)
 {
     const std::string file = Write("ru.str", {Rec(16, 360, "\xCF\xF0\xE8\xE2\xE5\xF2")}); // "Привет" in Windows-1251

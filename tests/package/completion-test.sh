@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Tab completion as bash with bash-completion gives it: commands, options,
-# string files, any file after -o, the code-page names; always in step with
-# the programs' --help.
-# Usage: completion-test.sh COMPLETION_DIR KAVRINSTR KAVRINSTREDIT
+# string files, any file after -o, the code-page names, the formats; always
+# in step with the programs' --help.
+# Usage: completion-test.sh COMPLETION_DIR KAVRINSTR KAVRINSTREDIT [FORMAT...]
+# (the formats KAVRINSTR has beyond po, xliff and csv)
 set -euo pipefail
 completions=$1 tool=$2 editor=$3
+formats=(po xliff csv "${@:4}")
 bash_completion=/usr/share/bash-completion/bash_completion
 fail() { echo "FAIL: $*"; exit 1; }
 [ -f "$bash_completion" ] || { echo "SKIP: bash-completion is not installed (scripts/setup installs it)"; exit 77; }
@@ -50,6 +52,11 @@ expect 'kavrinstr list ' game.str patch.str mods
 expect 'kavrinstr copy game.str p' patch.str
 expect 'kavrinstr set game.str 3 Hello -o ' game.str patch.str notes.txt mods
 expect 'kavrinstr list game.str --code-page windows-125' windows-125{0..8}
+expect 'kavrinstr export game.str --format ' "${formats[@]}"
+expect 'kavrinstr import game.str t.po --format x' xliff
+for format in "${formats[@]}"; do
+  "$tool" export --help | grep -q -- "--format .* $format[ ,]" || fail "export --help does not name the format $format"
+done
 expect 'kavrinstredit --print' --print --print-to
 expect 'kavrinstredit ' game.str patch.str mods
 

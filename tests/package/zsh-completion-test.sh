@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Tab completion in an interactive zsh (a zpty, with compinit and the
 # completion's folder on fpath): each line completes to the expected one.
-# Usage: zsh-completion-test.sh COMPLETION_DIR KAVRINSTR
+# Usage: zsh-completion-test.sh COMPLETION_DIR KAVRINSTR [FORMAT...]
+# (the formats KAVRINSTR has beyond po, xliff and csv)
 set -euo pipefail
 completions=$(realpath "$1") tool=$(realpath "$2")
 fail() { echo "FAIL: $*"; exit 1; }
@@ -32,9 +33,15 @@ ZSH
 
 # "g" is only game.str where string files are wanted, guide.txt being none.
 typed=('kavrinstr li' 'kavrinstr set --dr' 'kavrinstr list g' 'kavrinstr set game.str 0 x -o n'
-  'kavrinstr list game.str --code-page windows-1258' 'kavrinstr --vers')
+  'kavrinstr list game.str --code-page windows-1258' 'kavrinstr --vers' 'kavrinstr export game.str --format x')
 expected=('kavrinstr list ' 'kavrinstr set --drop-trailing-bytes ' 'kavrinstr list game.str '
-  'kavrinstr set game.str 0 x -o notes.txt ' 'kavrinstr list game.str --code-page windows-1258 ' 'kavrinstr --version ')
+  'kavrinstr set game.str 0 x -o notes.txt ' 'kavrinstr list game.str --code-page windows-1258 ' 'kavrinstr --version '
+  'kavrinstr export game.str --format xliff ')
+# Each further format completes from all but its last letter.
+for format in "${@:3}"; do
+  typed+=("kavrinstr import game.str t.po --format ${format%?}")
+  expected+=("kavrinstr import game.str t.po --format $format ")
+done
 mapfile -t got < <(timeout 60 zsh -f "$work/type.zsh" "$completions" "$(dirname "$tool")" "$work/line" "${typed[@]}")
 for i in "${!typed[@]}"; do
   [ "${got[i]-}" = "${expected[i]}" ] || fail "zsh completes '${typed[i]}<Tab>' to '${got[i]-}', not '${expected[i]}'"

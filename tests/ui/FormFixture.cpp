@@ -72,6 +72,14 @@ void Form::Open(const std::vector<StringRecord>& records)
     view.OnInitialUpdate();
 }
 
+void Form::OpenFile(const std::filesystem::path& path)
+{
+    if (const Result read = doc.OnOpenDocument(path); !read)
+        throw std::runtime_error(read.message());
+    history.Restart();
+    view.OnInitialUpdate();
+}
+
 void Form::New()
 {
     doc.OnNewDocument();

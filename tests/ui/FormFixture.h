@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <filesystem>
 #include <vector>
 
 class QAbstractButton;
@@ -32,6 +33,8 @@ public:
     // What the shell does for File Open: the records go through the real
     // writer and reader, then the form's initial update follows.
     void Open(const std::vector<StringRecord>& records);
+    // The same for a file on disk: the document then has its path.
+    void OpenFile(const std::filesystem::path& path);
     // What the shell does for File New.
     void New();
     // Edit, Undo and Edit, Redo as the keys give them from the focused control.
