@@ -84,7 +84,13 @@ int ImportCommand(const ImportArguments& arguments)
 
     const exchange::ImportRequest request{arguments.translation, Original(arguments.source, arguments.pages.source),
                                           {arguments.ignoreSource, arguments.includeFuzzy}};
-    exchange::FileImportPlan fromFile = exchange::PlanImportFromFile({doc.Table(), arguments.pages.file}, format, request);
+    const exchange::CodedTable table{doc.Table(), arguments.pages.file};
+    // "-" names standard input here as wherever a command reads a file.
+    exchange::FileImportPlan fromFile =
+        arguments.translation == standardInput
+            ? exchange::PlanImportFromBytes(table, format, ReadFileBytes(standardInput), SourceName(standardInput),
+                                            request)
+            : exchange::PlanImportFromFile(table, format, request);
     if (!fromFile.result)
         throw CommandError::Usage(fromFile.result.message());
     exchange::ImportPlan& plan = fromFile.plan;

@@ -4,6 +4,8 @@
 #include "StringFileRead.h"
 #include "WholeFile.h"
 
+#include <functional>
+
 namespace kavrin::exchange {
 
 namespace {
@@ -39,26 +41,48 @@ FileExport ExportToFile(const CodedTable& file, const Format& format, const Expo
     return done;
 }
 
-FileImportPlan PlanImportFromFile(const CodedTable& file, const Format& format, const ImportRequest& request)
+namespace {
+
+// Reads the original, then the translation's bytes when read gives them,
+// and plans the import.
+FileImportPlan PlanImportOf(const CodedTable& file, const Format& format, const ImportRequest& request,
+                            std::string name, const std::function<Result(std::string&)>& read)
 {
     FileImportPlan planned;
-    planned.name = DisplayName(request.translation);
+    planned.name = std::move(name);
     const StringFileRead original = ReadOriginal(request.original);
     if (!original.result) {
         planned.result = original.result;
         return planned;
     }
     std::string bytes;
-    if (planned.result = ReadWholeFile(request.translation, bytes); !planned.result)
+    if (planned.result = read(bytes); !planned.result)
         return planned;
-    const TranslationRead read = format.read(bytes, planned.name);
-    if (!read.ok()) {
-        planned.result = Result::Error(read.error);
+    const TranslationRead translation = format.read(bytes, planned.name);
+    if (!translation.ok()) {
+        planned.result = Result::Error(translation.error);
         return planned;
     }
     const std::optional<CodedTable> source = Coded(original, request.original);
-    planned.plan = PlanImport(file, read.translation, source ? &*source : nullptr, request.options);
+    planned.plan = PlanImport(file, translation.translation, source ? &*source : nullptr, request.options);
     return planned;
+}
+
+} // namespace
+
+FileImportPlan PlanImportFromFile(const CodedTable& file, const Format& format, const ImportRequest& request)
+{
+    return PlanImportOf(file, format, request, DisplayName(request.translation),
+                        [&request](std::string& bytes) { return ReadWholeFile(request.translation, bytes); });
+}
+
+FileImportPlan PlanImportFromBytes(const CodedTable& file, const Format& format, std::string_view bytes,
+                                   std::string name, const ImportRequest& request)
+{
+    return PlanImportOf(file, format, request, std::move(name), [bytes](std::string& into) {
+        into.assign(bytes);
+        return Result::Ok();
+    });
 }
 
 } // namespace kavrin::exchange

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 // The whole export and import operations on files, for the CLI and the
 // editor alike: they read and write every file; their callers only tell the
@@ -59,5 +60,9 @@ struct FileImportPlan {
 // original's texts when there is one. Changes nothing.
 [[nodiscard]] FileImportPlan PlanImportFromFile(const CodedTable& file, const Format& format,
                                                 const ImportRequest& request);
+// The same with the translation's bytes already read (from standard input),
+// named name in the messages; request.translation is not read.
+[[nodiscard]] FileImportPlan PlanImportFromBytes(const CodedTable& file, const Format& format, std::string_view bytes,
+                                                 std::string name, const ImportRequest& request);
 
 } // namespace kavrin::exchange

@@ -296,6 +296,19 @@ TEST_F(Exchange, ErrorsAreListedOneALineBeforeTheSummary)
     EXPECT_EQ(run.out, "Imported 1 text, 0 unchanged, 0 fuzzy skipped, 2 errors.\n");
 }
 
+// "-" is standard input for the translation too; the format then has to be
+// given, and the messages name standard input.
+TEST_F(Exchange, ImportReadsTheTranslationFromStandardInput)
+{
+    const std::string file = Write("small.str", PlainTable());
+    const std::string csv = csvHeader + "@16:360,Size: %d,Taille: %d\r\n@9:9,a,b\r\n";
+    const ProgramRun run = Run({"import", file, "-", "--format", "csv", "--dry-run"}, csv);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "standard input:3: @9:9: the string file holds no string with this key\n");
+    EXPECT_EQ(run.out, "Imported 1 text, 0 unchanged, 0 fuzzy skipped, 1 error.\n");
+    ExpectError(Run({"import", file, "-"}, csv), 2, "cannot tell the format of TRANSLATION");
+}
+
 TEST_F(Exchange, DryRunBackupAndOptionsOfImport)
 {
     const std::string file = Write("small.str", PlainTable());
