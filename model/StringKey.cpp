@@ -3,15 +3,43 @@
 #include "PairQuery.h"
 #include "StringTable.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace kavrin {
 
 namespace {
 
-std::uint64_t Packed(const StringKey& key)
+constexpr int POSITION_BITS = 32;
+constexpr std::uint64_t POSITION_MASK = (std::uint64_t{1} << POSITION_BITS) - 1;
+
+std::uint64_t PairBits(Identifier pair)
 {
-    return (std::uint64_t{key.pair.nArrayId} << 48) | (std::uint64_t{key.pair.nStringIndex} << 32) | key.occurrence;
+    return ((std::uint64_t{pair.nArrayId} << 16) | pair.nStringIndex) << POSITION_BITS;
+}
+
+// Sorts by merging the ascending runs the values come in, pairwise, until one
+// is left: a table's pairs mostly ascend (the game strings, the group, the
+// added strings), so that this is a pass or two over the values.
+void SortRuns(std::vector<std::uint64_t>& values)
+{
+    std::vector<std::size_t> bounds{0}; // where each run starts, then the end
+    for (std::size_t i = 1; i < values.size(); ++i)
+        if (values[i] < values[i - 1])
+            bounds.push_back(i);
+    bounds.push_back(values.size());
+    while (bounds.size() > 2) {
+        std::vector<std::size_t> merged{0};
+        for (std::size_t k = 2; k < bounds.size(); k += 2) {
+            std::inplace_merge(values.begin() + static_cast<std::ptrdiff_t>(bounds[k - 2]),
+                               values.begin() + static_cast<std::ptrdiff_t>(bounds[k - 1]),
+                               values.begin() + static_cast<std::ptrdiff_t>(bounds[k]));
+            merged.push_back(bounds[k]);
+        }
+        if (bounds.size() % 2 == 0) // an odd number of runs: the last waits for the next round
+            merged.push_back(bounds.back());
+        bounds = std::move(merged);
+    }
 }
 
 } // namespace
@@ -33,25 +61,32 @@ std::optional<StringKey> ParseKey(std::string_view text)
     return StringKey{{query->nArrayId, *query->nStringIndex}, static_cast<std::uint32_t>(query->nOccurrence.value_or(1))};
 }
 
-CStringKeys::CStringKeys(const CStringTable& table)
+CStringKeys::CStringKeys(const CStringTable& table) : m_keys(table.size())
 {
-    m_keys.reserve(table.Records().size());
-    m_index.reserve(table.Records().size());
-    std::unordered_map<std::uint32_t, std::uint32_t> seen; // pair -> strings with it so far
-    for (const StringRecord& record : table) {
-        const Identifier pair = IdentifierOf(record);
-        const std::uint32_t occurrence = ++seen[(std::uint32_t{pair.nArrayId} << 16) | pair.nStringIndex];
-        m_index.emplace(Packed({pair, occurrence}), m_keys.size());
-        m_keys.push_back({pair, occurrence});
+    // A table's positions fit the low half: its count is 32 bits wide.
+    m_byPair.reserve(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i)
+        m_byPair.push_back(PairBits(IdentifierOf(table[i])) | i);
+    SortRuns(m_byPair);
+    std::size_t runStart = 0; // the first holder of the pair at hand
+    for (std::size_t k = 0; k < m_byPair.size(); ++k) {
+        if ((m_byPair[k] >> POSITION_BITS) != (m_byPair[runStart] >> POSITION_BITS))
+            runStart = k;
+        const std::size_t position = m_byPair[k] & POSITION_MASK;
+        m_keys[position] = {IdentifierOf(table[position]), static_cast<std::uint32_t>(k - runStart + 1)};
     }
 }
 
 std::optional<std::size_t> CStringKeys::Find(const StringKey& key) const
 {
-    const auto found = m_index.find(Packed(key));
-    if (found == m_index.end())
+    const std::uint64_t pair = PairBits(key.pair);
+    const auto first = std::lower_bound(m_byPair.begin(), m_byPair.end(), pair);
+    if (key.occurrence == 0 || static_cast<std::size_t>(m_byPair.end() - first) < key.occurrence)
         return std::nullopt;
-    return found->second;
+    const std::uint64_t found = *(first + (key.occurrence - 1));
+    if ((found & ~POSITION_MASK) != pair)
+        return std::nullopt;
+    return found & POSITION_MASK;
 }
 
 } // namespace kavrin

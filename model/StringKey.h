@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace kavrin {
@@ -31,7 +30,13 @@ struct StringKey {
 // same as no number).
 [[nodiscard]] std::optional<StringKey> ParseKey(std::string_view text);
 
-// The key of every string of a table, and the string of each key.
+// The key of every string of a table, and the string of each key: the one
+// index every path that matches strings by key goes through. Flat: the
+// strings' pairs sorted, each with its position, so that the holders of a
+// pair stand side by side in table order and the N-th of them is the N-th
+// string with that pair. Two arrays of the table's length, no node per
+// string; built in one pass when the table's pairs ascend, as a game file's
+// mostly do.
 class CStringKeys {
 public:
     explicit CStringKeys(const CStringTable& table);
@@ -42,8 +47,8 @@ public:
     [[nodiscard]] std::optional<std::size_t> Find(const StringKey& key) const;
 
 private:
-    std::vector<StringKey> m_keys;
-    std::unordered_map<std::uint64_t, std::size_t> m_index;
+    std::vector<StringKey> m_keys;      // by position
+    std::vector<std::uint64_t> m_byPair; // the pair in the high 32 bits, the position in the low, ascending
 };
 
 } // namespace kavrin
