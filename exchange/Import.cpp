@@ -6,6 +6,7 @@
 #include "StringTable.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <unordered_map>
 
@@ -28,7 +29,8 @@ class Planner {
 public:
     Planner(const CodedTable& file, const CodedTable* original, const ImportOptions& options)
         : m_file(file), m_original(original), m_options(options), m_keys(file.table),
-          m_originalKeys(original ? std::optional<CStringKeys>(original->table) : std::nullopt)
+          m_originalKeys(original ? std::optional<CStringKeys>(original->table) : std::nullopt),
+          m_firstLineAt(m_keys.size(), UNSEEN)
     {
     }
 
@@ -38,12 +40,10 @@ public:
         if (!key)
             return Refuse(entry, entry.key.empty() ? "the entry has no key (@ARRAYID:STRINGINDEX)"
                                                    : "this is not a string's key (@ARRAYID:STRINGINDEX)");
-        const std::string name = FormatKey(*key);
-        if (const auto [first, fresh] = m_seen.emplace(name, entry.line); !fresh)
-            return Refuse(entry, "the key stands more than once in the file"
-                                     + (first->second ? " (first at line " + std::to_string(first->second) + ")"
-                                                      : std::string()));
         const std::optional<std::size_t> at = m_keys.Find(*key);
+        if (const std::optional<std::size_t> first = FirstLineBefore(*key, at, entry.line))
+            return Refuse(entry, "the key stands more than once in the file"
+                                     + (*first ? " (first at line " + std::to_string(*first) + ")" : std::string()));
         if (!at)
             return Refuse(entry, "the string file holds no string with this key");
         if (entry.fuzzy && !m_options.includeFuzzy) {
@@ -84,6 +84,21 @@ public:
     }
 
 private:
+    // The line of an earlier entry with the key (0: not known), or none when
+    // this is the first; marks the key as taken by this line.
+    std::optional<std::size_t> FirstLineBefore(const StringKey& key, std::optional<std::size_t> at, std::size_t line)
+    {
+        if (!at) {
+            const auto [first, fresh] = m_firstLineOfUnknownKey.emplace(FormatKey(key), line);
+            return fresh ? std::nullopt : std::optional<std::size_t>(first->second);
+        }
+        std::size_t& first = m_firstLineAt[*at];
+        if (first != UNSEEN)
+            return first;
+        first = line;
+        return std::nullopt;
+    }
+
     // The entry's source compared as a string's bytes, so that the line
     // breaks a tool wrote (LF or CR LF) do not matter.
     bool SourceMatches(const StringKey& key, std::size_t at, const TranslationEntry& entry)
@@ -121,7 +136,11 @@ private:
     const ImportOptions& m_options;
     CStringKeys m_keys;
     std::optional<CStringKeys> m_originalKeys;
-    std::unordered_map<std::string, std::size_t> m_seen; // key -> its first line
+    // The line of the first entry with each key: by position for the keys of
+    // the file's strings, by key for the few others (each of them refused).
+    static constexpr std::size_t UNSEEN = SIZE_MAX;
+    std::vector<std::size_t> m_firstLineAt;
+    std::unordered_map<std::string, std::size_t> m_firstLineOfUnknownKey;
     ImportPlan m_plan;
 };
 
