@@ -33,13 +33,16 @@ void AppendRow(std::string& out, std::string_view location, std::string_view sou
     out += "\r\n";
 }
 
-// The rows libcsv gives, each with the line it starts on.
+// The rows libcsv gives, each taken as it ends: the first names the
+// columns, every later one is an entry, its fields moved into it.
 struct Rows {
-    std::vector<std::vector<std::string>> rows;
-    std::vector<std::size_t> lines;
+    std::vector<TranslationEntry> entries;
     std::vector<std::string> row;
     std::size_t line = 1;     // the line being fed
     std::size_t rowStart = 1; // where the row being read began
+    bool first = true;        // the row being read is the header
+    // Where each of COLUMNS stands; none when the header does not name them all.
+    std::optional<std::array<std::size_t, COLUMNS.size()>> columns;
 
     static void OnField(void* field, std::size_t size, void* context)
     {
@@ -49,10 +52,28 @@ struct Rows {
     static void OnRowEnd(int /*terminator*/, void* context)
     {
         auto* self = static_cast<Rows*>(context);
-        self->rows.push_back(std::move(self->row));
-        self->lines.push_back(self->rowStart);
+        if (self->first)
+            self->TakeHeader();
+        else if (self->columns)
+            self->TakeEntry();
+        self->first = false;
         self->row.clear();
         self->rowStart = self->line + 1;
+    }
+
+    void TakeHeader();
+    void TakeEntry()
+    {
+        auto field = [&](std::size_t c) {
+            const std::size_t at = (*columns)[c];
+            return at < row.size() ? std::move(row[at]) : std::string();
+        };
+        TranslationEntry entry;
+        entry.key = field(0);
+        entry.source = field(1);
+        entry.target = field(2);
+        entry.line = rowStart;
+        entries.push_back(std::move(entry));
     }
 };
 
@@ -90,6 +111,19 @@ std::string Lowercase(std::string text)
     return text;
 }
 
+void Rows::TakeHeader()
+{
+    std::array<std::size_t, COLUMNS.size()> found{};
+    for (std::size_t c = 0; c < COLUMNS.size(); ++c) {
+        const auto title = std::find_if(row.begin(), row.end(),
+                                        [&](const std::string& name) { return Lowercase(name) == COLUMNS[c]; });
+        if (title == row.end())
+            return;
+        found[c] = static_cast<std::size_t>(title - row.begin());
+    }
+    columns = found;
+}
+
 } // namespace
 
 WrittenFile WriteCsv(const Catalogue& catalogue)
@@ -113,22 +147,11 @@ TranslationRead ReadCsv(std::string_view bytes, std::string_view name)
                        "field that is not closed)";
         return read;
     }
-    std::array<std::size_t, COLUMNS.size()> column{};
-    const std::vector<std::string> header = rows.rows.empty() ? std::vector<std::string>() : rows.rows.front();
-    for (std::size_t c = 0; c < COLUMNS.size(); ++c) {
-        const auto found = std::find_if(header.begin(), header.end(),
-                                        [&](const std::string& title) { return Lowercase(title) == COLUMNS[c]; });
-        if (found == header.end()) {
-            read.error = std::string(name) + ":1: the first row must name the columns location, source and target";
-            return read;
-        }
-        column[c] = static_cast<std::size_t>(found - header.begin());
+    if (!rows.columns) {
+        read.error = std::string(name) + ":1: the first row must name the columns location, source and target";
+        return read;
     }
-    for (std::size_t r = 1; r < rows.rows.size(); ++r) {
-        const std::vector<std::string>& row = rows.rows[r];
-        auto field = [&](std::size_t c) { return column[c] < row.size() ? row[column[c]] : std::string(); };
-        read.translation.entries.push_back({field(0), field(1), field(2), false, rows.lines[r]});
-    }
+    read.translation.entries = std::move(rows.entries);
     return read;
 }
 
