@@ -1,15 +1,20 @@
 #include "ExchangeBench.h"
 
+#include "File.h"
 #include "Format.h"
 #include "Import.h"
 #include "KavrinStrEditDoc.h"
+#include "ProcessTiming.h"
 #include "SampleTable.h"
 #include "TableEdits.h"
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace kavrin::bench {
 
@@ -32,16 +37,67 @@ Tables MakeTables(std::size_t strings)
     return tables;
 }
 
-std::string ExportPo(const Tables& tables)
+// The translated table exported against its original.
+std::string Export(const Tables& tables, const exchange::Format& format)
 {
     const exchange::CodedTable file{tables.translated, {}};
     const exchange::CodedTable original{tables.original, {}};
-    const exchange::Format& po = *exchange::FormatNamed("po");
-    const exchange::ExportResult result = exchange::BuildExport(file, &original, po, {"t.str"});
-    exchange::WrittenFile written = po.write(result.catalogue);
+    exchange::ExportSettings settings;
+    settings.projectId = "t.str";
+    const exchange::ExportResult result = exchange::BuildExport(file, &original, format, settings);
+    exchange::WrittenFile written = format.write(result.catalogue);
     if (!written.ok())
         throw std::runtime_error(written.error);
     return std::move(written.bytes);
+}
+
+std::string ExportPo(const Tables& tables) { return Export(tables, *exchange::FormatNamed("po")); }
+
+// The table as a later version of it: one text in 100 changed, one string
+// in 1,000 removed and one in 1,000 moved behind the string after it.
+CStringTable Revised(const CStringTable& table)
+{
+    std::vector<StringRecord> records;
+    records.reserve(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (i % 1000 == 999)
+            continue;
+        records.push_back(table[i]);
+        if (i % 100 == 50)
+            SetRecordText(records.back(), std::string(TextOf(table[i])) + " (revised)");
+    }
+    for (std::size_t i = 500; i + 1 < records.size(); i += 1000)
+        std::swap(records[i], records[i + 1]);
+    return CStringTable(std::move(records));
+}
+
+void Save(const CStringTable& table, const std::filesystem::path& path)
+{
+    CKavrinStrEditDoc doc;
+    doc.LoadTable(CStringTable(table));
+    if (const Result saved = doc.OnSaveDocument(path); !saved)
+        throw std::runtime_error(saved.message());
+}
+
+struct ToolInputs {
+    std::filesystem::path original;
+    std::filesystem::path revised;
+    std::filesystem::path translation;
+    std::filesystem::path imported;
+};
+
+ToolInputs WriteToolInputs(std::size_t strings, const std::filesystem::path& workDir, const std::string& tag)
+{
+    const ToolInputs inputs{workDir / ("original-" + tag + ".str"), workDir / ("revised-" + tag + ".str"),
+                            workDir / ("translation-" + tag + ".csv"), workDir / ("imported-" + tag + ".str")};
+    const Tables tables = MakeTables(strings);
+    Save(tables.original, inputs.original);
+    Save(Revised(tables.original), inputs.revised);
+    const std::string csv = Export(tables, *exchange::FormatNamed("csv"));
+    const std::unique_ptr<CFile> file = OpenFileForSafeWriting(inputs.translation);
+    file->Write(csv.data(), csv.size());
+    file->Commit();
+    return inputs;
 }
 
 void Register(const std::string& name, std::function<void(benchmark::State&)> run)
@@ -88,6 +144,27 @@ void RegisterExchangeBenchmarks(std::size_t strings, const std::string& tag)
             state.SetIterationTime(SecondsSince(start));
         }
     });
+}
+
+void RegisterToolBenchmarks(const std::filesystem::path& kavrinstr, const std::filesystem::path& workDir,
+                            std::size_t strings, const std::string& tag)
+{
+    const auto inputs = std::make_shared<std::optional<ToolInputs>>();
+    const auto written = [=]() -> const ToolInputs& {
+        if (!*inputs)
+            *inputs = WriteToolInputs(strings, workDir, tag);
+        return **inputs;
+    };
+    const std::string tool = kavrinstr.string();
+    ConfigureRepeated(benchmark::RegisterBenchmark(("diff_process_" + tag).c_str(), [=](benchmark::State& state) {
+        const ToolInputs& files = written();
+        TimeRuns(state, {tool, "diff", files.original.string(), files.revised.string()});
+    })->UseManualTime());
+    ConfigureRepeated(benchmark::RegisterBenchmark(("import_csv_process_" + tag).c_str(), [=](benchmark::State& state) {
+        const ToolInputs& files = written();
+        TimeRuns(state, {tool, "import", files.original.string(), files.translation.string(), "--source",
+                         files.original.string(), "-o", files.imported.string()});
+    })->UseManualTime());
 }
 
 } // namespace kavrin::bench

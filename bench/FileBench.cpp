@@ -4,6 +4,7 @@
 #include "CodePageGuess.h"
 #include "File.h"
 #include "KavrinStrEditDoc.h"
+#include "ProcessTiming.h"
 #include "ReadLimit.h"
 #include "StrFile.h"
 
@@ -13,7 +14,6 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <stdexcept>
 #include <string>
@@ -21,14 +21,9 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace kavrin::bench {
 
 namespace {
-
-constexpr int repetitions = 5;
-constexpr double minSeconds = 0.3;
 
 std::vector<char> ReadWhole(const std::filesystem::path& path)
 {
@@ -88,31 +83,6 @@ double CpuSeconds()
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-// Seconds from spawning the program to its end, its output thrown away;
-// negative when it could not be run or was killed. Exit status 1 counts as a
-// run: check reports what it finds that way.
-double SecondsToRun(std::vector<std::string> args)
-{
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    ::posix_spawn_file_actions_init(&actions);
-    ::posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    ::posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t child = -1;
-    const auto start = std::chrono::steady_clock::now();
-    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    ::posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) <= 1 ? seconds : -1;
-}
-
 // Runs work in a child process, as a program that has just started would,
 // and gives the seconds it took there; negative when the child failed. A fresh
 // process pays for every page it touches, and finds no memory freed by an
@@ -145,11 +115,6 @@ template <typename Work> double SecondsInFreshProcess(Work work)
     return seconds;
 }
 
-void Configure(benchmark::internal::Benchmark* b)
-{
-    b->Unit(benchmark::kMillisecond)->MinTime(minSeconds)->Repetitions(repetitions)->ReportAggregatesOnly(true);
-}
-
 } // namespace
 
 void RegisterFileBenchmarks(const std::filesystem::path& table, const std::filesystem::path& workDir,
@@ -168,11 +133,11 @@ void RegisterFileBenchmarks(const std::filesystem::path& table, const std::files
             state.SetIterationTime(seconds);
         }
     };
-    Configure(benchmark::RegisterBenchmark("read_limit", [table, timeFresh](benchmark::State& state) {
+    ConfigureRepeated(benchmark::RegisterBenchmark("read_limit", [table, timeFresh](benchmark::State& state) {
         timeFresh(state, [&table] { return WalkRecordsAtTheLimit(table.c_str()) >= 0; });
     })->UseManualTime());
 
-    Configure(benchmark::RegisterBenchmark("load_table", [table, timeFresh](benchmark::State& state) {
+    ConfigureRepeated(benchmark::RegisterBenchmark("load_table", [table, timeFresh](benchmark::State& state) {
         timeFresh(state, [&table] {
             // Left to the end of the process, as the editor leaves its table:
             // freeing it is no part of reading it.
@@ -182,7 +147,7 @@ void RegisterFileBenchmarks(const std::filesystem::path& table, const std::files
     })->UseManualTime());
 
     // What opening a file never opened before adds: the guess of its code page.
-    Configure(benchmark::RegisterBenchmark("guess_code_page", [table](benchmark::State& state) {
+    ConfigureRepeated(benchmark::RegisterBenchmark("guess_code_page", [table](benchmark::State& state) {
         CKavrinStrEditDoc doc;
         if (const Result read = doc.OnOpenDocument(table); !read) {
             state.SkipWithError(read.message().c_str());
@@ -203,31 +168,21 @@ void RegisterFileBenchmarks(const std::filesystem::path& table, const std::files
             doc.OnNewDocument();
             state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
-    })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(repetitions)->ReportAggregatesOnly(true);
+    })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true);
 
     // Whole processes, as a script runs them.
-    const auto timeProcess = [](benchmark::State& state, const std::vector<std::string>& args) {
-        for (auto _ : state) {
-            const double seconds = SecondsToRun(args);
-            if (seconds < 0) {
-                state.SkipWithError("the program failed");
-                break;
-            }
-            state.SetIterationTime(seconds);
-        }
-    };
     if (!programs.readLimit.empty())
-        Configure(benchmark::RegisterBenchmark("limit_process", [=](benchmark::State& state) {
-            timeProcess(state, {programs.readLimit.string(), table.string()});
+        ConfigureRepeated(benchmark::RegisterBenchmark("limit_process", [=](benchmark::State& state) {
+            TimeRuns(state, {programs.readLimit.string(), table.string()});
         })->UseManualTime());
     if (!programs.kavrinstr.empty())
-        Configure(benchmark::RegisterBenchmark("check_process", [=](benchmark::State& state) {
-            timeProcess(state, {programs.kavrinstr.string(), "check", table.string()});
+        ConfigureRepeated(benchmark::RegisterBenchmark("check_process", [=](benchmark::State& state) {
+            TimeRuns(state, {programs.kavrinstr.string(), "check", table.string()});
         })->UseManualTime());
 
     // Without the fsync that ends a safe save, what is left is the work of
     // the writer: the CPU time of both sides, into the same plain file.
-    Configure(benchmark::RegisterBenchmark("write_bytes_cpu", [table, saved](benchmark::State& state) {
+    ConfigureRepeated(benchmark::RegisterBenchmark("write_bytes_cpu", [table, saved](benchmark::State& state) {
         const std::vector<char> bytes = ReadWhole(table);
         for (auto _ : state) {
             const double start = CpuSeconds();
@@ -236,7 +191,7 @@ void RegisterFileBenchmarks(const std::filesystem::path& table, const std::files
             state.SetIterationTime(CpuSeconds() - start);
         }
     })->UseManualTime());
-    Configure(benchmark::RegisterBenchmark("save_table_cpu", [table, saved](benchmark::State& state) {
+    ConfigureRepeated(benchmark::RegisterBenchmark("save_table_cpu", [table, saved](benchmark::State& state) {
         CKavrinStrEditDoc doc;
         if (const Result read = doc.OnOpenDocument(table); !read) {
             state.SkipWithError(read.message().c_str());
@@ -252,7 +207,7 @@ void RegisterFileBenchmarks(const std::filesystem::path& table, const std::files
         }
     })->UseManualTime());
 
-    Configure(benchmark::RegisterBenchmark("write_bytes", [table, saved](benchmark::State& state) {
+    ConfigureRepeated(benchmark::RegisterBenchmark("write_bytes", [table, saved](benchmark::State& state) {
         const std::vector<char> bytes = ReadWhole(table);
         for (auto _ : state) {
             const std::unique_ptr<CFile> file = OpenFileForSafeWriting(saved);
@@ -261,7 +216,7 @@ void RegisterFileBenchmarks(const std::filesystem::path& table, const std::files
         }
     }));
 
-    Configure(benchmark::RegisterBenchmark("save_table", [table, saved](benchmark::State& state) {
+    ConfigureRepeated(benchmark::RegisterBenchmark("save_table", [table, saved](benchmark::State& state) {
         CKavrinStrEditDoc doc;
         if (const Result read = doc.OnOpenDocument(table); !read) {
             state.SkipWithError(read.message().c_str());

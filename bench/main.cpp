@@ -64,6 +64,7 @@ int main(int argc, char** argv)
     std::size_t editSmall = 29989;
     std::size_t editLarge = 1000000;
     std::size_t exchangeStrings = 30000;
+    std::size_t growthLarge = 1000000;
     std::filesystem::path peakRssOf;
     std::string filter;
     StartupPrograms startup;
@@ -74,9 +75,12 @@ int main(int argc, char** argv)
     app.add_option("--edit-large", editLarge, "strings in the larger edit table (edit_us_1m)")->capture_default_str();
     app.add_option("--exchange", exchangeStrings, "strings in the table exported and imported (export_ms_30k)")
         ->capture_default_str();
+    app.add_option("--growth-large", growthLarge,
+                   "strings in the larger table of diff_growth and import_csv_growth (the smaller has --exchange)")
+        ->capture_default_str();
     app.add_option("--peak-rss", peakRssOf, "only load this file and print the resident memory before and at the peak, in bytes")
         ->check(CLI::ExistingFile);
-    app.add_option("--kavrinstr", programs.kavrinstr, "the command-line tool, for check_ratio")->check(CLI::ExistingFile);
+    app.add_option("--kavrinstr", programs.kavrinstr, "the command-line tool, for check_ratio, diff_growth and import_csv_growth")->check(CLI::ExistingFile);
     app.add_option("--read-limit", programs.readLimit, "kavrin_read_limit, for check_ratio")->check(CLI::ExistingFile);
     app.add_option("--startup-editor", startup.editor, "the editor, for startup_ratio")->check(CLI::ExistingFile);
     app.add_option("--startup-yardstick", startup.yardstick, "the minimal Qt program")->check(CLI::ExistingFile);
@@ -107,6 +111,10 @@ int main(int argc, char** argv)
         RegisterUndoBenchmarks(editSmall, "30k", true);
         RegisterUndoBenchmarks(editLarge, "1m", false);
         RegisterExchangeBenchmarks(exchangeStrings, "30k");
+        if (!programs.kavrinstr.empty()) {
+            RegisterToolBenchmarks(programs.kavrinstr, workDir, exchangeStrings, "30k");
+            RegisterToolBenchmarks(programs.kavrinstr, workDir, growthLarge, "1m");
+        }
         const bool measureStartup = !startup.editor.empty() && !startup.yardstick.empty() && !startup.probe.empty()
                                     && !startup.table.empty();
         if (measureStartup) {
@@ -138,6 +146,11 @@ int main(int argc, char** argv)
                                                               "undo_remove_1m"}));
         PrintFigure("export_ms_30k", Milliseconds(times.Seconds("export_po_30k")));
         PrintFigure("import_ms_30k", Milliseconds(times.Seconds("import_po_30k")));
+        if (!programs.kavrinstr.empty()) {
+            PrintFigure("diff_growth", Ratio(times.Seconds("diff_process_1m"), times.Seconds("diff_process_30k")));
+            PrintFigure("import_csv_growth",
+                        Ratio(times.Seconds("import_csv_process_1m"), times.Seconds("import_csv_process_30k")));
+        }
         if (measureStartup) {
             PrintFigure("startup_ratio", Ratio(times.Seconds("startup_editor"), times.Seconds("startup_editor/yardstick")));
             if (!startup.largeTable.empty())
