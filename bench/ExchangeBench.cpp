@@ -10,7 +10,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -115,6 +117,44 @@ double SecondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
+// A command line for the smaller inputs (0) or the larger (1).
+using Command = std::function<std::vector<std::string>(std::size_t size)>;
+
+// Times the command on the larger inputs, each run between two on the
+// smaller ones, so that what else the machine is doing weighs on both sizes
+// alike. Counters beside the larger run's time: "30k", the smaller run's
+// mean, and "growth", the one over the other in each repetition.
+void RegisterGrowth(const char* name, Command command)
+{
+    benchmark::RegisterBenchmark(name, [command](benchmark::State& state) {
+        const std::vector<std::string> small = command(0);
+        const std::vector<std::string> large = command(1);
+        double smallSeconds = 0;
+        double largeSeconds = 0;
+        for (auto _ : state) {
+            const double before = SecondsToRun(small);
+            const double seconds = SecondsToRun(large);
+            const double after = SecondsToRun(small);
+            if (before < 0 || seconds < 0 || after < 0) {
+                state.SkipWithError("the program failed");
+                break;
+            }
+            state.SetIterationTime(seconds);
+            smallSeconds += (before + after) / 2;
+            largeSeconds += seconds;
+        }
+        if (smallSeconds > 0) {
+            state.counters["30k"] = benchmark::Counter(smallSeconds, benchmark::Counter::kAvgIterations);
+            state.counters["growth"] = largeSeconds / smallSeconds;
+        }
+    })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(3)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
 } // namespace
 
 void RegisterExchangeBenchmarks(std::size_t strings, const std::string& tag)
@@ -146,25 +186,27 @@ void RegisterExchangeBenchmarks(std::size_t strings, const std::string& tag)
     });
 }
 
-void RegisterToolBenchmarks(const std::filesystem::path& kavrinstr, const std::filesystem::path& workDir,
-                            std::size_t strings, const std::string& tag)
+void RegisterGrowthBenchmarks(const GrowthSettings& settings)
 {
-    const auto inputs = std::make_shared<std::optional<ToolInputs>>();
-    const auto written = [=]() -> const ToolInputs& {
-        if (!*inputs)
-            *inputs = WriteToolInputs(strings, workDir, tag);
-        return **inputs;
+    // Each size's files, written the first time a benchmark wants them.
+    const auto inputs = std::make_shared<std::array<std::optional<ToolInputs>, 2>>();
+    const auto written = [=](std::size_t size) -> const ToolInputs& {
+        std::optional<ToolInputs>& files = (*inputs)[size];
+        if (!files)
+            files = WriteToolInputs(size == 0 ? settings.smallStrings : settings.largeStrings, settings.workDir,
+                                    size == 0 ? "30k" : "1m");
+        return *files;
     };
-    const std::string tool = kavrinstr.string();
-    ConfigureRepeated(benchmark::RegisterBenchmark(("diff_process_" + tag).c_str(), [=](benchmark::State& state) {
-        const ToolInputs& files = written();
-        TimeRuns(state, {tool, "diff", files.original.string(), files.revised.string()});
-    })->UseManualTime());
-    ConfigureRepeated(benchmark::RegisterBenchmark(("import_csv_process_" + tag).c_str(), [=](benchmark::State& state) {
-        const ToolInputs& files = written();
-        TimeRuns(state, {tool, "import", files.original.string(), files.translation.string(), "--source",
-                         files.original.string(), "-o", files.imported.string()});
-    })->UseManualTime());
+    const std::string tool = settings.kavrinstr.string();
+    RegisterGrowth("diff_1m", [=](std::size_t size) {
+        const ToolInputs& files = written(size);
+        return std::vector<std::string>{tool, "diff", files.original.string(), files.revised.string()};
+    });
+    RegisterGrowth("import_csv_1m", [=](std::size_t size) {
+        const ToolInputs& files = written(size);
+        return std::vector<std::string>{tool,       "import", files.original.string(), files.translation.string(),
+                                        "--source", files.original.string(), "-o", files.imported.string()};
+    });
 }
 
 } // namespace kavrin::bench

@@ -111,10 +111,8 @@ int main(int argc, char** argv)
         RegisterUndoBenchmarks(editSmall, "30k", true);
         RegisterUndoBenchmarks(editLarge, "1m", false);
         RegisterExchangeBenchmarks(exchangeStrings, "30k");
-        if (!programs.kavrinstr.empty()) {
-            RegisterToolBenchmarks(programs.kavrinstr, workDir, exchangeStrings, "30k");
-            RegisterToolBenchmarks(programs.kavrinstr, workDir, growthLarge, "1m");
-        }
+        if (!programs.kavrinstr.empty())
+            RegisterGrowthBenchmarks({programs.kavrinstr, workDir, exchangeStrings, growthLarge});
         const bool measureStartup = !startup.editor.empty() && !startup.yardstick.empty() && !startup.probe.empty()
                                     && !startup.table.empty();
         if (measureStartup) {
@@ -147,9 +145,8 @@ int main(int argc, char** argv)
         PrintFigure("export_ms_30k", Milliseconds(times.Seconds("export_po_30k")));
         PrintFigure("import_ms_30k", Milliseconds(times.Seconds("import_po_30k")));
         if (!programs.kavrinstr.empty()) {
-            PrintFigure("diff_growth", Ratio(times.Seconds("diff_process_1m"), times.Seconds("diff_process_30k")));
-            PrintFigure("import_csv_growth",
-                        Ratio(times.Seconds("import_csv_process_1m"), times.Seconds("import_csv_process_30k")));
+            PrintFigure("diff_growth", times.Seconds("diff_1m/growth"));
+            PrintFigure("import_csv_growth", times.Seconds("import_csv_1m/growth"));
         }
         if (measureStartup) {
             PrintFigure("startup_ratio", Ratio(times.Seconds("startup_editor"), times.Seconds("startup_editor/yardstick")));

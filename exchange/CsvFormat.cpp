@@ -141,6 +141,8 @@ TranslationRead ReadCsv(std::string_view bytes, std::string_view name)
     if (bytes.starts_with(UTF8_BOM))
         bytes.remove_prefix(UTF8_BOM.size());
     Rows rows;
+    // No more entries than lines: the entries are made once, never moved.
+    rows.entries.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
     if (const std::optional<std::size_t> line = Parse(bytes, rows)) {
         read.error = std::string(name) + ":" + std::to_string(*line)
                      + ": the quoting is broken (a quote inside a field that does not start with one, or a quoted "
