@@ -124,14 +124,7 @@ void RegisterFileBenchmarks(const std::filesystem::path& table, const std::files
 
     // Both sides of the load figure run in a fresh process each time.
     const auto timeFresh = [](benchmark::State& state, auto work) {
-        for (auto _ : state) {
-            const double seconds = SecondsInFreshProcess(work);
-            if (seconds < 0) {
-                state.SkipWithError("the measuring process failed");
-                break;
-            }
-            state.SetIterationTime(seconds);
-        }
+        TimeEach(state, "the measuring process failed", [&work] { return SecondsInFreshProcess(work); });
     };
     ConfigureRepeated(benchmark::RegisterBenchmark("read_limit", [table, timeFresh](benchmark::State& state) {
         timeFresh(state, [&table] { return WalkRecordsAtTheLimit(table.c_str()) >= 0; });

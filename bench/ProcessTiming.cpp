@@ -34,14 +34,7 @@ double SecondsToRun(std::vector<std::string> args)
 
 void TimeRuns(benchmark::State& state, const std::vector<std::string>& args)
 {
-    for (auto _ : state) {
-        const double seconds = SecondsToRun(args);
-        if (seconds < 0) {
-            state.SkipWithError("the program failed");
-            break;
-        }
-        state.SetIterationTime(seconds);
-    }
+    TimeEach(state, "the program failed", [&args] { return SecondsToRun(args); });
 }
 
 void ConfigureRepeated(benchmark::internal::Benchmark* b)
