@@ -17,6 +17,7 @@
 #include "StringListModel.h"
 #include "StringTextEdit.h"
 #include "TableEdits.h"
+#include "TableHistory.h"
 
 #include <CLI/CLI.hpp>
 #include <QApplication>
@@ -91,6 +92,7 @@ struct Window {
     ~Window() { doc.RemoveView(&form); }
     CKavrinStrEditDoc doc;
     CKavrinStrEditView form;
+    CTableHistory history{doc};
 };
 
 void RegisterFind(Window& window)
@@ -98,7 +100,7 @@ void RegisterFind(Window& window)
     Register("find_next_1m", [&window](benchmark::State& state) {
         const std::size_t target = window.doc.m_nStringCount - 5;
         window.doc.Apply(PlanReplaceText(window.doc.Table(), target, std::string("A ") + kRareWord + ".").TakeEdit());
-        CStringFinder finder(window.doc, window.form);
+        CStringFinder finder(window.doc, window.history, window.form);
         finder.SetQuery(QString::fromLatin1(kRareWord), {});
         for (auto _ : state) {
             window.form.ShowString(0, true);
@@ -116,7 +118,7 @@ void RegisterReplaceAll(Window& window)
     Register("replace_all_30k", [&window](benchmark::State& state) {
         const CStringTable original = window.doc.Table();
         CStringListModel list(window.doc);
-        CStringFinder finder(window.doc, window.form);
+        CStringFinder finder(window.doc, window.history, window.form);
         finder.SetQuery(QStringLiteral("the"), {true, true, false});
         finder.SetReplacement(QStringLiteral("THE"));
         QString report;
