@@ -1,7 +1,5 @@
 #pragma once
 
-#include "TextQuery.h"
-
 #include <QDialog>
 
 class QCheckBox;

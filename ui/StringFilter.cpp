@@ -1,5 +1,6 @@
 #include "StringFilter.h"
 
+#include "SearchMessages.h"
 #include "StringTable.h"
 
 namespace kavrin {
@@ -12,12 +13,12 @@ CStringFilter::CStringFilter(const QString& text, SearchOptions options, CodePag
     if (LooksLikePair(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())))) {
         m_pair = ParsePairQuery(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
         if (!m_pair)
-            m_strError = QStringLiteral("Not an identifier pair: give %1, or @ARRAYID alone.")
-                             .arg(QString::fromLatin1(PAIR_FORMS.data(), static_cast<qsizetype>(PAIR_FORMS.size())));
+            m_strError = NotAPairText();
         return;
     }
-    m_text = std::make_shared<const CTextQuery>(text, options, page);
-    m_strError = m_text->Error();
+    m_text = std::make_shared<const CTextQuery>(text.toStdU16String(), options, page);
+    if (m_text->Error())
+        m_strError = RegexErrorText(*m_text->Error());
 }
 
 RecordTest CStringFilter::Test() const

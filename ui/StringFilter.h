@@ -29,12 +29,9 @@ public:
     // expression); empty when the filter is sound.
     [[nodiscard]] const QString& Error() const { return m_strError; }
     // The test a scan of the table makes: it shares what it needs with the
-    // filter, so that it can run on a thread of its own.
+    // filter, so that it can run on threads of its own, several at once.
     [[nodiscard]] RecordTest Test() const;
     [[nodiscard]] bool Matches(const StringRecord& record) const;
-    // True when Test may be called from several threads at once (a
-    // regular expression keeps state of its own as it matches).
-    [[nodiscard]] bool SharesOutAScan() const { return !m_text || !m_text->IsRegex(); }
     // The N-th string of a pair counts the strings before it: an edit can
     // change which one it is, anywhere in the table.
     [[nodiscard]] bool CountsOccurrences() const { return m_pair && m_pair->nOccurrence.has_value(); }

@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "PairQuery.h"
 #include "RecordText.h"
+#include "SearchMessages.h"
 #include "StringTextEdit.h"
 #include "TableEdits.h"
 #include "TableHistory.h"
@@ -23,14 +24,14 @@ CStringFinder::CStringFinder(CKavrinStrEditDoc& document, CTableHistory& history
 
 void CStringFinder::SetQuery(const QString& text, SearchOptions options)
 {
-    m_query = CTextQuery(text, options, m_document.GetCodePage());
+    m_query = CTextQuery(text.toStdU16String(), options, m_document.GetCodePage());
 }
 
 bool CStringFinder::Ready()
 {
     if (!m_query.Valid()) {
-        if (!m_query.Error().isEmpty())
-            emit report(m_query.Error());
+        if (m_query.Error())
+            emit report(RegexErrorText(*m_query.Error()));
         return false;
     }
     if (!m_form.CurrentPosition()) {
@@ -46,12 +47,20 @@ bool CStringFinder::Ready()
     return true;
 }
 
-void CStringFinder::NotFound() { emit report(tr("Cannot find \"%1\".").arg(m_query.Text())); }
+void CStringFinder::NotFound()
+{
+    emit report(tr("Cannot find \"%1\".").arg(QString::fromStdU16String(m_query.Text())));
+}
 
 std::optional<ShownMatch> CStringFinder::MatchInShown(int from, bool backwards) const
 {
     const std::uint32_t shown = *m_form.CurrentPosition();
-    return m_query.FindIn(TextOf(m_document.m_records[shown]), from, backwards);
+    return m_query.FindIn(TextOf(m_document.m_records[shown]), static_cast<std::size_t>(std::max(from, 0)), backwards);
+}
+
+void CStringFinder::Select(const ShownMatch& match)
+{
+    m_form.SelectText(static_cast<int>(match.start), static_cast<int>(match.length));
 }
 
 bool CStringFinder::FindNext(bool backwards)
@@ -62,8 +71,8 @@ bool CStringFinder::FindNext(bool backwards)
     const int from = backwards ? cursor.selectionStart() : cursor.selectionEnd();
     // A match of its own is found again only when it is the only one.
     if (const std::optional<ShownMatch> here = MatchInShown(from, backwards);
-        here && (here->length > 0 || here->start != from)) {
-        m_form.SelectText(here->start, here->length);
+        here && (here->length > 0 || static_cast<int>(here->start) != from)) {
+        Select(*here);
         return true;
     }
     const std::uint32_t shown = *m_form.CurrentPosition();
@@ -75,13 +84,13 @@ bool CStringFinder::FindNext(bool backwards)
     }
     const auto position = static_cast<std::uint32_t>(*found);
     const std::string_view text = TextOf(m_document.m_records[position]);
-    const int start = backwards ? static_cast<int>(ShownOffset(text, text.size())) : 0;
+    const std::size_t start = backwards ? ShownOffset(text, text.size()) : 0;
     const std::optional<ShownMatch> match = m_query.FindIn(text, start, backwards);
     if (!match || (position != shown && !m_form.ShowString(position, true))) {
         NotFound();
         return false;
     }
-    m_form.SelectText(match->start, match->length);
+    Select(*match);
     emit report(QString());
     return true;
 }
@@ -92,7 +101,8 @@ bool CStringFinder::SelectionIsMatch() const
     if (!cursor.hasSelection())
         return false;
     const std::optional<ShownMatch> match = MatchInShown(cursor.selectionStart(), false);
-    return match && match->start == cursor.selectionStart() && match->length == cursor.selectionEnd() - cursor.selectionStart();
+    return match && static_cast<int>(match->start) == cursor.selectionStart()
+           && static_cast<int>(match->length) == cursor.selectionEnd() - cursor.selectionStart();
 }
 
 void CStringFinder::Replace()
@@ -157,8 +167,7 @@ std::optional<QString> CStringFinder::GoToPair(const QString& text)
     const std::optional<PairQuery> query =
         ParsePairQuery(std::string_view(latin.constData(), static_cast<std::size_t>(latin.size())));
     if (!query)
-        return tr("Not an identifier pair: give %1, or @ARRAYID alone.")
-            .arg(QString::fromLatin1(PAIR_FORMS.data(), static_cast<qsizetype>(PAIR_FORMS.size())));
+        return NotAPairText();
     const std::optional<std::size_t> found = FindPair(m_document.Table(), *query);
     if (!found)
         return tr("No string has %1.").arg(QString::fromStdString(DescribePairQuery(*query)));

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 namespace kavrin {
 
@@ -24,8 +25,8 @@ public:
                   QObject* parent = nullptr);
 
     void SetQuery(const QString& text, SearchOptions options);
-    void SetReplacement(const QString& text) { m_strReplacement = text; }
-    [[nodiscard]] bool HasQuery() const { return !m_query.Text().isEmpty(); }
+    void SetReplacement(const QString& text) { m_strReplacement = text.toStdU16String(); }
+    [[nodiscard]] bool HasQuery() const { return !m_query.Text().empty(); }
 
     // The next (or previous) match from the text box's selection on, round
     // the end of the table. False when there is none (or on Cancel).
@@ -51,13 +52,15 @@ private:
     [[nodiscard]] bool SelectionIsMatch() const;
     // The match in the shown string's text from the shown character from.
     [[nodiscard]] std::optional<ShownMatch> MatchInShown(int from, bool backwards) const;
+    // Shows the match in the text box, selected.
+    void Select(const ShownMatch& match);
     void NotFound();
 
     CKavrinStrEditDoc& m_document;
     CTableHistory& m_history;
     CKavrinStrEditView& m_form;
-    CTextQuery m_query{QString(), {}, {}};
-    QString m_strReplacement;
+    CTextQuery m_query;
+    std::u16string m_strReplacement;
 };
 
 } // namespace kavrin

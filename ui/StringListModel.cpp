@@ -257,7 +257,7 @@ void CStringListModel::Rescan(bool mayNarrow)
         TakeHits(*ScanRecords(table, m_filter.Test(), within ? &*within : nullptr));
         return;
     }
-    m_scan->Start(table, m_filter.Test(), std::move(within), m_filter.SharesOutAScan() ? ScanThreads() : 1,
+    m_scan->Start(table, m_filter.Test(), std::move(within), ScanThreads(),
                   [this](std::vector<std::uint32_t> hits) { TakeHits(std::move(hits)); });
     emit rowsSettled(); // the summary says that a search runs
 }
