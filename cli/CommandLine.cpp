@@ -8,6 +8,7 @@
 #include "Format.h"
 #include "Output.h"
 #include "ProgramInfo.h"
+#include "SearchCommands.h"
 
 #include <CLI/CLI.hpp>
 
@@ -112,6 +113,37 @@ void AddCompareCommands(CLI::App& app, DiffArguments& diff, MergeArguments& merg
     sub->callback([&command, &merge] { command = [&merge] { return MergeCommand(merge); }; });
 }
 
+// FILE PATTERN and the editor's find options.
+void AddSearchArguments(CLI::App& sub, SearchArguments& arguments)
+{
+    sub.add_option("FILE", arguments.file, "the string file")->required();
+    sub.add_option("PATTERN", arguments.pattern, "the text to look for, UTF-8")->required();
+    sub.add_flag("--regex", arguments.options.regex, "PATTERN is a regular expression (PCRE2, as in the editor)");
+    sub.add_flag("--match-case", arguments.options.matchCase, "upper and lower case differ");
+    sub.add_flag("--whole-word", arguments.options.wholeWord, "only a match that is a whole word");
+    AddCodePageOption(sub, arguments.codePage);
+}
+
+void AddSearchCommands(CLI::App& app, SearchArguments& find, bool& json, ReplaceArguments& replace,
+                       std::function<int()>& command)
+{
+    CLI::App* sub = app.add_subcommand("find", "the strings whose text holds PATTERN, listed as list lists them");
+    AddSearchArguments(*sub, find);
+    sub->add_flag("--json", json, "print one JSON array of objects");
+    sub->callback([&command, &find, &json] { command = [&find, &json] { return FindCommand(find, json); }; });
+
+    sub = app.add_subcommand("replace", "replace PATTERN with REPLACEMENT in every string, as Replace All does");
+    AddSearchArguments(*sub, replace.search);
+    sub->add_option("REPLACEMENT", replace.replacement, "the new text, UTF-8; with --regex \\1 ... are the groups")
+        ->required();
+    sub->add_option("-o,--output", replace.output, "write the result to this file instead of replacing FILE");
+    sub->add_flag("--dry-run", replace.dryRun, "print the strings that would change with their new texts, write nothing");
+    sub->add_flag("--backup", replace.backup, "keep the file as it was as FILE.bak before it is replaced");
+    sub->add_flag("--drop-trailing-bytes", replace.dropTrailingBytes,
+                  "replace FILE although the bytes after its last string are not kept");
+    sub->callback([&command, &replace] { command = [&replace] { return ReplaceCommand(replace); }; });
+}
+
 bool IsCommand(CLI::App& app, const std::string& name)
 {
     for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
@@ -136,8 +168,8 @@ int RunCommandLine(int argc, char** argv)
     app.set_version_flag("--version", std::string("kavrinstr ") + kProgramVersion, "print the version and exit");
     app.footer("POSITION is a 0-based index or @ARRAYID:STRINGINDEX (decimal or 0x-hex), the first string with "
                "that pair.\nIn translation files a string's key is @ARRAYID:STRINGINDEX in decimal, with #N for the "
-               "N-th string of a pair a file holds more than once.\nExit status: 0 success, 1 a check found problems, an edit was refused or an import has errors, "
-               "2 bad usage, "
+               "N-th string of a pair a file holds more than once.\nExit status: 0 success, 1 a check found problems, an edit was refused, an import has errors "
+               "or find or replace matched nothing, 2 bad usage, "
                "a bad argument, a file that cannot be read or written, output that cannot be written, or not "
                "enough memory.\n");
 
@@ -188,6 +220,10 @@ int RunCommandLine(int argc, char** argv)
     DiffArguments diffArguments;
     MergeArguments mergeArguments;
     AddCompareCommands(app, diffArguments, mergeArguments, command);
+
+    SearchArguments findArguments;
+    ReplaceArguments replaceArguments;
+    AddSearchCommands(app, findArguments, json, replaceArguments, command);
 
     try {
         app.parse(argc, argv);

@@ -17,6 +17,15 @@ void AppendHexEscape(std::string& out, const char* prefix, unsigned value, int d
     out += code;
 }
 
+// Calls list for each position to list: every one of table, or positions.
+template <typename List>
+void ForEachListed(const CStringTable& table, const std::vector<std::uint32_t>* positions, List list)
+{
+    const std::size_t count = positions ? positions->size() : table.Count();
+    for (std::size_t i = 0; i < count; ++i)
+        list(positions ? (*positions)[i] : i, i + 1 == count);
+}
+
 } // namespace
 
 std::string EscapeForListing(std::string_view text, CodePage codePage)
@@ -47,16 +56,16 @@ std::string PositionLine(std::size_t position, const StringRecord& record)
            + std::to_string(record.nStringIndex);
 }
 
-std::string ListTable(const CStringTable& table, CodePage codePage)
+std::string ListTable(const CStringTable& table, CodePage codePage, const std::vector<std::uint32_t>* positions)
 {
     std::string out;
-    for (std::size_t i = 0; i < table.Count(); ++i) {
-        const StringRecord& record = table[i];
-        out += PositionLine(i, record);
+    ForEachListed(table, positions, [&](std::size_t position, bool) {
+        const StringRecord& record = table[position];
+        out += PositionLine(position, record);
         out += '\t';
         out += EscapeForListing(TextOf(record), codePage);
         out += '\n';
-    }
+    });
     return out;
 }
 
@@ -80,18 +89,18 @@ std::string JsonString(std::string_view utf8)
     return out + "\"";
 }
 
-std::string ListTableAsJson(const CStringTable& table, CodePage codePage)
+std::string ListTableAsJson(const CStringTable& table, CodePage codePage, const std::vector<std::uint32_t>* positions)
 {
-    if (table.Count() == 0)
+    if ((positions ? positions->size() : table.Count()) == 0)
         return "[]\n";
     std::string out = "[\n";
-    for (std::size_t i = 0; i < table.Count(); ++i) {
-        const StringRecord& record = table[i];
-        out += "  {\"position\": " + std::to_string(i) + ", \"array_id\": " + std::to_string(record.nArrayId)
+    ForEachListed(table, positions, [&](std::size_t position, bool last) {
+        const StringRecord& record = table[position];
+        out += "  {\"position\": " + std::to_string(position) + ", \"array_id\": " + std::to_string(record.nArrayId)
                + ", \"string_index\": " + std::to_string(record.nStringIndex)
                + ", \"text\": " + JsonString(RecordTextToUtf8(codePage, TextOf(record))) + "}";
-        out += i + 1 < table.Count() ? ",\n" : "\n";
-    }
+        out += last ? "\n" : ",\n";
+    });
     return out + "]\n";
 }
 

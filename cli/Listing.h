@@ -3,8 +3,10 @@
 #include "CodePage.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kavrin {
 class CStringTable;
@@ -20,11 +22,14 @@ std::string EscapeForListing(std::string_view text, CodePage codePage);
 // "POSITION<TAB>ARRAYID<TAB>STRINGINDEX", identifiers in decimal.
 std::string PositionLine(std::size_t position, const StringRecord& record);
 
-// The whole table, one line per string, or as one JSON array of objects
-// {"position", "array_id", "string_index", "text"}; the texts decoded from
-// codePage.
-std::string ListTable(const CStringTable& table, CodePage codePage);
-std::string ListTableAsJson(const CStringTable& table, CodePage codePage);
+// The whole table, or the strings at positions only, one line per string
+// ("POSITION<TAB>ARRAYID<TAB>STRINGINDEX<TAB>TEXT", the text escaped), or as
+// one JSON array of objects {"position", "array_id", "string_index",
+// "text"}; the texts decoded from codePage.
+std::string ListTable(const CStringTable& table, CodePage codePage,
+                      const std::vector<std::uint32_t>* positions = nullptr);
+std::string ListTableAsJson(const CStringTable& table, CodePage codePage,
+                            const std::vector<std::uint32_t>* positions = nullptr);
 
 // utf8 as a JSON string literal, quotes included.
 std::string JsonString(std::string_view utf8);

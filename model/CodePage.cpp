@@ -191,6 +191,21 @@ void AppendUtf8(std::string& out, char32_t ch)
     }
 }
 
+std::u16string Utf16Of(std::u32string_view chars)
+{
+    std::u16string out;
+    out.reserve(chars.size());
+    for (const char32_t ch : chars) {
+        if (ch < 0x10000) {
+            out.push_back(static_cast<char16_t>(ch));
+        } else {
+            out.push_back(static_cast<char16_t>(0xD800 + ((ch - 0x10000) >> 10)));
+            out.push_back(static_cast<char16_t>(0xDC00 + ((ch - 0x10000) & 0x3FF)));
+        }
+    }
+    return out;
+}
+
 std::string MalformedTextMessage(std::size_t position)
 {
     return "The text is not valid Unicode at character " + std::to_string(position) + ".";

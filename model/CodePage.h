@@ -79,5 +79,7 @@ std::string MalformedTextMessage(std::size_t position);
 
 // Appends ch as UTF-8 to out.
 void AppendUtf8(std::string& out, char32_t ch);
+// Characters as UTF-16, those beyond U+FFFF as surrogate pairs.
+std::u16string Utf16Of(std::u32string_view chars);
 
 } // namespace kavrin

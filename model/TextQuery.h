@@ -27,6 +27,7 @@ struct SearchOptions {
 struct ShownMatch {
     std::size_t start = 0;
     std::size_t length = 0;
+    friend bool operator==(const ShownMatch&, const ShownMatch&) = default;
 };
 
 // One text to look for in the strings' texts (bytes in page), as the user

@@ -134,6 +134,8 @@ constexpr std::size_t PARALLEL_SCAN_SIZE = 1 << 16;
 
 } // namespace
 
+unsigned ScanThreadCount() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u); }
+
 std::optional<std::vector<std::uint32_t>> ScanRecords(const CStringTable& table, const RecordTest& test,
                                                       const std::vector<std::uint32_t>* within, std::stop_token stop,
                                                       unsigned threads)

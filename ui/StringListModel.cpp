@@ -10,7 +10,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <thread>
 
 namespace kavrin {
 
@@ -43,10 +42,6 @@ QString OneLine(std::string_view bytes, qsizetype limit, CodePage page)
     }
     return text;
 }
-
-// A few threads share a large scan out, so that the filter of a million
-// strings answers at once; more would crowd the machine for little gain.
-unsigned ScanThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u); }
 
 } // namespace
 
@@ -257,7 +252,7 @@ void CStringListModel::Rescan(bool mayNarrow)
         TakeHits(*ScanRecords(table, m_filter.Test(), within ? &*within : nullptr));
         return;
     }
-    m_scan->Start(table, m_filter.Test(), std::move(within), ScanThreads(),
+    m_scan->Start(table, m_filter.Test(), std::move(within), ScanThreadCount(),
                   [this](std::vector<std::uint32_t> hits) { TakeHits(std::move(hits)); });
     emit rowsSettled(); // the summary says that a search runs
 }

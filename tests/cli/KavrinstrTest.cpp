@@ -58,7 +58,7 @@ TEST_F(Kavrinstr, MissingFileIsReportedWithItsName)
     const std::string out = (dir / "out.str").string();
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"list", missing}, {"show", missing, "0"}, {"check", missing}, {"copy", missing, out},
-          {"set", missing, "0", "x"}, {"remove", missing, "0"}}) {
+          {"set", missing, "0", "x"}, {"remove", missing, "0"}, {"find", missing, "x"}, {"replace", missing, "x", "y"}}) {
         SCOPED_TRACE(args[0]);
         ExpectError(Run(args), 2, "Cannot open \"" + missing + "\": No such file or directory.");
     }
@@ -323,7 +323,12 @@ INSTANTIATE_TEST_SUITE_P(
                     RefusalCase{"AppendToFullTable", FullTable, {"append", "end", "x"}, appendLimit},
                     RefusalCase{"AppendAfterEndOfSequence", EndOfSequence, {"append", "0", "x"},
                                 "No identifiers are left for added strings: this edit would need an Array ID above "
-                                "65535."}),
+                                "65535."},
+                    RefusalCase{"ReplaceWithATextTheCodePageLacks", SmallTable, {"replace", "a", "\xD0\x96"},
+                                "Nothing was replaced. The string at position 3 (Array ID 32, String Index 5) could not "
+                                "hold its new text. The text cannot be stored: the character \"\xD0\x96\" (U+0416) at "
+                                "character 1 is not in the string file's code page (Windows-1252). 3 strings could not "
+                                "hold theirs."}),
     [](const testing::TestParamInfo<RefusalCase>& row) { return row.param.name; });
 
 TEST_F(Kavrinstr, OutputOptionLeavesTheFileAlone)
@@ -588,7 +593,8 @@ TEST_F(Kavrinstr, InPlaceEditOfAFileWithBytesAfterItsLastStringIsRefused)
     WriteBytes(path, table + "more strings");
     const std::string out = (dir / "out.str").string();
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"set", path, "0", "x"}, {"remove", path, "4"}, {"append", path, "end", "x", "-o", path}}) {
+         {std::vector<std::string>{"set", path, "0", "x"}, {"remove", path, "4"}, {"append", path, "end", "x", "-o", path},
+          {"replace", path, "g", "x"}}) {
         SCOPED_TRACE(args[0]);
         ExpectError(Run(args), 1,
                     "kavrinstr: \"" + path
@@ -617,7 +623,8 @@ class OutputError : public Kavrinstr, public testing::WithParamInterface<OutputE
 TEST_P(OutputError, EndsWithStatus2AndSaysWhy)
 {
     const std::string path = Write("small.str", SmallTable());
-    for (const char* command : {"list \"$1\"", "list \"$1\" --json", "show \"$1\" 0", "check \"$1\""}) {
+    for (const char* command :
+         {"list \"$1\"", "list \"$1\" --json", "show \"$1\" 0", "check \"$1\"", "find \"$1\" g --json"}) {
         SCOPED_TRACE(command);
         const ProgramRun run = RunShell(std::string("\"$0\" ") + command + " " + GetParam().redirect, {path});
         EXPECT_EQ(run.exitCode, 2);
