@@ -26,6 +26,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -95,17 +96,25 @@ struct Window {
     CTableHistory history{doc};
 };
 
+// On the heap, as the editor's window holds it: where the query every
+// string is tested with lies beside the scan's own stack frames, the scan
+// can take a fifth longer or not, as the layout falls.
+std::unique_ptr<CStringFinder> MakeFinder(Window& window)
+{
+    return std::make_unique<CStringFinder>(window.doc, window.history, window.form);
+}
+
 void RegisterFind(Window& window)
 {
     Register("find_next_1m", [&window](benchmark::State& state) {
         const std::size_t target = window.doc.m_nStringCount - 5;
         window.doc.Apply(PlanReplaceText(window.doc.Table(), target, std::string("A ") + kRareWord + ".").TakeEdit());
-        CStringFinder finder(window.doc, window.history, window.form);
-        finder.SetQuery(QString::fromLatin1(kRareWord), {});
+        const auto finder = MakeFinder(window);
+        finder->SetQuery(QString::fromLatin1(kRareWord), {});
         for (auto _ : state) {
             window.form.ShowString(0, true);
             const auto start = Clock::now();
-            finder.FindNext(false);
+            finder->FindNext(false);
             state.SetIterationTime(SecondsSince(start));
             if (window.form.CurrentPosition() != target)
                 state.SkipWithError("Find Next did not find the word");
@@ -118,17 +127,17 @@ void RegisterReplaceAll(Window& window)
     Register("replace_all_30k", [&window](benchmark::State& state) {
         const CStringTable original = window.doc.Table();
         CStringListModel list(window.doc);
-        CStringFinder finder(window.doc, window.history, window.form);
-        finder.SetQuery(QStringLiteral("the"), {true, true, false});
-        finder.SetReplacement(QStringLiteral("THE"));
+        const auto finder = MakeFinder(window);
+        finder->SetQuery(QStringLiteral("the"), {true, true, false});
+        finder->SetReplacement(QStringLiteral("THE"));
         QString report;
-        QObject::connect(&finder, &CStringFinder::report, [&report](const QString& text) { report = text; });
+        QObject::connect(finder.get(), &CStringFinder::report, [&report](const QString& text) { report = text; });
         for (auto _ : state) {
             window.doc.LoadTable(original);
             window.form.OnInitialUpdate();
             list.OnInitialUpdate();
             const auto start = Clock::now();
-            finder.ReplaceAll();
+            finder->ReplaceAll();
             state.SetIterationTime(SecondsSince(start));
         }
         state.SetLabel(report.toStdString());
