@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "RenumberingPreview.h"
 #include "StrFile.h"
+#include "StringListModel.h"
 #include "StringTextEdit.h"
 #include "TestFiles.h"
 
@@ -152,6 +153,14 @@ void Form::Navigate(const QString& clicks)
 {
     for (QChar click : clicks)
         Click(click == u'N' ? "IDC_NEXT" : click == u'B' ? "IDC_BACK" : "IDC_GOTO");
+}
+
+QList<int> ListRows(const CStringListModel& model)
+{
+    QList<int> rows;
+    for (int row = 0; row < model.rowCount(); ++row)
+        rows << static_cast<int>(model.PositionAt(row));
+    return rows;
 }
 
 std::vector<StringRecord> Table(std::size_t gameStrings, std::size_t addedStrings)

@@ -9,6 +9,7 @@
 #include "StringRecord.h"
 #include "TableHistory.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,10 @@
 class QAbstractButton;
 class QLineEdit;
 class QSpinBox;
+
+namespace kavrin {
+class CStringListModel;
+}
 
 namespace kavrin::test {
 
@@ -70,6 +75,9 @@ public:
     QSpinBox* spin = nullptr;
     QLineEdit* indexBox = nullptr;
 };
+
+// The positions of the strings a string list shows, row by row.
+[[nodiscard]] QList<int> ListRows(const CStringListModel& model);
 
 // Game strings first, then added strings numbered along the sequence from its
 // start; the text of each is its position.

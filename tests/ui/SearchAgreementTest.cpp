@@ -65,14 +65,6 @@ QList<int> ListedPositions(const QString& listing)
     return positions;
 }
 
-QList<int> Rows(const CStringListModel& model)
-{
-    QList<int> rows;
-    for (int row = 0; row < model.rowCount(); ++row)
-        rows << static_cast<int>(model.PositionAt(row));
-    return rows;
-}
-
 CStringTable ReadTable(const QString& path)
 {
     CKavrinStrEditDoc doc;
@@ -150,7 +142,7 @@ void SearchAgreementTest::findAndReplaceAgreeWithTheEditor()
         QCOMPARE(find.err, QStringLiteral("kavrinstr: %1\n").arg(list.Filter().Error()));
         return;
     }
-    const QList<int> rows = Rows(list);
+    const QList<int> rows = ListRows(list);
     QCOMPARE(ListedPositions(find.out), rows);
     QCOMPARE(find.status, rows.isEmpty() ? 1 : 0);
 

@@ -33,14 +33,6 @@ std::vector<StringRecord> FilterTable()
     return records;
 }
 
-QList<int> Rows(const CStringListModel& model)
-{
-    QList<int> rows;
-    for (int row = 0; row < model.rowCount(); ++row)
-        rows << static_cast<int>(model.PositionAt(row));
-    return rows;
-}
-
 // Every row as the table holds its string: position, pair, length and text.
 void VerifyRowsShowTheTable(const CStringListModel& model, const CKavrinStrEditDoc& doc)
 {
@@ -122,7 +114,7 @@ void StringListModelTest::filterForms()
     doc.LoadTable(CStringTable(FilterTable()));
     CStringListModel model(doc);
     model.SetFilter(filter, {matchCase, false, regex});
-    QCOMPARE(Rows(model), rows);
+    QCOMPARE(ListRows(model), rows);
     QCOMPARE(!model.Filter().Error().isEmpty(), error);
     if (!error)
         QCOMPARE(model.Summary(), QStringLiteral("%1 of 9 strings").arg(rows.size()));
@@ -140,7 +132,7 @@ void StringListModelTest::growingQueryGivesWhatAFreshScanGives()
         typed.SetFilter(query, {});
         CStringListModel fresh(doc);
         fresh.SetFilter(query, {});
-        QCOMPARE(Rows(typed), Rows(fresh));
+        QCOMPARE(ListRows(typed), ListRows(fresh));
     }
     QVERIFY(typed.rowCount() > 0);
 }
@@ -193,7 +185,7 @@ void StringListModelTest::rowsFollowRandomEditsAsASecondListSeesThem()
         WaitForScan(model);
         CStringListModel second(doc);
         second.SetFilter(filter, {});
-        QCOMPARE(Rows(model), Rows(second));
+        QCOMPARE(ListRows(model), ListRows(second));
         VerifyRowsShowTheTable(model, doc);
     }
 }
@@ -217,7 +209,7 @@ void StringListModelTest::anEditDuringABackgroundScanWaitsForItAndTheRowsFollow(
     CStringListModel second(doc);
     second.SetBackgroundScanSize(SIZE_MAX);
     second.SetFilter(QStringLiteral("e"), {});
-    QCOMPARE(Rows(model), Rows(second));
+    QCOMPARE(ListRows(model), ListRows(second));
     QCOMPARE(model.PositionAt(0), 0u);
 }
 
@@ -268,13 +260,13 @@ void StringListModelTest::filterAndTextsFollowTheCodePage()
     CStringListModel model(doc);
     doc.Apply(PlanReplaceText(doc.Table(), 1, "changed").TakeEdit());
     model.SetFilter(QString::fromUtf8("\xC3\x86"), {}); // Æ: æ in any case, in Windows-1252
-    QCOMPARE(Rows(model), QList<int>{0});
+    QCOMPARE(ListRows(model), QList<int>{0});
     QCOMPARE(model.index(0, CStringListModel::textColumn).data().toString(), QString::fromUtf8("\xC3\xA6\xC3\xA0"));
     // The same bytes read as Cyrillic: the filter's text is in no string now.
     doc.SetCodePage(*CodePage::FromNumber(1251));
-    QCOMPARE(Rows(model), QList<int>{});
+    QCOMPARE(ListRows(model), QList<int>{});
     model.SetFilter(QString::fromUtf8("\xD0\x96"), {}); // Ж: ж in any case
-    QCOMPARE(Rows(model), QList<int>{0});
+    QCOMPARE(ListRows(model), QList<int>{0});
     QCOMPARE(model.index(0, CStringListModel::textColumn).data().toString(), QString::fromUtf8("\xD0\xB6\xD0\xB0"));
     // The marks of changed strings stay.
     model.SetFilter(QString(), {});
