@@ -11,7 +11,8 @@ namespace kavrin {
 
 namespace {
 
-PCRE2_SPTR Units(std::u16string_view text) { return reinterpret_cast<PCRE2_SPTR>(text.data()); }
+// The library takes no null pointer, even for an empty text.
+PCRE2_SPTR Units(std::u16string_view text) { return reinterpret_cast<PCRE2_SPTR>(text.empty() ? u"" : text.data()); }
 
 // What one thread matches with: PCRE2's match data, grown to the most groups
 // asked for, and the larger JIT stack once a pattern has needed it.

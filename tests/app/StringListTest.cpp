@@ -379,6 +379,14 @@ void StringListTest::findNextGoesRoundTheTableAndSelectsTheMatch()
     QCOMPARE(window.Shown(), 3);
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("IDC_FIND_REPORT"))->text(),
              QStringLiteral("Cannot find \"dragon\"."));
+    // A regular expression that is not valid: why, in the engine's words.
+    dialog.findChild<QCheckBox*>(QStringLiteral("IDC_USE_REGEX"))->setChecked(true);
+    dialog.findChild<QLineEdit*>(QStringLiteral("IDC_FIND_WHAT"))->setText(QStringLiteral("(dragon"));
+    window.frame().Action(ID_EDIT_FIND_NEXT)->trigger();
+    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("IDC_FIND_REPORT"))->text(),
+             QStringLiteral("The regular expression is not valid: missing closing parenthesis (at character 8)."));
+    dialog.findChild<QCheckBox*>(QStringLiteral("IDC_USE_REGEX"))->setChecked(false);
+    dialog.findChild<QLineEdit*>(QStringLiteral("IDC_FIND_WHAT"))->setText(QStringLiteral("dragon"));
     // Without the dialog the message box says it.
     dialog.hide();
     window.frame().Action(ID_EDIT_FIND_NEXT)->trigger();
