@@ -19,9 +19,9 @@ class CStringTable;
 
 // How the bytes of the file's code page compare when a text is looked for:
 // the byte each one stands for when case does not count, and which bytes are
-// letters or digits (the ends of a whole word). The window side works them
-// out from the code page's characters; the search itself stays on bytes, so
-// that a million texts are searched without decoding one.
+// letters or digits (the ends of a whole word). ByteClassesOf (TextQuery.h)
+// works them out from the code page's characters; the search itself stays on
+// bytes, so that a million texts are searched without decoding one.
 struct ByteClasses {
     std::array<unsigned char, 256> fold{};
     std::array<bool, 256> word{};
