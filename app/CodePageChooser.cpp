@@ -55,8 +55,7 @@ void CCodePageChooser::OnDocumentReady()
     // Only a file never opened before is guessed at: for any other the user
     // has had the choice already.
     if (!path.isEmpty() && !remembered)
-        if (const std::optional<CodePage> guess = GuessCodePage(m_document.Table().Records()); guess && *guess != page)
-            m_guess = guess;
+        m_guess = SuggestCodePage(m_document.Table().Records(), page);
     m_document.SetCodePage(page);
     if (!path.isEmpty())
         m_memory.Remember(path, page);

@@ -147,7 +147,7 @@ void RegisterFileBenchmarks(const std::filesystem::path& table, const std::files
             return;
         }
         for (auto _ : state)
-            benchmark::DoNotOptimize(GuessCodePage(doc.Table().Records()));
+            benchmark::DoNotOptimize(SuggestCodePage(doc.Table().Records(), CodePage::Windows1252()));
     }));
 
     benchmark::RegisterBenchmark("close_table", [table](benchmark::State& state) {

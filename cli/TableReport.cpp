@@ -54,11 +54,12 @@ std::string RoundTrip(const CStringTable& table, const FileFacts& file, std::vec
            + ": a text there holds a raw CR LF, which reads as a line break and is written back as backslash n\n";
 }
 
-// A guess is information, not a problem: the texts may well be right.
+// A guess is information, not a problem, and is given only where the texts
+// read wrong in the code page they were taken to be in.
 std::string CodePageGuessLine(const CStringTable& table, CodePage codePage)
 {
-    const std::optional<CodePage> guess = GuessCodePage(table.Records());
-    if (!guess || *guess == codePage)
+    const std::optional<CodePage> guess = SuggestCodePage(table.Records(), codePage);
+    if (!guess)
         return {};
     return "code page guess: " + std::string(guess->Name()) + "\n";
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace kavrin {
 
@@ -20,6 +21,19 @@ namespace kavrin {
 // a large translated file opens as quickly as a small one.
 inline constexpr std::size_t GUESS_SAMPLE_BYTES = 32 * 1024;
 [[nodiscard]] std::optional<CodePage> GuessCodePage(std::span<const StringRecord> records);
+
+// The guess, offered to the user only where the texts read wrong in the code
+// page they are shown in (current) and right in the guess: where, shown in
+// current, they hold words that no text in its languages would (a C1
+// control or a stand-in for an undefined byte, letters of two scripts in one
+// word, a sign between two letters, a capital after a small letter, a word
+// of Latin letters none of which is plain ASCII in a Latin code page), and
+// read in the guess they hold fewer than half as many. None otherwise: a
+// file that reads right is left alone whatever the detector says of it.
+[[nodiscard]] std::optional<CodePage> SuggestCodePage(std::span<const StringRecord> records, CodePage current);
+
+// How many words of texts read wrong in page, by the rules above.
+[[nodiscard]] std::size_t CountOddWords(std::span<const std::string_view> texts, CodePage page);
 
 // The detector's name for a charset as one of our code pages: WINDOWS-125x as
 // it stands, and the ISO 8859 parts whose letters sit where a Windows code

@@ -126,6 +126,10 @@ TEST_F(CodePageOption, CheckSaysWhichCodePageTheTextsLookLikeWhenItDiffers)
 
     const std::string english = Write("en.str", {MakeRecord(0x0010, 1, "Gold: %d"), MakeRecord(0x0010, 2, "Quit")});
     EXPECT_EQ(Run({"check", english, "--code-page", "1251"}).out.find("code page guess"), std::string::npos);
+
+    // Western texts that read right: no guess, whatever the detector makes of them.
+    const std::string french = Write("fr.str", {MakeRecord(0x0010, 1, "Caf\xE9 au lait"), MakeRecord(0x0010, 2, "Quit")});
+    EXPECT_EQ(Run({"check", french}).out.find("code page guess"), std::string::npos);
 }
 
 } // namespace

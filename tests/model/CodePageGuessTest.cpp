@@ -104,6 +104,64 @@ INSTANTIATE_TEST_SUITE_P(Rows, CodePageGuessOf,
                                          Translation{"EnglishOnly", 1252, {}, std::nullopt}),
                          [](const testing::TestParamInfo<Translation>& row) { return std::string(row.param.name); });
 
+// Only texts that read wrong where they are shown have a code page offered:
+// typographic quotes and dashes, or French accents, read right in
+// Windows-1252 whatever the detector makes of them.
+struct Suggestion {
+    const char* name;
+    int codePage;                  // the code page the texts are stored in
+    std::vector<const char*> utf8; // the translated lines
+    int shownIn;                   // the code page they are shown in
+    std::optional<int> offered;
+};
+
+class CodePageSuggestion : public testing::TestWithParam<Suggestion> {};
+
+TEST_P(CodePageSuggestion, OnlyWhereTheTextsReadWrong)
+{
+    const Suggestion& c = GetParam();
+    const std::optional<CodePage> offered =
+        SuggestCodePage(TableOf({c.name, c.codePage, c.utf8, std::nullopt}), *CodePage::FromNumber(c.shownIn));
+    if (c.offered) {
+        ASSERT_TRUE(offered);
+        EXPECT_EQ(offered->Number(), *c.offered);
+    } else {
+        EXPECT_FALSE(offered) << offered->Name();
+    }
+}
+
+const std::vector<const char*> typography = {"\xE2\x80\x94\xE2\x80\x9C" "edited\xE2\x80\x9D"};
+const std::vector<const char*> cafe = {"Caf\xC3\xA9 au lait"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CodePageSuggestion,
+    testing::Values(Suggestion{"RussianShownAsWestern", 1251, russian, 1252, 1251},
+                    Suggestion{"PolishShownAsWestern", 1250, polish, 1252, 1250},
+                    Suggestion{"GreekShownAsWestern", 1253, greek, 1252, 1253},
+                    Suggestion{"RussianShownRight", 1251, russian, 1251, std::nullopt},
+                    Suggestion{"TypographicQuotesAndADash", 1252, typography, 1252, std::nullopt},
+                    Suggestion{"FrenchAccents", 1252, cafe, 1252, std::nullopt}),
+    [](const testing::TestParamInfo<Suggestion>& row) { return std::string(row.param.name); });
+
+// The words that read wrong, one rule a row.
+TEST(CodePageGuess, OddWordsAreThoseNoTextWouldHold)
+{
+    const CodePage western = CodePage::Windows1252();
+    const std::pair<const char*, std::size_t> cases[] = {
+        {"Caf\xE9 au lait, don\x92t, l\xB7l", 0},  // accents, an apostrophe, a middle dot
+        {"z\xB3ota", 1},                             // a superscript between letters: "złota" in 1250
+        {"d\x9Fwi\xEAku", 1},                       // a capital after a small letter: "dźwięku"
+        {"\xC4\xEE\xE1\xF0\xEE", 1},              // no plain Latin letter at all: "Добро" in 1251
+        {"a\x81" "b", 1},                            // a byte Windows-1252 leaves undefined
+    };
+    for (const auto& [text, odd] : cases) {
+        const std::string_view texts[] = {text};
+        EXPECT_EQ(CountOddWords(texts, western), odd) << text;
+    }
+    const std::string_view mixed[] = {"Caf\xE9"}; // é read in Windows-1251 is Cyrillic й
+    EXPECT_EQ(CountOddWords(mixed, *CodePage::FromNumber(1251)), 1u);
+}
+
 TEST(CodePageGuess, UnicodeTextsAreNoCodePageOfOurs)
 {
     std::vector<StringRecord> records;
