@@ -127,14 +127,16 @@ void CMainFrame::CreateActions()
         {ID_FILE_NEW, "ID_FILE_NEW", "&New", {Keys(Qt::CTRL | Qt::Key_N)}, nullptr, nullptr},
         {ID_FILE_OPEN, "ID_FILE_OPEN", "&Open...", {Keys(Qt::CTRL | Qt::Key_O)}, "document-open", "Open"},
         {ID_FILE_SAVE, "ID_FILE_SAVE", "&Save", {Keys(Qt::CTRL | Qt::Key_S)}, "document-save", "Save"},
-        {ID_FILE_SAVE_AS, "ID_FILE_SAVE_AS", "Save &As...", {}, nullptr, nullptr},
+        // Set here as the other keys are: Qt's standard keys for Save As and
+        // Quit are empty on some desktops.
+        {ID_FILE_SAVE_AS, "ID_FILE_SAVE_AS", "Save &As...", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, nullptr, nullptr},
         {ID_FILE_IMPORT, "ID_FILE_IMPORT", "&Import...", {}, nullptr, nullptr},
         {ID_FILE_EXPORT, "ID_FILE_EXPORT", "&Export...", {}, nullptr, nullptr},
         {ID_FILE_COMPARE, "ID_FILE_COMPARE", "Compare &With...", {}, nullptr, nullptr},
         {ID_FILE_PRINT, "ID_FILE_PRINT", "&Print...", {Keys(Qt::CTRL | Qt::Key_P)}, "document-print", "Print"},
         {ID_FILE_PRINT_PREVIEW, "ID_FILE_PRINT_PREVIEW", "Print Pre&view", {}, nullptr, nullptr},
         {ID_FILE_PRINT_SETUP, "ID_FILE_PRINT_SETUP", "P&rint Setup...", {}, nullptr, nullptr},
-        {ID_APP_EXIT, "ID_APP_EXIT", "E&xit", {}, nullptr, nullptr},
+        {ID_APP_EXIT, "ID_APP_EXIT", "E&xit", {Keys(Qt::CTRL | Qt::Key_Q)}, nullptr, nullptr},
         // The form's own keys for its text box.
         {ID_EDIT_UNDO, "ID_EDIT_UNDO", "&Undo", TextBoxCommandKeys(ID_EDIT_UNDO), nullptr, nullptr},
         {ID_EDIT_REDO, "ID_EDIT_REDO", "&Redo", TextBoxCommandKeys(ID_EDIT_REDO), nullptr, nullptr},

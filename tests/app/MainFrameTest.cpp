@@ -186,6 +186,8 @@ void MainFrameTest::commandsReachTheirTargets_data()
         {"key", "Ctrl+N", ID_FILE_NEW, "application", ""},
         {"key", "Ctrl+O", ID_FILE_OPEN, "application", ""},
         {"key", "Ctrl+S", ID_FILE_SAVE, "document", ""},
+        {"key", "Ctrl+Shift+S", ID_FILE_SAVE_AS, "document", ""},
+        {"key", "Ctrl+Q", ID_APP_EXIT, "application", ""},
         {"key", "Ctrl+P", ID_FILE_PRINT, "view", "QPrintDialog"},
         {"key", "Ctrl+Z", ID_EDIT_UNDO, "view", ""},
         {"key", "Ctrl+X", ID_EDIT_CUT, "view", ""},
@@ -268,9 +270,9 @@ void MainFrameTest::menusFollowTheTemplate()
         }
         return items;
     };
-    QCOMPARE(shown("&File"), (QStringList{"&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...", "Keep &Backups", "-",
+    QCOMPARE(shown("&File"), (QStringList{"&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...\tCtrl+Shift+S", "Keep &Backups", "-",
                                           "&Import...", "&Export...", "Compare &With...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-",
-                                          "Recent File (grayed)", "-", "E&xit"}));
+                                          "Recent File (grayed)", "-", "E&xit\tCtrl+Q"}));
     QCOMPARE(shown("&Edit"), (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
                                           "&Paste\tCtrl+V", "-", "&Find...\tCtrl+F", "Find &Next\tF3",
                                           "Find Pre&vious\tShift+F3", "R&eplace...\tCtrl+H", "&Go To Pair...\tCtrl+G"}));
