@@ -6,7 +6,9 @@
 #include "SavePrompt.h"
 #include "StringKey.h"
 #include "TableEdits.h"
+#include "Identifiers.h"
 
+#include <QObject>
 #include <QPushButton>
 #include <QSettings>
 
@@ -31,17 +33,23 @@ QString RangeText(const std::vector<Renumbered>& renumbered)
              Key(renumbered.back().to));
 }
 
-void Describe(QPushButton& button, const QString& edit, const std::vector<Renumbered>& renumbered)
-{
-    button.setStatusTip(CRenumberingPreview::StatusText(edit, renumbered.size()));
-    button.setToolTip(RangeText(renumbered));
-}
-
-std::vector<Renumbered> Preview(const CStringTable& table, EditKind kind, std::size_t cur)
+// What the button would do at cur: the pairs it renumbers, or, where the
+// edit would be refused, why (the click then gives the refusal's message).
+void Describe(QPushButton& button, const QString& edit, const CStringTable& table, EditKind kind, std::size_t cur)
 {
     // The text plays no part in the pairs an edit gives.
     const PlannedEdit planned = PlanEdit(table, kind, cur, {});
-    return planned ? RenumberingOf(table, planned.edit()) : std::vector<Renumbered>{};
+    if (!planned) {
+        button.setStatusTip({});
+        button.setToolTip(table.Count() >= MAX_STRINGS
+                              ? QObject::tr("The table is full: a table of %1 strings or more takes no further string.")
+                                    .arg(Count(MAX_STRINGS))
+                              : QString::fromStdString(planned.message()));
+        return;
+    }
+    const std::vector<Renumbered> renumbered = RenumberingOf(table, planned.edit());
+    button.setStatusTip(CRenumberingPreview::StatusText(edit, renumbered.size()));
+    button.setToolTip(RangeText(renumbered));
 }
 } // namespace
 
@@ -62,8 +70,8 @@ void CRenumberingPreview::Update(const CStringTable& table, std::size_t cur)
         Clear();
         return;
     }
-    Describe(m_insert, QStringLiteral("Insert"), Preview(table, EditKind::insert, cur));
-    Describe(m_remove, QStringLiteral("Remove"), Preview(table, EditKind::remove, cur));
+    Describe(m_insert, QStringLiteral("Insert"), table, EditKind::insert, cur);
+    Describe(m_remove, QStringLiteral("Remove"), table, EditKind::remove, cur);
 }
 
 void CRenumberingPreview::Clear()

@@ -48,6 +48,7 @@ private slots:
     void previewCountIsWhatTheEditRenumbers_data();
     void previewCountIsWhatTheEditRenumbers();
     void gameStringsAndTheLastStringTellNothing();
+    void aFullTableSaysSoInInsertsTip();
     void firstRenumberingEditAsksOnce_data();
     void firstRenumberingEditAsksOnce();
 };
@@ -102,6 +103,20 @@ void RenumberingTest::gameStringsAndTheLastStringTellNothing()
     QCOMPARE(Button(form, "IDC_INSERT")->toolTip(), QStringLiteral("Renumbers @59649:68 to @59649:100"));
     QCOMPARE(Button(form, "IDC_REMOVE")->statusTip(), QString());
     QCOMPARE(Button(form, "IDC_REMOVE")->toolTip(), QStringLiteral("Renumbers no string"));
+}
+
+// The click gives the form's message as ever; the tip says why before it.
+void RenumberingTest::aFullTableSaysSoInInsertsTip()
+{
+    Form form;
+    form.Open(test::Table(MAX_STRINGS - 2, 2));
+    form.Click("IDC_BACK"); // the last string, an added one
+    QPushButton* insert = Button(form, "IDC_INSERT");
+    QCOMPARE(insert->toolTip(),
+             QStringLiteral("The table is full: a table of 29,990 strings or more takes no further string."));
+    QCOMPARE(insert->statusTip(), QString());
+    form.Click("IDC_INSERT");
+    QCOMPARE(form.messages, QStringList{QStringLiteral("Maximum total string has been reached")});
 }
 
 void RenumberingTest::firstRenumberingEditAsksOnce_data()
