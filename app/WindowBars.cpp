@@ -7,8 +7,12 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QLayout>
 #include <QMainWindow>
 #include <QSettings>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace kavrin {
 
@@ -93,14 +97,48 @@ void CWindowBars::ShowList(bool show)
     if (show && !dock.isFloating()) {
         // Beside the form, not in its place: the frame grows by the list.
         const int width = std::max(kListWidth, dock.sizeHint().width());
+        const int before = m_frame.width();
         dock.show();
         m_frame.resize(m_frame.width() + width, m_frame.height());
         m_frame.resizeDocks({&dock}, {width}, Qt::Horizontal);
+        m_nGrownBy = m_frame.width() - before;
+    } else if (!show) {
+        const int width = DockedWidth();
+        dock.hide();
+        ShrinkBy(width);
     } else {
-        dock.setVisible(show);
+        dock.show();
     }
     if (m_listAction)
         m_listAction->setChecked(show);
+}
+
+int CWindowBars::DockedWidth() const
+{
+    if (!m_dock || m_dock->isHidden() || m_dock->isFloating())
+        return 0;
+    const Qt::DockWidgetArea side = m_frame.dockWidgetArea(m_dock);
+    if (side != Qt::LeftDockWidgetArea && side != Qt::RightDockWidgetArea)
+        return 0;
+    // What the frame grew by when it showed the list; the dock's own width
+    // is not laid out yet right after it was shown.
+    if (m_nGrownBy > 0)
+        return m_nGrownBy;
+    return m_dock->width() + m_frame.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &m_frame);
+}
+
+void CWindowBars::ShrinkBy(int width)
+{
+    m_nGrownBy = 0;
+    // A maximised or full-screen window keeps the size the desktop gave it.
+    if (width <= 0 || (m_frame.windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+        return;
+    // Never narrower than the form wants: a window that started with the
+    // list shown was fitted to the form and the list together.
+    if (QLayout* layout = m_frame.layout())
+        layout->activate();
+    const int form = std::min(m_frame.width(), m_frame.sizeHint().width());
+    m_frame.resize(std::max(form, m_frame.width() - width), m_frame.height());
 }
 
 void CWindowBars::OnViewStringList()
@@ -127,11 +165,14 @@ void CWindowBars::OnInitialUpdate()
 
 bool CWindowBars::eventFilter(QObject* watched, QEvent* event)
 {
-    // The list's own close button hides it as View, String List does.
+    // The list's own close button hides it as View, String List does, and
+    // the frame gives its width back.
     if (watched == m_dock && event->type() == QEvent::Close && !event->spontaneous()) {
+        const int width = DockedWidth();
         QMetaObject::invokeMethod(
             this,
-            [this] {
+            [this, width] {
+                ShrinkBy(width);
                 if (m_listAction)
                     m_listAction->setChecked(!m_dock->isHidden());
                 Store();

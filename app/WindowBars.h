@@ -46,6 +46,11 @@ protected:
 
 private:
     void ShowList(bool show);
+    // The room a list docked beside the form takes: its width and the
+    // separator's.
+    [[nodiscard]] int DockedWidth() const;
+    // The frame gives back what it grew by when the list was shown.
+    void ShrinkBy(int width);
     void Store() const;
     [[nodiscard]] bool ListShown() const;
 
@@ -56,6 +61,7 @@ private:
     Qt::DockWidgetArea m_side = Qt::RightDockWidgetArea; // where it goes then
     CFormStatusFields* m_statusFields = nullptr;
     QAction* m_listAction = nullptr;
+    int m_nGrownBy = 0; // what the frame grew by when it last showed the list
 };
 
 } // namespace kavrin

@@ -165,10 +165,16 @@ void StringListTest::barsAreOffAtTheFirstStartAndKeptOnceSwitched()
         QCOMPARE(window.frame().dockWidgetArea(&window.dock()), Qt::LeftDockWidgetArea);
         QVERIFY(window.frame().Action(ID_VIEW_STRING_LIST)->isChecked());
         QVERIFY(window.frame().width() > narrow);
-        // The list's own close button switches it off as the menu does.
+        // The list's own close button switches it off as the menu does, and
+        // the frame gives back the width it grew by.
         window.dock().close();
         QCoreApplication::processEvents();
         QVERIFY(!window.frame().Action(ID_VIEW_STRING_LIST)->isChecked());
+        QCOMPARE(window.frame().width(), narrow);
+        window.frame().Action(ID_VIEW_STRING_LIST)->trigger();
+        QVERIFY(window.frame().width() >= narrow + 300);
+        window.frame().Action(ID_VIEW_STRING_LIST)->trigger();
+        QCOMPARE(window.frame().width(), narrow);
     }
     Window window;
     QVERIFY(window.dock().isHidden());
