@@ -32,6 +32,6 @@ QIcon ProgramIcon() { return LargeBundledIcon(QStringLiteral("kavrinstredit")); 
 
 QIcon DocumentIcon() { return LargeBundledIcon(QStringLiteral("kavrinstr-document")); }
 
-QIcon ActionIcon(const QString& name) { return BundledIcon(name, {16, 24, 32, 48}); }
+QIcon ActionIcon(const QString& name) { return QIcon::fromTheme(name, BundledIcon(name, {16, 24, 32, 48})); }
 
 } // namespace kavrin

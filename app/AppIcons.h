@@ -10,8 +10,9 @@ namespace kavrin {
 QIcon ProgramIcon();
 QIcon DocumentIcon();
 
-// The bundled icon of that name (a name of the freedesktop icon naming
-// scheme), used as it is: the start asks no icon theme for anything.
+// The icon of that name (a name of the freedesktop icon naming scheme) from
+// the desktop's icon theme, as the desktop's other programs show it; the
+// bundled icon of that name where the theme has none.
 QIcon ActionIcon(const QString& name);
 
 } // namespace kavrin

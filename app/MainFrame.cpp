@@ -120,7 +120,7 @@ void CMainFrame::CreateActions()
         const char* name;
         const char* text;
         QList<QKeySequence> keys;
-        const char* icon;     // theme name, bundled as a fallback
+        const char* icon;     // the theme's name, the bundled icon of that name where it has none
         const char* toolTip;  // the toolbar's tooltip
     };
     const Definition definitions[] = {
@@ -152,7 +152,9 @@ void CMainFrame::CreateActions()
         {ID_VIEW_TOOLBAR, "ID_VIEW_TOOLBAR", "&Toolbar", {}, nullptr, nullptr},
         {ID_VIEW_STRING_LIST, "ID_VIEW_STRING_LIST", "String &List", {}, nullptr, nullptr},
         {ID_VIEW_FILTER, "ID_VIEW_FILTER", "&Filter Strings", {Keys(Qt::CTRL | Qt::Key_L)}, nullptr, nullptr},
-        {ID_APP_ABOUT, "ID_APP_ABOUT", "&About KavrinStrEdit...", {}, "help-about", "About"},
+        // A question mark, as About has always had: a theme's help-about is
+        // as often an "i".
+        {ID_APP_ABOUT, "ID_APP_ABOUT", "&About KavrinStrEdit...", {}, "help-faq", "About"},
         {ID_NEXT_PANE, "ID_NEXT_PANE", "Next Pane", {Keys(Qt::Key_F6)}, nullptr, nullptr},
         {ID_PREV_PANE, "ID_PREV_PANE", "Previous Pane", {Keys(Qt::SHIFT | Qt::Key_F6)}, nullptr, nullptr},
     };

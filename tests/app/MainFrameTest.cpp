@@ -15,6 +15,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -118,6 +122,7 @@ private slots:
     void toolbarToggles_data();
     void toolbarToggles();
     void toolbarIconsDrawAtEverySize();
+    void toolbarTakesTheDesktopsIconsWhereItsThemeHasThem();
     void extensionArrowsKeepTheStylesPictures();
     void recentFilesKeepTheNewestFour();
     void recentFileThatIsGoneLeavesTheList();
@@ -385,6 +390,42 @@ void MainFrameTest::toolbarIconsDrawAtEverySize()
         }
     }
     QCOMPARE(withIcons, 7);
+}
+
+// An icon theme with an Open icon and an "i" for help-about: Open comes from
+// the theme, Cut (which it lacks) is the bundled one, and About keeps its
+// question mark.
+void MainFrameTest::toolbarTakesTheDesktopsIconsWhereItsThemeHasThem()
+{
+    test::TempDir dir;
+    const QString theme = QString::fromStdString((dir / "kavrin-test").string());
+    QDir().mkpath(theme + QStringLiteral("/24/actions"));
+    QFile index(theme + QStringLiteral("/index.theme"));
+    QVERIFY(index.open(QIODevice::WriteOnly));
+    index.write("[Icon Theme]\nName=kavrin-test\nDirectories=24/actions\n\n[24/actions]\nSize=24\nType=Fixed\n");
+    index.close();
+    QImage picture(24, 24, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    for (const char* name : {"document-open", "help-about"})
+        QVERIFY(picture.save(theme + QStringLiteral("/24/actions/") + QLatin1String(name) + QStringLiteral(".png")));
+    const QStringList searchPaths = QIcon::themeSearchPaths();
+    const QString themeName = QIcon::themeName();
+    QIcon::setThemeSearchPaths({QString::fromStdString(dir.path().string())});
+    QIcon::setThemeName(QStringLiteral("kavrin-test"));
+    {
+        AppHarness harness;
+        QVERIFY(harness.Start());
+        CMainFrame& frame = harness.frame();
+        QCOMPARE(frame.Action(ID_FILE_OPEN)->icon().name(), QStringLiteral("document-open"));
+        QCOMPARE(frame.Action(ID_FILE_OPEN)->icon().pixmap(24, 24).toImage().pixelColor(12, 12), QColor(Qt::red));
+        QVERIFY(frame.Action(ID_EDIT_CUT)->icon().name().isEmpty());
+        QVERIFY(HasPaint(frame.Action(ID_EDIT_CUT)->icon().pixmap(24, 24).toImage()));
+        const QImage about = frame.Action(ID_APP_ABOUT)->icon().pixmap(24, 24).toImage();
+        QVERIFY(frame.Action(ID_APP_ABOUT)->icon().name().isEmpty());
+        QVERIFY(about.pixelColor(12, 12) != QColor(Qt::red));
+    }
+    QIcon::setThemeName(themeName);
+    QIcon::setThemeSearchPaths(searchPaths);
 }
 
 // The menu bar's and the toolbar's extension arrows are read without
