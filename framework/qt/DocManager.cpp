@@ -70,6 +70,7 @@ bool CDocManager::NewDocument()
     if (!m_document.OnNewDocument())
         return false;
     OutsideChanges().Forget();
+    SetDocumentFolder({});
     History().Restart();
     if (m_onTitleChanged)
         m_onTitleChanged();
@@ -162,6 +163,7 @@ bool CDocManager::TakeOverRead(CDocument::SeparateRead read)
         return false;
     }
     OutsideChanges().Record(absolute, stamp);
+    SetDocumentFolder(QFileInfo(absolute).absolutePath());
     History().Restart();
     m_recentFiles.Add(absolute);
     if (m_onTitleChanged)
@@ -196,7 +198,7 @@ bool CDocManager::SaveDocumentAs()
 {
     QString suggested = FromPath(m_document.GetPathName());
     if (suggested.isEmpty())
-        suggested = QDir::current().filePath(UntitledName() + m_type.extension);
+        suggested = QDir(FileDialogStartFolder()).filePath(UntitledName() + m_type.extension);
     const QString path = PromptForSaveFileName(m_window, suggested, m_type);
     if (path.isEmpty())
         return false;
@@ -217,6 +219,7 @@ bool CDocManager::DoSave(const QString& path)
     }
     ShowWarning(m_backups.AfterSave(path, backup));
     OutsideChanges().Record(path);
+    SetDocumentFolder(QFileInfo(path).absolutePath());
     History().MarkSaved();
     // The views show the document afresh (the form its first string) only
     // now that the file is in place; a failed save leaves them as they were.

@@ -1,6 +1,8 @@
 #include "FileDialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace kavrin {
@@ -10,6 +12,18 @@ std::function<QString(FileDialogKind, const QString&)>& TestHandler()
 {
     static std::function<QString(FileDialogKind, const QString&)> handler;
     return handler;
+}
+
+QString& DocumentFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+QString& LastFolder()
+{
+    static QString folder;
+    return folder;
 }
 
 QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& suggested,
@@ -27,13 +41,27 @@ QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
     if (suffix.startsWith(u'.'))
         suffix.remove(0, 1);
     dialog.setDefaultSuffix(suffix);
+    dialog.setDirectory(FileDialogStartFolder());
     if (!suggested.isEmpty())
         dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    LastFolder() = QFileInfo(chosen).absolutePath();
+    return chosen;
 }
 } // namespace
+
+void SetDocumentFolder(const QString& folder) { DocumentFolder() = folder; }
+
+QString FileDialogStartFolder()
+{
+    if (!LastFolder().isEmpty() && QFileInfo(LastFolder()).isDir())
+        return LastFolder();
+    if (!DocumentFolder().isEmpty() && QFileInfo(DocumentFolder()).isDir())
+        return DocumentFolder();
+    return QDir::currentPath();
+}
 
 void SetFileDialogHandlerForTesting(std::function<QString(FileDialogKind kind, const QString& suggested)> handler)
 {

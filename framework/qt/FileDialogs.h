@@ -21,6 +21,12 @@ QString PromptForOpenFileName(QWidget* parent, const DocumentFileType& type);
 // added to a name typed without one.
 QString PromptForSaveFileName(QWidget* parent, const QString& suggested, const DocumentFileType& type);
 
+// Where the file dialogs start: the folder a dialog last chose a file in,
+// this session; before that, the open document's folder; without one, the
+// working folder. The document commands tell the document's folder.
+void SetDocumentFolder(const QString& folder);
+[[nodiscard]] QString FileDialogStartFolder();
+
 enum class FileDialogKind { open, save };
 // Tests choose the file here instead of in a dialog; an empty handler
 // restores the dialogs.

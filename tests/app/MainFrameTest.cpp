@@ -4,6 +4,7 @@
 #include "AboutDialog.h"
 #include "CommandIds.h"
 #include "DocManager.h"
+#include "FileDialogs.h"
 #include "KavrinStrEditApp.h"
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
@@ -17,6 +18,8 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QLineEdit>
@@ -123,6 +126,7 @@ private slots:
     void toolbarToggles();
     void toolbarIconsDrawAtEverySize();
     void toolbarTakesTheDesktopsIconsWhereItsThemeHasThem();
+    void fileDialogsStartInTheDocumentsFolderThenTheLastOneUsed();
     void extensionArrowsKeepTheStylesPictures();
     void recentFilesKeepTheNewestFour();
     void recentFileThatIsGoneLeavesTheList();
@@ -426,6 +430,42 @@ void MainFrameTest::toolbarTakesTheDesktopsIconsWhereItsThemeHasThem()
     }
     QIcon::setThemeName(themeName);
     QIcon::setThemeSearchPaths(searchPaths);
+}
+
+// The real file dialog: a file opened by its full path from elsewhere has
+// the next dialog start in its folder, and a folder chosen in a dialog the
+// one after.
+void MainFrameTest::fileDialogsStartInTheDocumentsFolderThenTheLastOneUsed()
+{
+    test::TempDir dir;
+    QDir().mkpath(Path(dir / "game"));
+    QDir().mkpath(Path(dir / "other"));
+    test::WriteStringFile(dir / "game/a.str", {QStringLiteral("a")});
+    test::WriteStringFile(dir / "other/b.str", {QStringLiteral("b")});
+    AppHarness harness;
+    QVERIFY(harness.Start({Path(dir / "game/a.str")}));
+    SetFileDialogHandlerForTesting({});
+    QStringList started;
+    auto answer = [&started](const QString& choose) {
+        QTimer::singleShot(0, [&started, choose] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            started << dialog->directory().absolutePath();
+            if (choose.isEmpty()) {
+                dialog->reject();
+            } else {
+                dialog->selectFile(choose);
+                QMetaObject::invokeMethod(dialog, "accept");
+            }
+        });
+    };
+    answer(Path(dir / "other/b.str"));
+    harness.frame().OnCommand(ID_FILE_OPEN);
+    QCOMPARE(harness.app().GetDocument().GetPathName().filename().string(), std::string("b.str"));
+    answer({});
+    harness.frame().OnCommand(ID_FILE_COMPARE);
+    QCOMPARE(started, (QStringList{QFileInfo(Path(dir / "game")).canonicalFilePath(),
+                                   QFileInfo(Path(dir / "other")).canonicalFilePath()}));
 }
 
 // The menu bar's and the toolbar's extension arrows are read without
