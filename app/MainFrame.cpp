@@ -353,6 +353,15 @@ void CMainFrame::UpdateRecentFileMenu()
 
 void CMainFrame::CallAfterFirstPaint(std::function<void()> action) { m_afterFirstPaint = std::move(action); }
 
+void CMainFrame::changeEvent(QEvent* event)
+{
+    // Qt tells only the window itself that it was activated or deactivated:
+    // the form, a child of it, hears it from here.
+    if (event->type() == QEvent::ActivationChange)
+        m_view->OnActivateView(isActiveWindow());
+    QMainWindow::changeEvent(event);
+}
+
 void CMainFrame::paintEvent(QPaintEvent* event)
 {
     QMainWindow::paintEvent(event);

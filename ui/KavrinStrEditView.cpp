@@ -266,7 +266,9 @@ void CKavrinStrEditView::OnActivateView(bool /*activate*/)
 
 void CKavrinStrEditView::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::ActivationChange)
+    // Only a form that is a window of its own hears its activation; inside
+    // the main window the frame passes it on.
+    if (event->type() == QEvent::ActivationChange && isWindow())
         OnActivateView(isActiveWindow());
     QWidget::changeEvent(event);
 }

@@ -41,9 +41,9 @@ public:
     void SetUndoHistory(CTableHistory* history);
     // Called after every New and every successful Open.
     void OnInitialUpdate();
-    // Called when the main window is activated or deactivated; the form also
-    // calls it itself when its window's activation changes. Until a file is
-    // read it puts the help text into the text box.
+    // Called when the main window is activated or deactivated (the frame
+    // passes its activation on; a form that is a window of its own calls it
+    // itself). Until a file is read it puts the help text into the text box.
     void OnActivateView(bool activate);
     void OnUpdate(CView* sender, UpdateHint hint) override;
     // An edit that did not come from the form's own commands: the form shows

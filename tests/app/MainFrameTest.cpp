@@ -127,6 +127,7 @@ private slots:
     void toolbarIconsDrawAtEverySize();
     void toolbarTakesTheDesktopsIconsWhereItsThemeHasThem();
     void fileDialogsStartInTheDocumentsFolderThenTheLastOneUsed();
+    void helpTextComesBackWhenTheWindowIsActivatedAgain();
     void extensionArrowsKeepTheStylesPictures();
     void recentFilesKeepTheNewestFour();
     void recentFileThatIsGoneLeavesTheList();
@@ -466,6 +467,32 @@ void MainFrameTest::fileDialogsStartInTheDocumentsFolderThenTheLastOneUsed()
     harness.frame().OnCommand(ID_FILE_COMPARE);
     QCOMPARE(started, (QStringList{QFileInfo(Path(dir / "game")).canonicalFilePath(),
                                    QFileInfo(Path(dir / "other")).canonicalFilePath()}));
+}
+
+// Before any file is read, the window activated again (after another window
+// of the program had the focus) shows the help text in place of what was typed.
+void MainFrameTest::helpTextComesBackWhenTheWindowIsActivatedAgain()
+{
+    test::TempDir dir;
+    test::WriteBytes(dir / "LunetStrEdit.txt", "Help text");
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(Path(dir.path())));
+    {
+        AppHarness harness;
+        QVERIFY(harness.Start());
+        QCOMPARE(TextBox(harness)->toPlainText(), QStringLiteral("Help text"));
+        TypeIntoTextBox(harness, QStringLiteral("typed"));
+        QCOMPARE(TextBox(harness)->toPlainText(), QStringLiteral("typed"));
+        CAboutDialog about(&harness.frame());
+        about.show();
+        about.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&about));
+        about.close();
+        harness.frame().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&harness.frame()));
+        QTRY_COMPARE(TextBox(harness)->toPlainText(), QStringLiteral("Help text"));
+    }
+    QDir::setCurrent(before);
 }
 
 // The menu bar's and the toolbar's extension arrows are read without
