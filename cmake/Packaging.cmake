@@ -1,7 +1,7 @@
-# The Debian package, made by CPack from an install of the release build:
-#   cmake --preset release && cmake --build --preset release && (cd build/release && cpack -G DEB)
-# (scripts/package). It installs under /usr, with the licence and the
-# changelog in /usr/share/doc/kavrinstredit as Debian's policy asks.
+# The Debian package, made by CPack from an install of the package build
+# (scripts/package: the release build with the distribution's hardening
+# flags). It installs under /usr, with the licence and the changelog in
+# /usr/share/doc/kavrinstredit as Debian's policy asks.
 set(CPACK_PACKAGE_NAME kavrinstredit)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "The KavrinStrEdit developers")
@@ -38,5 +38,8 @@ execute_process(COMMAND gzip -9nc ${PROJECT_BINARY_DIR}/packaging/changelog
   OUTPUT_FILE ${PROJECT_BINARY_DIR}/packaging/changelog.gz COMMAND_ERROR_IS_FATAL ANY)
 install(FILES ${PROJECT_SOURCE_DIR}/packaging/copyright ${PROJECT_BINARY_DIR}/packaging/changelog.gz
   DESTINATION ${KAVRIN_DOC_DIR})
+# Why the two tags lintian gives the package are not faults of the package.
+install(FILES ${PROJECT_SOURCE_DIR}/packaging/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+  RENAME kavrinstredit)
 
 include(CPack)

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The Debian package of scripts/package: its name, its fields and computed
-# dependencies, every file it must install under /usr, stripped programs that
-# run from its contents, and lintian with no error (where the distribution
-# has lintian). scripts/test runs it after scripts/package.
-# Usage: package-test.sh BUILD_DIR (the release build that made the package)
+# dependencies, every file it must install under /usr, hardened and stripped
+# programs that run from its contents, and lintian with no tag at all (where
+# the distribution has lintian). scripts/test runs it after scripts/package.
+# Usage: package-test.sh BUILD_DIR (the package build that made the package)
 set -euo pipefail
 build=$1
 fail() { echo "FAIL: $*"; exit 1; }
@@ -43,8 +43,18 @@ fi
 
 # The programs from the package's own bytes: stripped, and the version.
 dpkg-deb -x "$deb" "$work/root"
+# Built and stripped as the distribution's own programs are: immediate
+# binding, RELRO, the stack protector and _FORTIFY_SOURCE, no .comment.
 for program in kavrinstr kavrinstredit; do
-  if readelf -S "$work/root/usr/bin/$program" | grep -q '\.symtab'; then fail "$program is not stripped"; fi
+  binary=$work/root/usr/bin/$program
+  sections=$(readelf -S "$binary")
+  if grep -q '\.symtab' <<<"$sections"; then fail "$program is not stripped"; fi
+  if grep -q '\.comment' <<<"$sections"; then fail "$program keeps its .comment section"; fi
+  grep -q 'FLAGS.*NOW' <<<"$(readelf -d "$binary")" || fail "$program is not linked with -z now"
+  grep -q 'GNU_RELRO' <<<"$(readelf -l "$binary")" || fail "$program has no RELRO segment"
+  symbols=$(nm -D "$binary")
+  grep -q '__stack_chk_fail' <<<"$symbols" || fail "$program is built without the stack protector"
+  grep -q '_chk@' <<<"$symbols" || fail "$program is built without _FORTIFY_SOURCE"
 done
 [ "$("$work/root/usr/bin/kavrinstr" --version)" = "kavrinstr $version" ] || fail "kavrinstr --version"
 [ "$(XDG_DATA_HOME=$work/data "$work/root/usr/bin/kavrinstredit" --version)" = "kavrinstredit $version" ] \
@@ -54,8 +64,10 @@ zcat "$work/root/usr/share/doc/kavrinstredit/changelog.gz" | head -n1 | grep -q 
 
 if command -v lintian >/dev/null; then
   # Lintian warns when run as root (as CI runs); that line is not about the package.
-  lintian --info "$deb" 2>&1 | grep -v 'running with root privileges' | tee "$work/lintian" || true
-  if grep -q '^E: ' "$work/lintian"; then fail "lintian reports errors"; fi
+  # Every tag, down to the pedantic ones (the package's overrides say why
+  # two of them do not apply).
+  lintian -EIL +pedantic "$deb" 2>&1 | grep -v 'running with root privileges' | tee "$work/lintian" || true
+  if grep -q '^[EWIPX]: ' "$work/lintian"; then fail "lintian reports tags"; fi
 else
   echo "package-test: lintian is not installed; the package was not linted"
 fi
