@@ -72,7 +72,7 @@ bool CCodePageChooser::Choose(CodePage page)
 {
     if (page != m_document.GetCodePage()) {
         // The box's text was typed in the code page it was shown in.
-        if (!m_frame.GetActiveView()->SettleUnappliedText()) {
+        if (!m_frame.GetActiveView()->SettleBeforeCommand()) {
             ShowChoice();
             return false;
         }

@@ -37,7 +37,7 @@ void OnFileCompare(QWidget* parent, const DocumentFileType& type, COpenStringFil
     actions.takeText = [&file, &view](std::size_t index, const std::string& text) {
         // The form then shows the string that took the text: what it holds
         // unapplied is asked about first.
-        if (!view.SettleBeforeShowingAnother())
+        if (!view.SettleBeforeCommand())
             return;
         PlannedEdit planned = PlanReplaceText(file.Document().Table(), index, text);
         if (!planned) {

@@ -72,7 +72,7 @@ struct ExchangeStart {
 std::optional<ExchangeStart> StartExchange(CExchangeDialog::Kind kind, QWidget* parent, const CKavrinStrEditDoc& doc,
                                            CKavrinStrEditView& view)
 {
-    if (!doc.m_bLoaded || !view.SettleUnappliedText())
+    if (!doc.m_bLoaded || !view.SettleBeforeCommand())
         return std::nullopt;
     std::optional<ExchangeChoices> choices = AskChoices(kind, parent);
     if (!choices)
@@ -153,7 +153,10 @@ void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CTableHistory& histor
         }
         const QString step = imported == 1 ? QObject::tr("Import (1 string)")
                                            : QObject::tr("Import (%1 strings)").arg(Text(exchange::GroupedCount(imported)));
+        const auto last = static_cast<std::uint32_t>(planned.index());
         history.Push(planned.TakeEdit(), step, nullptr);
+        // The form shows the last string the import changed.
+        view.ShowString(last, true);
     }
     AfxMessageBox(summary);
 }

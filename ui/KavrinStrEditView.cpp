@@ -525,7 +525,7 @@ bool CKavrinStrEditView::SettleUnappliedText(const QString& question)
 
 void CKavrinStrEditView::OnApply() { ApplyText(); }
 
-bool CKavrinStrEditView::SettleBeforeShowingAnother()
+bool CKavrinStrEditView::SettleBeforeCommand()
 {
     return SettleUnappliedText(tr("Apply the changes to the shown string?"));
 }
@@ -541,7 +541,7 @@ bool CKavrinStrEditView::ShowString(std::uint32_t position, bool settled)
 {
     if (!HasRecords() || position >= GetDocument()->m_nStringCount)
         return false;
-    if (!settled && !SettleBeforeShowingAnother())
+    if (!settled && !SettleBeforeCommand())
         return false;
     m_nCurrent = position;
     ShowCurrent();

@@ -57,17 +57,19 @@ public:
     // Stores the text box's text in the shown string as Apply Changes does,
     // with its refusals; true when it was stored or there was nothing to store.
     bool ApplyText();
-    // Before anything that would replace the text box's unapplied text (a
-    // save, closing the document, showing another string by other means than
-    // the form's own buttons) asks "Apply the changes to the shown string
-    // before saving?". True when the caller may go on: applied, discarded, or
-    // nothing to apply; false on Cancel or a refused Apply.
+    // Before a save, or before closing the document (whose question about
+    // saving follows), asks "Apply the changes to the shown string before
+    // saving?" when the box holds unapplied text. True when the caller may
+    // go on: applied, discarded, or nothing to apply; false on Cancel or a
+    // refused Apply.
     bool SettleUnappliedText();
     // The same with the question given.
     bool SettleUnappliedText(const QString& question);
-    // The same before another string is shown (by the list, find, Go To
-    // Pair): "Apply the changes to the shown string?".
-    bool SettleBeforeShowingAnother();
+    // The same before any other command that would replace or take the
+    // box's unapplied text (showing another string by the list, find or Go
+    // To Pair, another code page, an export or import):
+    // "Apply the changes to the shown string?".
+    bool SettleBeforeCommand();
 
     // The position of the shown string; none while no string is shown.
     [[nodiscard]] std::optional<std::uint32_t> CurrentPosition() const;

@@ -38,7 +38,7 @@ bool CStringFinder::Ready()
         NotFound();
         return false;
     }
-    if (!m_form.SettleBeforeShowingAnother())
+    if (!m_form.SettleBeforeCommand())
         return false;
     // Text discarded goes from the box too: what is searched and selected
     // there is the stored text.

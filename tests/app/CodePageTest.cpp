@@ -193,7 +193,7 @@ void CodePageTest::unappliedTextIsAskedAboutFirst()
 
     harness.answer = SaveAnswer::cancel;
     CodePageAction(harness, 1251)->trigger();
-    QCOMPARE(harness.questions, QStringList{QStringLiteral("Apply the changes to the shown string before saving?")});
+    QCOMPARE(harness.questions, QStringList{QStringLiteral("Apply the changes to the shown string?")});
     QCOMPARE(CodePageInUse(harness), 1252);
     QVERIFY(CodePageAction(harness, 1252)->isChecked());
     QCOMPARE(TextBox(harness)->toPlainText(), QStringLiteral("typed"));

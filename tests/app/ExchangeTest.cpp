@@ -28,6 +28,7 @@ private slots:
     void cleanup();
     void exportWritesTheChosenFile();
     void importIsOneUndoStep();
+    void exportAndImportAskAboutTextNotApplied();
     void importListsErrorsAndTakesTheValidTextsOnlyWhenAsked_data();
     void importListsErrorsAndTakesTheValidTextsOnlyWhenAsked();
     void sameFilesAsKavrinstr_data();
@@ -124,15 +125,35 @@ void ExchangeTest::importIsOneUndoStep()
     OnFileImport(&form.view, form.doc, form.history, form.view);
     QCOMPARE(form.messages, QStringList{"Imported 2 texts, 1 unchanged, 0 fuzzy skipped, 0 errors."});
     QCOMPARE(form.Records(), (QStringList{"16/360:Gr\u00F6\u00DFe: %d", "16/361:zwei\r\nZeilen", "59649/36:added"}));
-    // As after Replace All, the form keeps its string and shows its new text.
-    QCOMPARE(form.Shown(), QStringLiteral("16/360:Gr\u00F6\u00DFe: %d"));
+    // The form shows the last string the import changed.
+    QCOMPARE(form.Shown(), QStringLiteral("16/361:zwei\nZeilen"));
     QCOMPARE(form.history.Stack().count(), 1);
     QCOMPARE(form.view.UndoText(), QStringLiteral("&Undo Import (2 strings)"));
     QVERIFY(form.doc.IsModified());
     form.Undo();
     QCOMPARE(form.Records(), (QStringList{"16/360:Size: %d", "16/361:two\r\nlines", "59649/36:added"}));
-    QCOMPARE(form.Shown(), QStringLiteral("16/360:Size: %d"));
+    // The undo, a batch like any, leaves the form on its string.
+    QCOMPARE(form.Shown(), QStringLiteral("16/361:two\nlines"));
     QVERIFY(!form.doc.IsModified());
+}
+
+// Neither saves: text typed and not applied is asked about as before any
+// other command, and Cancel opens no dialog.
+void ExchangeTest::exportAndImportAskAboutTextNotApplied()
+{
+    for (const bool exporting : {true, false}) {
+        Form form;
+        form.Open(SmallTable());
+        form.textBox->setPlainText(QStringLiteral("typed"));
+        form.answer = SaveAnswer::cancel;
+        AnswerDialogs({});
+        if (exporting)
+            OnFileExport(&form.view, form.doc, form.view);
+        else
+            OnFileImport(&form.view, form.doc, form.history, form.view);
+        QCOMPARE(form.questions, QStringList{QStringLiteral("Apply the changes to the shown string?")});
+        QCOMPARE(form.Text(), QStringLiteral("typed"));
+    }
 }
 
 void ExchangeTest::importListsErrorsAndTakesTheValidTextsOnlyWhenAsked_data()
