@@ -20,7 +20,7 @@ void OnFileCompare(QWidget* parent, const DocumentFileType& type, COpenStringFil
     CKavrinStrEditDoc& doc = file.Document();
     if (!doc.m_bLoaded)
         return;
-    const QString path = PromptForOpenFileName(parent, type);
+    const QString path = PromptForOpenFileName(parent, type, QObject::tr("Compare With"));
     if (path.isEmpty())
         return;
     StringFileRead other = ReadStringFile(ToPath(path));

@@ -14,6 +14,7 @@
 #include "TableEdits.h"
 #include "TableHistory.h"
 
+#include <QFileInfo>
 #include <QObject>
 
 #include <filesystem>
@@ -88,14 +89,15 @@ std::vector<ImportProblemLine> ProblemLines(const exchange::ImportPlan& plan, co
 {
     const CStringKeys keys(table);
     std::vector<ImportProblemLine> lines;
-    auto add = [&](const exchange::ImportMessage& message, const char* suffix) {
+    auto add = [&](const exchange::ImportMessage& message, bool warning) {
         const std::optional<StringKey> key = ParseKey(message.key);
-        lines.push_back({Text(exchange::MessageLine(name, message) + suffix), key ? keys.Find(*key) : std::nullopt});
+        lines.push_back({Text(exchange::MessageLine(name, message) + (warning ? " (warning)" : "")), warning,
+                         key ? keys.Find(*key) : std::nullopt});
     };
     for (const exchange::ImportMessage& error : plan.errors)
-        add(error, "");
+        add(error, false);
     for (const exchange::ImportMessage& warning : plan.warnings)
-        add(warning, " (warning)");
+        add(warning, true);
     return lines;
 }
 
@@ -139,8 +141,12 @@ void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CTableHistory& histor
     exchange::ImportPlan& plan = fromFile.plan;
     const QString summary = Text(exchange::ImportSummaryLine(plan));
     if (!plan.errors.empty() || !plan.warnings.empty()) {
-        CImportErrorsDialog problems(summary, ProblemLines(plan, fromFile.name, doc.Table()), plan.Imported() > 0,
-                                     [&view](std::size_t index) { view.ShowString(static_cast<std::uint32_t>(index)); }, parent);
+        // The lines name the file without its folder, so that the reasons stay in sight.
+        const QString fileName = QFileInfo(choices.file).fileName();
+        CImportErrorsDialog problems(fileName, {plan.errors.size(), plan.warnings.size(), plan.Imported()},
+                                     ProblemLines(plan, fileName.toStdString(), doc.Table()),
+                                     [&view](std::size_t index) { view.ShowString(static_cast<std::uint32_t>(index)); },
+                                     parent);
         if (RunModalDialog(problems) != QDialog::Accepted)
             return;
     }

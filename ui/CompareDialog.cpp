@@ -16,22 +16,38 @@ namespace kavrin {
 namespace {
 constexpr int kRowRole = Qt::UserRole;
 
-// A text on one line of the list: each line break shown as a sign.
+// A text on one line of the list, as the string list shows it.
 QString OneLine(const std::optional<std::string>& text, CodePage page)
 {
-    if (!text)
-        return {};
-    return TextForForm(*text, page).replace(u'\n', QStringLiteral(" \u21B5 "));
+    return text ? TextOnOneLine(*text, page) : QString();
+}
+
+// The one word for each kind of difference, in the list and the summary
+// alike: a string only the open file holds is "only here", one only the
+// other file holds "only there".
+QString KindWord(exchange::Difference::Kind kind)
+{
+    using Kind = exchange::Difference::Kind;
+    switch (kind) {
+    case Kind::changed: return CCompareDialog::tr("changed");
+    case Kind::added: return CCompareDialog::tr("only there");
+    case Kind::removed: return CCompareDialog::tr("only here");
+    case Kind::moved: return CCompareDialog::tr("moved");
+    }
+    return {};
 }
 
 QString Summary(const exchange::TableDiff& diff, const QString& otherName)
 {
     if (diff.Same())
-        return QObject::tr("The strings are the same as in %1.").arg(otherName);
-    auto count = [](std::size_t n) { return QString::fromStdString(exchange::GroupedCount(n)); };
-    return QObject::tr("Against %1: %2 changed, %3 only there, %4 only here, %5 moved.")
-        .arg(otherName, count(diff.changed.size()), count(diff.added.size()), count(diff.removed.size()),
-             count(diff.moved.size()));
+        return CCompareDialog::tr("The strings are the same as in %1.").arg(otherName);
+    using Kind = exchange::Difference::Kind;
+    auto part = [](std::size_t n, Kind kind) {
+        return QString::fromStdString(exchange::GroupedCount(n)) + u' ' + KindWord(kind);
+    };
+    return CCompareDialog::tr("Against %1: %2, %3, %4, %5.")
+        .arg(otherName, part(diff.changed.size(), Kind::changed), part(diff.added.size(), Kind::added),
+             part(diff.removed.size(), Kind::removed), part(diff.moved.size(), Kind::moved));
 }
 } // namespace
 
@@ -50,7 +66,12 @@ CCompareDialog::CCompareDialog(CKavrinStrEditDoc& doc, CStringTable other, const
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
     m_list->setHeaderLabels({tr("Kind"), tr("Key"), tr("This file"), tr("The other file")});
-    m_list->header()->setSectionResizeMode(QHeaderView::Interactive);
+    // The kind and the key as wide as they need, the two texts alike.
+    m_list->header()->setStretchLastSection(false);
+    m_list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_list->header()->setSectionResizeMode(2, QHeaderView::Stretch);
+    m_list->header()->setSectionResizeMode(3, QHeaderView::Stretch);
     connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) {
         if (const exchange::Difference* difference = Selected(); difference && difference->positionA)
             m_actions.showString(*difference->positionA);
@@ -94,7 +115,7 @@ void CCompareDialog::Fill()
     QList<QTreeWidgetItem*> items;
     for (std::size_t row = 0; row < m_differences.size(); ++row) {
         const exchange::Difference& d = m_differences[row];
-        auto* item = new QTreeWidgetItem(QStringList{QString::fromLatin1(exchange::KindName(d.kind)),
+        auto* item = new QTreeWidgetItem(QStringList{KindWord(d.kind),
                                                      QString::fromStdString(FormatKey(d.key)), OneLine(d.textA, page),
                                                      OneLine(d.textB, page)});
         item->setData(0, kRowRole, QVariant::fromValue<qulonglong>(row));

@@ -6,6 +6,7 @@
 
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QLocale>
 #include <QStatusBar>
 #include <QTimer>
@@ -34,6 +35,7 @@ CFormStatusFields::CFormStatusFields(CKavrinStrEditDoc& document, CKavrinStrEdit
     m_length = MakeField(bar, "ID_INDICATOR_LENGTH");
     m_document.AddView(this);
     m_bar.installEventFilter(this);
+    connect(&m_bar, &QStatusBar::messageChanged, this, &CFormStatusFields::MakeRoomFor);
     connect(&m_form, &CKavrinStrEditView::recordShown, this, &CFormStatusFields::Refresh);
     connect(m_form.TextBox(), &CStringTextEdit::textChanged, this, &CFormStatusFields::Refresh);
     connect(m_form.TextBox(), &CStringTextEdit::limitReached, this, [this] {
@@ -102,6 +104,23 @@ bool CFormStatusFields::eventFilter(QObject* watched, QEvent* event)
     if (watched == &m_bar && event->type() == QEvent::Show)
         Refresh();
     return QObject::eventFilter(watched, event);
+}
+
+void CFormStatusFields::MakeRoomFor(const QString& message)
+{
+    QLabel* const fields[] = {m_note, m_place, m_length};
+    bool fits = true;
+    if (!message.isEmpty()) {
+        int taken = 0;
+        for (const QLabel* field : fields)
+            if (!field->text().isEmpty())
+                taken += field->sizeHint().width() + m_bar.layout()->spacing();
+        // The bar's margins and its size grip's room besides the fields'.
+        const int room = m_bar.width() - taken - 4 * m_bar.fontMetrics().averageCharWidth();
+        fits = m_bar.fontMetrics().horizontalAdvance(message) <= room;
+    }
+    for (QLabel* field : fields)
+        field->setVisible(fits);
 }
 
 void CFormStatusFields::Refresh()

@@ -39,6 +39,9 @@ protected:
 
 private:
     void Refresh();
+    // A report too long for the room beside the fields has the whole bar
+    // while it shows: the fields step aside and come back after it.
+    void MakeRoomFor(const QString& message);
     void RefreshSoon();
 
     CKavrinStrEditDoc& m_document;

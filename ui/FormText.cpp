@@ -14,6 +14,17 @@ QString HelpTextForForm(std::string_view bytes)
     return QString::fromStdU16String(RecordTextToUtf16(CodePage::Windows1252(), bytes));
 }
 
+QString TextOnOneLine(std::string_view bytes, CodePage page, qsizetype limit)
+{
+    QString text = TextForForm(limit > 0 ? bytes.substr(0, static_cast<std::size_t>(limit) + 1) : bytes, page);
+    text.replace(u'\n', u'\u21B5');
+    if (limit > 0 && text.size() > limit) {
+        text.truncate(limit);
+        text += u'\u2026';
+    }
+    return text;
+}
+
 EncodeResult TextFromForm(const QString& text, CodePage page)
 {
     return RecordTextFromUtf16(page, text.toStdU16String());

@@ -22,6 +22,10 @@ QString TextForForm(std::string_view bytes, CodePage page);
 // or LF is a line break there like CR LF. The help file is the program's own,
 // in Windows-1252 whatever code page the open file has.
 QString HelpTextForForm(std::string_view bytes);
+// A string's text on one line of a list: each line break as ↵ (a lone CR or
+// LF as ␍ or ␊, as in the text box); cut to limit characters with … when a
+// limit is given.
+QString TextOnOneLine(std::string_view bytes, CodePage page, qsizetype limit = 0);
 // The bytes to store, or the message that names the first character the code
 // page cannot hold (or says that the text is too long).
 EncodeResult TextFromForm(const QString& text, CodePage page);

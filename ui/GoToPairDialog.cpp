@@ -18,6 +18,8 @@ CGoToPairDialog::CGoToPairDialog(Go go, QWidget* parent) : QDialog(parent), m_go
     m_message = new QLabel(this);
     m_message->setObjectName(QStringLiteral("IDC_PAIR_MESSAGE"));
     m_message->setWordWrap(true);
+    // Wide enough that a message reads in two or three lines, not one word a line.
+    m_message->setMinimumWidth(m_message->fontMetrics().averageCharWidth() * 40);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* form = new QFormLayout;
     form->addRow(tr("&Identifier pair:"), m_pair);
@@ -37,6 +39,10 @@ void CGoToPairDialog::accept()
         return;
     }
     m_message->setText(*refusal);
+    // The dialog grows to the message: a word-wrapped line would otherwise
+    // keep the one line's height it had while empty.
+    layout()->activate();
+    adjustSize();
     m_pair->setFocus();
     m_pair->selectAll();
 }

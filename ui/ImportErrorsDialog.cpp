@@ -3,7 +3,9 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace kavrin {
@@ -12,19 +14,41 @@ namespace {
 constexpr int kIndexRole = Qt::UserRole;
 }
 
-CImportErrorsDialog::CImportErrorsDialog(const QString& summary, const std::vector<ImportProblemLine>& lines,
-                                         bool anyValid, std::function<void(std::size_t index)> goToString,
-                                         QWidget* parent)
+QString CImportErrorsDialog::OutlookText(const QString& fileName, const ImportOutlook& outlook)
+{
+    const QLocale locale;
+    auto count = [&locale](std::size_t n, const QString& one, const QString& many) {
+        return n == 1 ? one : many.arg(locale.toString(static_cast<qulonglong>(n)));
+    };
+    const QString errors = count(outlook.errors, tr("1 error"), tr("%1 errors"));
+    const QString warnings = count(outlook.warnings, tr("1 warning"), tr("%1 warnings"));
+    const QString found = outlook.errors == 0     ? warnings
+                          : outlook.warnings == 0 ? errors
+                                                  : tr("%1 and %2").arg(errors, warnings);
+    const QString importable = outlook.importable == 0
+                                   ? tr("No text would change")
+                                   : count(outlook.importable, tr("1 text can be imported"),
+                                           tr("%1 texts can be imported"));
+    if (outlook.errors == 0)
+        return tr("%1 in %2. %3.").arg(found, fileName, importable);
+    return tr("%1 in %2. %3; the entries with errors are left out.").arg(found, fileName, importable);
+}
+
+CImportErrorsDialog::CImportErrorsDialog(const QString& fileName, const ImportOutlook& outlook,
+                                         const std::vector<ImportProblemLine>& lines,
+                                         std::function<void(std::size_t index)> goToString, QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("IDD_IMPORT_ERRORS"));
-    setWindowTitle(tr("Import"));
-    auto* label = new QLabel(summary);
+    setWindowTitle(tr("Import %1").arg(fileName));
+    auto* label = new QLabel(OutlookText(fileName, outlook));
     label->setWordWrap(true);
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("IDC_IMPORT_ERRORS"));
+    const QIcon errorIcon = style()->standardIcon(QStyle::SP_MessageBoxCritical);
+    const QIcon warningIcon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
     for (const ImportProblemLine& line : lines) {
-        auto* item = new QListWidgetItem(line.text, m_list);
+        auto* item = new QListWidgetItem(line.warning ? warningIcon : errorIcon, line.text, m_list);
         if (line.index)
             item->setData(kIndexRole, QVariant::fromValue<qulonglong>(*line.index));
     }
@@ -33,9 +57,10 @@ CImportErrorsDialog::CImportErrorsDialog(const QString& summary, const std::vect
             goToString(static_cast<std::size_t>(item->data(kIndexRole).toULongLong()));
     });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
-    QPushButton* valid = buttons->addButton(tr("Import the valid texts"), QDialogButtonBox::AcceptRole);
+    QPushButton* valid = buttons->addButton(outlook.errors > 0 ? tr("Import the valid texts") : tr("Import"),
+                                            QDialogButtonBox::AcceptRole);
     valid->setObjectName(QStringLiteral("IDC_IMPORT_VALID"));
-    valid->setEnabled(anyValid);
+    valid->setEnabled(outlook.importable > 0);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* layout = new QVBoxLayout(this);

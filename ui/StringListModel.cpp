@@ -30,19 +30,6 @@ private:
     int& m_depth;
 };
 
-// A string's text on one line: a line break as ↵ (a lone CR or LF shows as
-// ␍ or ␊, as in the text box).
-QString OneLine(std::string_view bytes, qsizetype limit, CodePage page)
-{
-    QString text = TextForForm(limit > 0 ? bytes.substr(0, static_cast<std::size_t>(limit) + 1) : bytes, page);
-    text.replace(u'\n', u'\u21B5');
-    if (limit > 0 && text.size() > limit) {
-        text.truncate(limit);
-        text += u'\u2026';
-    }
-    return text;
-}
-
 } // namespace
 
 CStringListModel::CStringListModel(CKavrinStrEditDoc& document, QObject* parent)
@@ -99,7 +86,7 @@ QVariant CStringListModel::data(const QModelIndex& index, int role) const
         case arrayIdColumn: return QString::number(record.nArrayId);
         case stringIndexColumn: return QString::number(record.nStringIndex);
         case lengthColumn: return QString::number(record.nLength - 1);
-        case textColumn: return OneLine(TextOf(record), kShownTextLength, m_document.GetCodePage());
+        case textColumn: return TextOnOneLine(TextOf(record), m_document.GetCodePage(), kShownTextLength);
         default: return {};
         }
     case Qt::TextAlignmentRole:
@@ -144,7 +131,7 @@ QString CStringListModel::RowText(int row) const
     const StringRecord& record = m_document.m_records.at(position);
     return QStringList{QString::number(position), QString::number(record.nArrayId),
                        QString::number(record.nStringIndex), QString::number(record.nLength - 1),
-                       OneLine(TextOf(record), 0, m_document.GetCodePage())}
+                       TextOnOneLine(TextOf(record), m_document.GetCodePage())}
         .join(u'\t');
 }
 

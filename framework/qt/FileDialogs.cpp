@@ -1,5 +1,6 @@
 #include "FileDialogs.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -27,13 +28,13 @@ QString& LastFolder()
 }
 
 QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QString& suggested,
-                      const DocumentFileType& type)
+                      const DocumentFileType& type, const QString& title)
 {
     const bool saving = mode == QFileDialog::AcceptSave;
     if (TestHandler())
         return TestHandler()(saving ? FileDialogKind::save : FileDialogKind::open, suggested);
 
-    QFileDialog dialog(parent, saving ? QStringLiteral("Save As") : QStringLiteral("Open"));
+    QFileDialog dialog(parent, title);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters({type.filterName, QStringLiteral("All Files (*)")});
@@ -68,14 +69,16 @@ void SetFileDialogHandlerForTesting(std::function<QString(FileDialogKind kind, c
     TestHandler() = std::move(handler);
 }
 
-QString PromptForOpenFileName(QWidget* parent, const DocumentFileType& type)
+QString PromptForOpenFileName(QWidget* parent, const DocumentFileType& type, const QString& title)
 {
-    return RunFileDialog(parent, QFileDialog::AcceptOpen, {}, type);
+    return RunFileDialog(parent, QFileDialog::AcceptOpen, {}, type,
+                         title.isEmpty() ? QCoreApplication::translate("FileDialogs", "Open") : title);
 }
 
 QString PromptForSaveFileName(QWidget* parent, const QString& suggested, const DocumentFileType& type)
 {
-    return RunFileDialog(parent, QFileDialog::AcceptSave, suggested, type);
+    return RunFileDialog(parent, QFileDialog::AcceptSave, suggested, type,
+                         QCoreApplication::translate("FileDialogs", "Save As"));
 }
 
 } // namespace kavrin

@@ -15,8 +15,9 @@ struct DocumentFileType {
     QString extension;
 };
 
-// The chosen file's path, or an empty string when the user cancelled.
-QString PromptForOpenFileName(QWidget* parent, const DocumentFileType& type);
+// The chosen file's path, or an empty string when the user cancelled. The
+// dialog's title says what it is for ("Open" unless given).
+QString PromptForOpenFileName(QWidget* parent, const DocumentFileType& type, const QString& title = {});
 // suggested is the path the dialog starts with; the type's extension is
 // added to a name typed without one.
 QString PromptForSaveFileName(QWidget* parent, const QString& suggested, const DocumentFileType& type);

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QPlainTextEdit>
+#include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -73,7 +75,13 @@ void CompareWithTest::listsTheDifferencesAndTakesTheOtherText()
     auto* list = dialog->findChild<QTreeWidget*>(QStringLiteral("IDC_DIFF_LIST"));
     auto* take = dialog->findChild<QPushButton*>(QStringLiteral("IDC_TAKE_OTHER"));
     QVERIFY(list && take);
-    QCOMPARE(Rows(list), (QStringList{"changed @256:32 | two | zwei", "removed @256:64 | three | "}));
+    QCOMPARE(Rows(list), (QStringList{"changed @256:32 | two | zwei", "only here @256:64 | three | "}));
+    // The list and the summary call each kind by the same word; the two
+    // texts' columns are alike.
+    auto* summary = dialog->findChild<QLabel*>();
+    QVERIFY(summary);
+    QCOMPARE(summary->text(), QStringLiteral("Against game.str: 1 changed, 0 only there, 1 only here, 0 moved."));
+    QCOMPARE(list->header()->sectionSize(2), list->header()->sectionSize(3));
 
     // The form holds typing: it is asked about before another string shows.
     TypeIntoTextBox(harness, "typed");
@@ -90,7 +98,7 @@ void CompareWithTest::listsTheDifferencesAndTakesTheOtherText()
     CKavrinStrEditDoc& doc = harness.app().GetDocument();
     QCOMPARE(std::string(TextOf(doc.m_records[1])), "zwei");
     QVERIFY(doc.IsModified());
-    QCOMPARE(Rows(list), (QStringList{"removed @256:64 | three | "}));
+    QCOMPARE(Rows(list), (QStringList{"only here @256:64 | three | "}));
 
     harness.frame().Action(ID_EDIT_UNDO)->trigger();
     QCOMPARE(std::string(TextOf(doc.m_records[1])), "two");

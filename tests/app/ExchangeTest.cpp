@@ -8,9 +8,11 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -29,6 +31,7 @@ private slots:
     void exportWritesTheChosenFile();
     void importIsOneUndoStep();
     void exportAndImportAskAboutTextNotApplied();
+    void importWithWarningsOnlySaysSo();
     void importListsErrorsAndTakesTheValidTextsOnlyWhenAsked_data();
     void importListsErrorsAndTakesTheValidTextsOnlyWhenAsked();
     void sameFilesAsKavrinstr_data();
@@ -180,14 +183,22 @@ void ExchangeTest::importListsErrorsAndTakesTheValidTextsOnlyWhenAsked()
                        // A double click goes to the string the line names.
                        emit list->itemDoubleClicked(list->item(0));
                        [&] { QCOMPARE(form.Shown(), QStringLiteral("16/360:Size: %d")); }();
-                       [&] { QVERIFY(dialog.findChild<QPushButton*>(QStringLiteral("IDC_IMPORT_VALID"))->isEnabled()); }();
+                       auto* valid = dialog.findChild<QPushButton*>(QStringLiteral("IDC_IMPORT_VALID"));
+                       [&] { QVERIFY(valid->isEnabled()); }();
+                       [&] { QCOMPARE(valid->text(), QStringLiteral("Import the valid texts")); }();
+                       // Nothing is imported yet: the dialog says what would be.
+                       [&] {
+                           QVERIFY(dialog.findChild<QLabel*>());
+                           QCOMPARE(dialog.findChild<QLabel*>()->text(),
+                                    QStringLiteral("1 error in t.csv. 1 text can be imported; the entries with "
+                                                   "errors are left out."));
+                       }();
                        return takeValid ? int(QDialog::Accepted) : int(QDialog::Rejected);
                    }});
     form.Navigate("NN");
     OnFileImport(&form.view, form.doc, form.history, form.view);
     QCOMPARE(lines.size(), 1);
-    QVERIFY2(lines[0].startsWith(QString::fromStdString("\"" + csv + "\":2: @16:360: The text cannot be stored")),
-             qPrintable(lines[0]));
+    QVERIFY2(lines[0].startsWith(QStringLiteral("t.csv:2: @16:360: The text cannot be stored")), qPrintable(lines[0]));
     if (takeValid) {
         QCOMPARE(form.Records(), (QStringList{"16/360:Size: %d", "16/361:two\r\nlines", "59649/36:hinzugef\u00FCgt"}));
         QCOMPARE(form.view.UndoText(), QStringLiteral("&Undo Import (1 string)"));
@@ -197,6 +208,31 @@ void ExchangeTest::importListsErrorsAndTakesTheValidTextsOnlyWhenAsked()
         QCOMPARE(form.history.Stack().count(), 0);
         QVERIFY(form.messages.isEmpty());
     }
+}
+
+// Warnings only: nothing is left out, so the button imports, and errors and
+// warnings each have their icon.
+void ExchangeTest::importWithWarningsOnlySaysSo()
+{
+    Form form;
+    form.Open(SmallTable());
+    TempDir dir;
+    const std::string csv = (dir / "t.csv").string();
+    WriteBytes(csv, csvHeader + "@16:360,Size: %d,Taille\r\n");
+    QString outlook, button;
+    bool warningIcon = false;
+    AnswerDialogs({Choose("IDD_IMPORT", QString::fromStdString(csv)), [&](QDialog& dialog) {
+                       outlook = dialog.findChild<QLabel*>()->text();
+                       button = dialog.findChild<QPushButton*>(QStringLiteral("IDC_IMPORT_VALID"))->text();
+                       const QListWidgetItem* line = dialog.findChild<QListWidget*>()->item(0);
+                       const QIcon warning = dialog.style()->standardIcon(QStyle::SP_MessageBoxWarning);
+                       warningIcon = line->icon().pixmap(16).toImage() == warning.pixmap(16).toImage();
+                       return int(QDialog::Rejected);
+                   }});
+    OnFileImport(&form.view, form.doc, form.history, form.view);
+    QCOMPARE(outlook, QStringLiteral("1 warning in t.csv. 1 text can be imported."));
+    QCOMPARE(button, QStringLiteral("Import"));
+    QVERIFY(warningIcon);
 }
 
 void ExchangeTest::sameFilesAsKavrinstr_data()

@@ -555,6 +555,7 @@ void StringListTest::goToPairShowsTheStringOrStaysOpen()
         QCOMPARE(dialog.objectName(), QStringLiteral("IDD_GOTO_PAIR"));
         auto* pair = dialog.findChild<QLineEdit*>(QStringLiteral("IDC_PAIR"));
         auto* message = dialog.findChild<QLabel*>(QStringLiteral("IDC_PAIR_MESSAGE"));
+        dialog.show();
         for (const char* text : {"@59649:37", "@59649:", "@0xE901:100"}) {
             pair->setText(QString::fromLatin1(text));
             dialog.accept();
@@ -563,6 +564,8 @@ void StringListTest::goToPairShowsTheStringOrStaysOpen()
                 accepted = true;
                 break;
             }
+            // The whole message is in sight, not one line of it.
+            QVERIFY(message->height() >= message->heightForWidth(message->width()));
         }
     };
     QTest::keySequence(&window.frame(), QKeySequence(QStringLiteral("Ctrl+G")));
@@ -594,6 +597,19 @@ void StringListTest::statusBarShowsPlaceLengthAndUnappliedText()
     window.textBox()->setPlainText(QString(3000, u'x'));
     QTest::keyClicks(window.textBox(), QStringLiteral("y"));
     QCOMPARE(bar.currentMessage(), QStringLiteral("The text box takes at most 3,000 characters."));
+
+    // A report longer than the room beside the fields has the whole bar for
+    // as long as it shows; a short one leaves the fields where they are.
+    QLabel* place = window.Find<QLabel>("ID_INDICATOR_POSITION");
+    QString query;
+    while (bar.fontMetrics().horizontalAdvance(QStringLiteral("Cannot find \"%1\".").arg(query)) < bar.width() * 3 / 4)
+        query += u'w';
+    bar.showMessage(QStringLiteral("Cannot find \"%1\".").arg(query));
+    QVERIFY(place->isHidden());
+    bar.clearMessage();
+    QVERIFY(!place->isHidden());
+    bar.showMessage(QStringLiteral("Cannot find \"w\"."));
+    QVERIFY(!place->isHidden());
 }
 
 QTEST_MAIN(StringListTest)
