@@ -1,5 +1,7 @@
 #include "CompareDialog.h"
 
+#include "EnterKey.h"
+
 #include "Export.h"
 #include "FormText.h"
 #include "KavrinStrEditDoc.h"
@@ -72,10 +74,14 @@ CCompareDialog::CCompareDialog(CKavrinStrEditDoc& doc, CStringTable other, const
     m_list->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     m_list->header()->setSectionResizeMode(2, QHeaderView::Stretch);
     m_list->header()->setSectionResizeMode(3, QHeaderView::Stretch);
-    connect(m_list, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem*, int) {
+    auto showSelected = [this] {
         if (const exchange::Difference* difference = Selected(); difference && difference->positionA)
             m_actions.showString(*difference->positionA);
-    });
+    };
+    connect(m_list, &QTreeWidget::itemDoubleClicked, this, showSelected);
+    // Enter on a row shows its string, as a double click does, and does not
+    // close the dialog.
+    OnEnter(*m_list, showSelected);
     connect(m_list, &QTreeWidget::itemSelectionChanged, this, &CCompareDialog::UpdateTakeButton);
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close);

@@ -1,5 +1,7 @@
 #include "ImportErrorsDialog.h"
 
+#include "EnterKey.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -52,10 +54,14 @@ CImportErrorsDialog::CImportErrorsDialog(const QString& fileName, const ImportOu
         if (line.index)
             item->setData(kIndexRole, QVariant::fromValue<qulonglong>(*line.index));
     }
-    connect(m_list, &QListWidget::itemDoubleClicked, this, [goToString](QListWidgetItem* item) {
-        if (item->data(kIndexRole).isValid())
+    auto goTo = [goToString](QListWidgetItem* item) {
+        if (item && item->data(kIndexRole).isValid())
             goToString(static_cast<std::size_t>(item->data(kIndexRole).toULongLong()));
-    });
+    };
+    connect(m_list, &QListWidget::itemDoubleClicked, this, goTo);
+    // Enter on a line goes to its string as a double click does, instead of
+    // running the dialog's default button.
+    OnEnter(*m_list, [this, goTo] { goTo(m_list->currentItem()); });
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     QPushButton* valid = buttons->addButton(outlook.errors > 0 ? tr("Import the valid texts") : tr("Import"),
                                             QDialogButtonBox::AcceptRole);

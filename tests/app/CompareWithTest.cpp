@@ -90,6 +90,13 @@ void CompareWithTest::listsTheDifferencesAndTakesTheOtherText()
     QCOMPARE(harness.questions.size(), 1);
     QCOMPARE(TextBox(harness)->toPlainText(), QStringLiteral("three"));
 
+    // Enter on a row shows its string, as a double click does; the list stays.
+    list->setCurrentItem(list->topLevelItem(0));
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Return);
+    QCOMPARE(TextBox(harness)->toPlainText(), QStringLiteral("two"));
+    QVERIFY(dialog->isVisible());
+
     list->setCurrentItem(list->topLevelItem(1));
     QVERIFY(!take->isEnabled());
     list->setCurrentItem(list->topLevelItem(0));

@@ -180,9 +180,19 @@ void ExchangeTest::importListsErrorsAndTakesTheValidTextsOnlyWhenAsked()
                        auto* list = dialog.findChild<QListWidget*>(QStringLiteral("IDC_IMPORT_ERRORS"));
                        for (int i = 0; i < list->count(); ++i)
                            lines << list->item(i)->text();
-                       // A double click goes to the string the line names.
+                       // Enter on a line goes to the string it names, as a double click
+                       // does, and leaves the dialog open.
+                       dialog.show();
+                       list->setFocus();
+                       list->setCurrentRow(0);
+                       QTest::keyClick(list, Qt::Key_Return);
+                       [&] { QCOMPARE(form.Shown(), QStringLiteral("16/360:Size: %d")); }();
+                       [&] { QVERIFY(dialog.isVisible()); }();
+                       [&] { QCOMPARE(dialog.result(), int(QDialog::Rejected)); }();
+                       form.Navigate("N");
                        emit list->itemDoubleClicked(list->item(0));
                        [&] { QCOMPARE(form.Shown(), QStringLiteral("16/360:Size: %d")); }();
+                       dialog.hide();
                        auto* valid = dialog.findChild<QPushButton*>(QStringLiteral("IDC_IMPORT_VALID"));
                        [&] { QVERIFY(valid->isEnabled()); }();
                        [&] { QCOMPARE(valid->text(), QStringLiteral("Import the valid texts")); }();
