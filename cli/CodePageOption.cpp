@@ -29,7 +29,7 @@ void AddCodePageOption(CLI::App& command, CodePage& page, const std::string& nam
     command
         .add_option_function<std::string>(
             name, [&page](const std::string& given) { page = *CodePage::FromName(given); },
-            "the code page " + whose + "'s texts are stored in: " + CodePageNames()
+            "the code page the texts of " + whose + " are stored in: " + CodePageNames()
                 + ", also named cp1250 or 1250 (default: windows-1252)")
         ->type_name("NAME")
         ->check(CLI::Validator(CheckCodePageName, "", "code page"));

@@ -102,9 +102,13 @@ int MergeCommand(const MergeArguments& arguments)
     std::string report;
     for (const exchange::MergeConflict& conflict : merged.conflicts)
         report += "conflict\t" + FormatKey(conflict.key) + "\t" + conflict.why + "\n";
-    report += std::to_string(merged.taken) + " texts taken, " + std::to_string(merged.added) + " strings added, "
-              + std::to_string(merged.removed) + " strings removed, " + std::to_string(merged.conflicts.size())
-              + " conflicts\n";
+    auto counted = [](std::size_t n, const char* one, const char* many) {
+        return std::to_string(n) + (n == 1 ? one : many);
+    };
+    report += counted(merged.taken, " text taken, ", " texts taken, ")
+              + counted(merged.added, " string added, ", " strings added, ")
+              + counted(merged.removed, " string removed, ", " strings removed, ")
+              + counted(merged.conflicts.size(), " conflict\n", " conflicts\n");
     Print(report);
     return merged.conflicts.empty() ? EXIT_OK : EXIT_PROBLEM;
 }

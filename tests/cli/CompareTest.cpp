@@ -44,6 +44,7 @@ TEST_F(Compare, DiffExitsAsDiffDoes)
     EXPECT_NE(cyrillic.out.find("> gr\xD1\x8C\xD0\xAF\n"), std::string::npos) << cyrillic.out;
 
     ExpectError(Run({"diff", a, (dir / "missing.str").string()}), 2, "missing.str");
+    EXPECT_NE(Run({"diff", "--help"}).out.find("the code page the texts of both files are stored in"), std::string::npos);
 }
 
 TEST_F(Compare, MergeWritesTheResultWithAndWithoutConflicts)
@@ -58,6 +59,7 @@ TEST_F(Compare, MergeWritesTheResultWithAndWithoutConflicts)
     mine.push_back(MakeRecord(0xE901, 36, "mine"));
     const test::ProgramRun clean = Run({"merge", base, update, Write("mine.str", std::move(mine)), "-o", out});
     EXPECT_EQ(clean.exitCode, 0) << clean.err;
+    EXPECT_EQ(clean.out, "1 text taken, 0 strings added, 0 strings removed, 0 conflicts\n");
     EXPECT_EQ(TextOf(Read(out)[0]), "ONE");
     EXPECT_EQ(Read(out).size(), 4u);
 
@@ -66,6 +68,7 @@ TEST_F(Compare, MergeWritesTheResultWithAndWithoutConflicts)
     const test::ProgramRun conflict = Run({"merge", base, update, Write("rival.str", std::move(rival)), "-o", out});
     EXPECT_EQ(conflict.exitCode, 1) << conflict.err;
     EXPECT_NE(conflict.out.find("conflict\t@16:360\tchanged in NEW and in MINE"), std::string::npos) << conflict.out;
+    EXPECT_NE(conflict.out.find(", 1 conflict\n"), std::string::npos) << conflict.out;
     EXPECT_EQ(TextOf(Read(out)[0]), "uno");
 
     const std::string untouched = test::ReadBytes(out);
