@@ -23,7 +23,7 @@ CCodePageMenu::CCodePageMenu(QWidget* parent) : QMenu(QStringLiteral("&Code Page
     connect(m_group, &QActionGroup::triggered, this,
             [this](QAction* action) { emit codePageChosen(action->data().toInt()); });
     addSeparator();
-    m_useForNewFiles = addAction(QStringLiteral("Use for new files"));
+    m_useForNewFiles = addAction(QStringLiteral("Use for New Files"));
     m_useForNewFiles->setObjectName(QStringLiteral("ID_CODE_PAGE_USE_FOR_NEW_FILES"));
     connect(m_useForNewFiles, &QAction::triggered, this, &CCodePageMenu::useForNewFilesChosen);
 }

@@ -89,7 +89,7 @@ int main(int argc, char* argv[])
     AddItems(view->addMenu(QStringLiteral("&Code Page")),
              {{"Central European (1250)"}, {"Cyrillic (1251)"}, {"Western (1252)"}, {"Greek (1253)"},
               {"Turkish (1254)"}, {"Hebrew (1255)"}, {"Arabic (1256)"}, {"Baltic (1257)"}, {"Vietnamese (1258)"},
-              {""}, {"Use for new files"}});
+              {""}, {"Use for New Files"}});
     AddMenu(window, "&Help", {{"&About KavrinStrEdit..."}});
     QToolBar* toolbar = window.addToolBar(QStringLiteral("Standard"));
     for (const char* item : {"Open", "Save", "Cut", "Copy", "Paste", "Print", "About"})

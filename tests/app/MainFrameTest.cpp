@@ -14,6 +14,7 @@
 #include "TestFiles.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -40,6 +41,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QtTest>
+
+#include <functional>
 
 using namespace kavrin;
 using kavrin::test::AppHarness;
@@ -128,6 +131,7 @@ private slots:
     void toolbarTakesTheDesktopsIconsWhereItsThemeHasThem();
     void fileDialogsStartInTheDocumentsFolderThenTheLastOneUsed();
     void helpTextComesBackWhenTheWindowIsActivatedAgain();
+    void everyMenuItemIsInTheManualPage();
     void extensionArrowsKeepTheStylesPictures();
     void recentFilesKeepTheNewestFour();
     void recentFileThatIsGoneLeavesTheList();
@@ -493,6 +497,36 @@ void MainFrameTest::helpTextComesBackWhenTheWindowIsActivatedAgain()
         QTRY_COMPARE(TextBox(harness)->toPlainText(), QStringLiteral("Help text"));
     }
     QDir::setCurrent(before);
+}
+
+// kavrinstredit(1) names every item of every menu as "Menu, Item" (a
+// submenu's own items once, the code pages of View, Code Page not one by
+// one), so that a new command cannot be left out of it.
+void MainFrameTest::everyMenuItemIsInTheManualPage()
+{
+    QFile page(QStringLiteral(KAVRIN_SOURCE_DIR "/docs/man/kavrinstredit.1.scd"));
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QString manual = QString::fromUtf8(page.readAll());
+    AppHarness harness;
+    QVERIFY(harness.Start());
+    auto plain = [](const QString& text) { return QString(text).remove(u'&').section(u'\t', 0, 0); };
+    QStringList missing;
+    std::function<void(QMenu*, const QString&)> walk = [&](QMenu* menu, const QString& path) {
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator() || !action->isVisible()
+                || (action->actionGroup() && action->actionGroup()->isExclusive()))
+                continue;
+            const QString item = path.isEmpty() ? plain(action->text()) : path + QStringLiteral(", ") + plain(action->text());
+            if (!path.contains(u',') ? !manual.contains(u'*' + item + u'*')
+                                     : !manual.contains(plain(action->text())))
+                missing << item;
+            if (action->menu())
+                walk(action->menu(), item);
+        }
+    };
+    for (QAction* title : harness.frame().menuBar()->actions())
+        walk(title->menu(), plain(title->text()));
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral("; "))));
 }
 
 // The menu bar's and the toolbar's extension arrows are read without
