@@ -1,9 +1,8 @@
 #include "CharacterNature.h"
 
+#include "CodePageCache.h"
 #include "RegexPattern.h"
 
-#include <mutex>
-#include <optional>
 #include <string>
 #include <variant>
 
@@ -71,13 +70,8 @@ CharacterNatures ComputeNatures(CodePage page)
 
 const CharacterNatures& CharacterNaturesOf(CodePage page)
 {
-    static std::mutex mutex;
-    static std::array<std::optional<CharacterNatures>, 16> known;
-    const std::size_t slot = static_cast<std::size_t>(page.Number() - 1250) % known.size();
-    const std::lock_guard lock(mutex);
-    if (!known[slot])
-        known[slot] = ComputeNatures(page);
-    return *known[slot];
+    static CCodePageCache<CharacterNatures> cache;
+    return cache.Get(page, ComputeNatures);
 }
 
 } // namespace kavrin

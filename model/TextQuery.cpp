@@ -1,11 +1,12 @@
 #include "TextQuery.h"
 
+#include "CodePageCache.h"
+
 #include "RecordText.h"
 #include "StringRecord.h"
 
 #include <algorithm>
 #include <array>
-#include <mutex>
 
 namespace kavrin {
 
@@ -76,14 +77,8 @@ ByteClasses ComputeByteClasses(CodePage page)
 
 const ByteClasses& ByteClassesOf(CodePage page)
 {
-    // Worked out once for each code page, when first wanted.
-    static std::mutex mutex;
-    static std::array<std::optional<ByteClasses>, 16> known;
-    const std::size_t slot = static_cast<std::size_t>(page.Number() - 1250) % known.size();
-    const std::lock_guard lock(mutex);
-    if (!known[slot])
-        known[slot] = ComputeByteClasses(page);
-    return *known[slot];
+    static CCodePageCache<ByteClasses> cache;
+    return cache.Get(page, ComputeByteClasses);
 }
 
 CTextQuery::CTextQuery(std::u16string_view text, SearchOptions options, CodePage page)
