@@ -109,11 +109,13 @@ void OnFileExport(QWidget* parent, const CKavrinStrEditDoc& doc, CKavrinStrEditV
     if (!start)
         return;
     const ExchangeChoices& choices = start->choices;
-    exchange::ExportRequest request{ToPath(choices.file), Original(choices.source, doc), {}};
+    exchange::ExportRequest request{ToPath(choices.file), Original(choices.source, doc), {}, doc.GetPathName()};
     request.settings.projectId =
         doc.GetPathName().empty() ? std::string("Untitled") : doc.GetPathName().filename().string();
     request.settings.sourceLanguage = choices.sourceLanguage.toStdString();
     request.settings.targetLanguage = choices.targetLanguage.toStdString();
+    request.settings.separator = choices.separator;
+    request.settings.keepIdentical = choices.keepIdentical;
     const exchange::FileExport done =
         exchange::ExportToFile({doc.Table(), doc.GetCodePage()}, start->format, request);
     if (!done.result) {

@@ -71,6 +71,11 @@ void AddExportCommand(CLI::App& app, ExportArguments& arguments, std::function<i
     AddCodePageOption(*sub, arguments.pages.source, "--source-code-page", "ORIGINAL");
     sub->add_option("--source-language", arguments.sourceLanguage, "the language of the sources (default: en)");
     sub->add_option("--target-language", arguments.targetLanguage, "the language of the translations");
+    sub->add_option("--csv-separator", arguments.csvSeparator,
+                    exchange::Alternatives(exchange::CsvSeparatorNames()) + ": what separates a CSV file's fields (default: comma)")
+        ->check(CLI::IsMember(exchange::CsvSeparatorNames()));
+    sub->add_flag("--keep-identical", arguments.keepIdentical,
+                  "with --source, write a text that is still the original's as translated, not as untranslated");
     AddCodePageOption(*sub, arguments.pages.file);
     sub->callback([&command, &arguments] { command = [&arguments] { return ExportCommand(arguments); }; });
 }

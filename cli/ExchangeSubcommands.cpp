@@ -56,10 +56,14 @@ int ExportCommand(const ExportArguments& arguments)
     CKavrinStrEditDoc doc;
     OpenDocument(doc, arguments.file);
 
-    exchange::ExportRequest request{arguments.output, Original(arguments.source, arguments.pages.source), {}};
+    exchange::ExportRequest request{arguments.output, Original(arguments.source, arguments.pages.source), {}, {}};
     request.settings.projectId = std::filesystem::path(arguments.file).filename().string();
     request.settings.sourceLanguage = arguments.sourceLanguage;
     request.settings.targetLanguage = arguments.targetLanguage;
+    request.settings.separator = *exchange::CsvSeparatorNamed(arguments.csvSeparator);
+    request.settings.keepIdentical = arguments.keepIdentical;
+    if (arguments.file != standardInput)
+        request.stringFile = arguments.file;
     const exchange::FileExport done = exchange::ExportToFile({doc.Table(), arguments.pages.file}, format, request);
     if (!done.result)
         throw CommandError::Usage(done.result.message());
@@ -88,7 +92,7 @@ int ImportCommand(const ImportArguments& arguments)
     // "-" names standard input here as wherever a command reads a file.
     exchange::FileImportPlan fromFile =
         arguments.translation == standardInput
-            ? exchange::PlanImportFromBytes(table, format, ReadFileBytes(standardInput), SourceName(standardInput),
+            ? exchange::PlanImportFromInput(table, format, *OpenInput(standardInput), SourceName(standardInput),
                                             request)
             : exchange::PlanImportFromFile(table, format, request);
     if (!fromFile.result)

@@ -22,6 +22,8 @@ struct ExportArguments {
     std::optional<std::string> source;   // the original-language file
     std::string sourceLanguage = "en";
     std::string targetLanguage;
+    std::string csvSeparator = "comma"; // comma, semicolon or tab
+    bool keepIdentical = false;         // write a text still the original's as translated
     CodePages pages;
 };
 

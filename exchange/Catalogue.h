@@ -20,6 +20,9 @@ struct Catalogue {
     std::string projectId;      // the string file's name
     std::string sourceLanguage; // "en"
     std::string targetLanguage; // empty: not given
+    std::string revisionDate;   // when the translation was last revised: "2026-12-18 12:00+0000"
+    std::string generator;      // the program that wrote it: "KavrinStrEdit 1.0"
+    char separator = ',';       // between the fields of a CSV file
     std::vector<CatalogueEntry> entries;
 };
 
@@ -42,6 +45,10 @@ struct EntryProblem {
 struct Translation {
     std::vector<TranslationEntry> entries;
     std::vector<EntryProblem> problems;
+    // The file may hold its texts with each backslash doubled, as
+    // translate-toolkit writes CSV: an entry whose source matches only so
+    // is read so.
+    bool mayDoubleBackslashes = false;
 };
 
 // A translation file read, or why it cannot be read at all: a sentence that

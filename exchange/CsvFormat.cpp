@@ -1,5 +1,7 @@
 #include "CsvFormat.h"
 
+#include "ExchangeEncoding.h"
+
 #include <csv.h>
 
 #include <algorithm>
@@ -15,6 +17,9 @@ namespace {
 
 constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
 constexpr std::array<std::string_view, 3> COLUMNS = {"location", "source", "target"};
+// What spreadsheets separate fields with: a comma, a semicolon (in most
+// European locales) or a tab (Excel's "Unicode Text").
+constexpr std::array<char, 3> SEPARATORS = {',', ';', '\t'};
 
 void AppendField(std::string& out, std::string_view field)
 {
@@ -23,12 +28,13 @@ void AppendField(std::string& out, std::string_view field)
     out.resize(at + csv_write(out.data() + at, out.size() - at, field.data(), field.size()));
 }
 
-void AppendRow(std::string& out, std::string_view location, std::string_view source, std::string_view target)
+void AppendRow(std::string& out, char separator, std::string_view location, std::string_view source,
+               std::string_view target)
 {
     AppendField(out, location);
-    out += ',';
+    out += separator;
     AppendField(out, source);
-    out += ',';
+    out += separator;
     AppendField(out, target);
     out += "\r\n";
 }
@@ -81,10 +87,11 @@ int TrimsNothing(unsigned char) { return 0; }
 
 // Feeds the parser one line at a time, so that each row knows its line.
 // Gives the line of a quoting error, or none.
-std::optional<std::size_t> Parse(std::string_view bytes, Rows& rows)
+std::optional<std::size_t> Parse(std::string_view bytes, char separator, Rows& rows)
 {
     csv_parser parser{};
     csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
+    csv_set_delim(&parser, static_cast<unsigned char>(separator));
     csv_set_space_func(&parser, TrimsNothing);
     std::optional<std::size_t> failedAt;
     for (std::size_t at = 0; at < bytes.size() && !failedAt; ++rows.line) {
@@ -111,6 +118,19 @@ std::string Lowercase(std::string text)
     return text;
 }
 
+// The separator with which the first row names the columns; a comma when
+// none does (the message then asks for the names).
+char SeparatorOf(std::string_view bytes)
+{
+    const std::string_view first = bytes.substr(0, bytes.find('\n'));
+    for (const char separator : SEPARATORS) {
+        Rows header;
+        if (!Parse(first, separator, header) && header.columns)
+            return separator;
+    }
+    return SEPARATORS[0];
+}
+
 void Rows::TakeHeader()
 {
     std::array<std::size_t, COLUMNS.size()> found{};
@@ -129,31 +149,43 @@ void Rows::TakeHeader()
 WrittenFile WriteCsv(const Catalogue& catalogue)
 {
     WrittenFile written;
-    AppendRow(written.bytes, COLUMNS[0], COLUMNS[1], COLUMNS[2]);
+    AppendRow(written.bytes, catalogue.separator, COLUMNS[0], COLUMNS[1], COLUMNS[2]);
     for (const CatalogueEntry& entry : catalogue.entries)
-        AppendRow(written.bytes, entry.key, entry.source, entry.target);
+        AppendRow(written.bytes, catalogue.separator, entry.key, entry.source, entry.target);
     return written;
 }
 
-TranslationRead ReadCsv(std::string_view bytes, std::string_view name)
+TranslationRead ReadCsv(std::string file, std::string_view name)
 {
     TranslationRead read;
+    if (const Utf16Order order = Utf16OrderOf(file); order != Utf16Order::none) {
+        Utf8Bytes decoded = Utf8FromUtf16(file, order);
+        if (!decoded.ok()) {
+            read.error = std::string(name) + ": " + decoded.error;
+            return read;
+        }
+        file = std::move(decoded.bytes);
+    }
+    std::string_view bytes = file;
     if (bytes.starts_with(UTF8_BOM))
         bytes.remove_prefix(UTF8_BOM.size());
+    const char separator = SeparatorOf(bytes);
     Rows rows;
     // No more entries than lines: the entries are made once, never moved.
     rows.entries.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
-    if (const std::optional<std::size_t> line = Parse(bytes, rows)) {
+    if (const std::optional<std::size_t> line = Parse(bytes, separator, rows)) {
         read.error = std::string(name) + ":" + std::to_string(*line)
                      + ": the quoting is broken (a quote inside a field that does not start with one, or a quoted "
                        "field that is not closed)";
         return read;
     }
     if (!rows.columns) {
-        read.error = std::string(name) + ":1: the first row must name the columns location, source and target";
+        read.error = std::string(name) + ":1: the first row must name the columns location, source and target, "
+                                         "separated by commas, semicolons or tabs";
         return read;
     }
     read.translation.entries = std::move(rows.entries);
+    read.translation.mayDoubleBackslashes = true;
     return read;
 }
 

@@ -4,7 +4,12 @@
 #include "StringFileRead.h"
 #include "WholeFile.h"
 
+#include <charconv>
+#include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <memory>
+#include <new>
 
 namespace kavrin::exchange {
 
@@ -34,7 +39,9 @@ FileExport ExportToFile(const CodedTable& file, const Format& format, const Expo
         return done;
     }
     const std::optional<CodedTable> source = Coded(original, request.original);
-    done.exported = BuildExport(file, source ? &*source : nullptr, format, request.settings);
+    ExportSettings settings = request.settings;
+    settings.revisionTime = RevisionTimeOf(request.stringFile);
+    done.exported = BuildExport(file, source ? &*source : nullptr, format, settings);
     const WrittenFile written = format.write(done.exported.catalogue);
     done.result = written.ok() ? WriteWholeFile(request.output, written.bytes)
                                : Result::Error(DisplayName(request.output) + ": " + written.error);
@@ -55,10 +62,13 @@ FileImportPlan PlanImportOf(const CodedTable& file, const Format& format, const 
         planned.result = original.result;
         return planned;
     }
-    std::string bytes;
-    if (planned.result = read(bytes); !planned.result)
-        return planned;
-    const TranslationRead translation = format.read(bytes, planned.name);
+    TranslationRead translation;
+    {
+        std::string bytes;
+        if (planned.result = read(bytes); !planned.result)
+            return planned;
+        translation = format.read(std::move(bytes), planned.name);
+    } // the file's bytes are not needed for the plan
     if (!translation.ok()) {
         planned.result = Result::Error(translation.error);
         return planned;
@@ -68,21 +78,65 @@ FileImportPlan PlanImportOf(const CodedTable& file, const Format& format, const 
     return planned;
 }
 
+// The whole of input, unless it holds more than a translation file may.
+Result ReadTranslation(CFile& input, const std::string& name, std::string& bytes)
+{
+    try {
+        if (input.Size() <= MAX_TRANSLATION_FILE)
+            bytes = ReadUpTo(input, MAX_TRANSLATION_FILE);
+    } catch (const CFileException& e) {
+        return Result::Error(e.Message());
+    } catch (const std::bad_alloc&) {
+        return Result::Error("Cannot read " + name + ": there is not enough memory.");
+    }
+    if (input.Size() > MAX_TRANSLATION_FILE || bytes.size() > MAX_TRANSLATION_FILE) {
+        bytes = std::string();
+        return Result::Error(name + ": the file is larger than 1 GiB, more than a translation of a string file "
+                                    "can take; it is not read.");
+    }
+    return Result::Ok();
+}
+
 } // namespace
 
 FileImportPlan PlanImportFromFile(const CodedTable& file, const Format& format, const ImportRequest& request)
 {
-    return PlanImportOf(file, format, request, DisplayName(request.translation),
-                        [&request](std::string& bytes) { return ReadWholeFile(request.translation, bytes); });
+    const std::string name = DisplayName(request.translation);
+    return PlanImportOf(file, format, request, name, [&](std::string& bytes) {
+        try {
+            const std::unique_ptr<CFile> input = OpenFileForReading(request.translation);
+            return ReadTranslation(*input, name, bytes);
+        } catch (const CFileException& e) {
+            return Result::Error(e.Message());
+        }
+    });
 }
 
-FileImportPlan PlanImportFromBytes(const CodedTable& file, const Format& format, std::string_view bytes,
-                                   std::string name, const ImportRequest& request)
+FileImportPlan PlanImportFromInput(const CodedTable& file, const Format& format, CFile& input, std::string name,
+                                   const ImportRequest& request)
 {
-    return PlanImportOf(file, format, request, std::move(name), [bytes](std::string& into) {
-        into.assign(bytes);
-        return Result::Ok();
-    });
+    return PlanImportOf(file, format, request, name,
+                        [&](std::string& bytes) { return ReadTranslation(input, name, bytes); });
+}
+
+std::int64_t RevisionTimeOf(const std::filesystem::path& stringFile)
+{
+    if (const char* epoch = std::getenv("SOURCE_DATE_EPOCH"); epoch && *epoch) {
+        std::int64_t seconds = 0;
+        const char* end = epoch + std::char_traits<char>::length(epoch);
+        if (const auto [at, error] = std::from_chars(epoch, end, seconds); error == std::errc() && at == end)
+            return seconds;
+    }
+    std::error_code error;
+    if (!stringFile.empty()) {
+        const auto modified = std::filesystem::last_write_time(stringFile, error);
+        if (!error)
+            return std::chrono::duration_cast<std::chrono::seconds>(
+                       std::chrono::file_clock::to_sys(modified).time_since_epoch())
+                .count();
+    }
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
 }
 
 } // namespace kavrin::exchange

@@ -2,6 +2,7 @@
 
 #include "CodePage.h"
 #include "Export.h"
+#include "File.h"
 #include "Format.h"
 #include "Import.h"
 #include "Result.h"
@@ -26,7 +27,11 @@ struct OriginalFile {
 struct ExportRequest {
     std::filesystem::path output; // the translation file to write
     std::optional<OriginalFile> original;
-    ExportSettings settings;
+    ExportSettings settings;      // its revisionTime is made from stringFile
+    // The string file exported (empty: one never saved), whose modification
+    // time dates the translation unless SOURCE_DATE_EPOCH gives a time, so
+    // that the same file gives the same export.
+    std::filesystem::path stringFile;
 };
 
 struct FileExport {
@@ -60,9 +65,17 @@ struct FileImportPlan {
 // original's texts when there is one. Changes nothing.
 [[nodiscard]] FileImportPlan PlanImportFromFile(const CodedTable& file, const Format& format,
                                                 const ImportRequest& request);
-// The same with the translation's bytes already read (from standard input),
-// named name in the messages; request.translation is not read.
-[[nodiscard]] FileImportPlan PlanImportFromBytes(const CodedTable& file, const Format& format, std::string_view bytes,
+// The same with the translation read from input (standard input), named
+// name in the messages; request.translation is not read.
+[[nodiscard]] FileImportPlan PlanImportFromInput(const CodedTable& file, const Format& format, CFile& input,
                                                  std::string name, const ImportRequest& request);
+
+// The most a translation file may hold: far more than the translation of
+// the largest string file takes, and little enough to read it in memory.
+inline constexpr std::size_t MAX_TRANSLATION_FILE = std::size_t(1) << 30;
+
+// When the translation of stringFile was last revised: SOURCE_DATE_EPOCH
+// when it is set, else the file's modification time, else now.
+[[nodiscard]] std::int64_t RevisionTimeOf(const std::filesystem::path& stringFile);
 
 } // namespace kavrin::exchange

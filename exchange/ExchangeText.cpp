@@ -66,4 +66,29 @@ EncodeResult RecordTextFromExchange(CodePage page, std::string_view utf8)
     return result;
 }
 
+std::optional<StringKey> ParseExchangeKey(std::string_view text)
+{
+    if (std::optional<StringKey> key = ParseKey(text))
+        return key;
+    return text.find('%') == std::string_view::npos ? std::nullopt : ParseKey(PercentDecoded(text));
+}
+
+std::string PercentDecoded(std::string_view text)
+{
+    auto hex = [](char c) {
+        return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    };
+    std::string decoded;
+    decoded.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '%' && i + 2 < text.size() && hex(text[i + 1]) >= 0 && hex(text[i + 2]) >= 0) {
+            decoded += static_cast<char>(hex(text[i + 1]) * 16 + hex(text[i + 2]));
+            i += 2;
+        } else {
+            decoded += text[i];
+        }
+    }
+    return decoded;
+}
+
 } // namespace kavrin::exchange

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "CodePage.h"
+#include "StringKey.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,5 +22,12 @@ namespace kavrin::exchange {
 // a text (a NUL, also as U+2400, a character outside the code page, a
 // backslash before "n", a text too long), with the editor's message.
 [[nodiscard]] EncodeResult RecordTextFromExchange(CodePage page, std::string_view utf8);
+
+// A string's key as a translation file carries it: as written, or with
+// its percent escapes decoded (translate-toolkit writes the # of "#N" in a
+// reference or a CSV location as %23).
+[[nodiscard]] std::optional<StringKey> ParseExchangeKey(std::string_view text);
+// The text with each %XX (two hexadecimal digits) as its byte.
+[[nodiscard]] std::string PercentDecoded(std::string_view text);
 
 } // namespace kavrin::exchange

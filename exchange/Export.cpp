@@ -2,8 +2,12 @@
 
 #include "ExchangeText.h"
 #include "Placeholders.h"
+#include "ProgramInfo.h"
 #include "StringKey.h"
 #include "StringTable.h"
+#include "TranslationState.h"
+
+#include <ctime>
 
 namespace kavrin::exchange {
 
@@ -29,6 +33,9 @@ ExportResult BuildExport(const CodedTable& file, const CodedTable* original, con
     catalogue.projectId = settings.projectId;
     catalogue.sourceLanguage = settings.sourceLanguage;
     catalogue.targetLanguage = settings.targetLanguage;
+    catalogue.revisionDate = RevisionDate(settings.revisionTime);
+    catalogue.generator = std::string("KavrinStrEdit ") + kProgramVersion;
+    catalogue.separator = settings.separator;
 
     const CStringKeys keys(file.table);
     const std::optional<CStringKeys> originalKeys =
@@ -46,8 +53,12 @@ ExportResult BuildExport(const CodedTable& file, const CodedTable* original, con
                 continue;
             }
             originalUsed[*at] = true;
-            entry.source = ExchangeTextFromRecord(original->page, TextOf(original->table[*at]));
-            entry.target = ExchangeTextFromRecord(file.page, TextOf(record));
+            const std::string_view source = TextOf(original->table[*at]);
+            entry.source = ExchangeTextFromRecord(original->page, source);
+            if (settings.keepIdentical
+                || StateAgainstOriginal(TextOf(record), file.page, source, original->page)
+                       != TranslationState::untranslated)
+                entry.target = ExchangeTextFromRecord(file.page, TextOf(record));
         } else {
             entry.source = ExchangeTextFromRecord(file.page, TextOf(record));
         }
@@ -73,6 +84,16 @@ std::string ExportSummaryLine(const ExportResult& result)
     if (const std::size_t unmatched = result.onlyInFile.size() + result.onlyInSource.size(); unmatched > 0)
         line += ", " + Plural(unmatched, "key", "keys") + " in only one of the files left out";
     return line + ".";
+}
+
+std::string RevisionDate(std::int64_t secondsSince1970)
+{
+    const auto time = static_cast<std::time_t>(secondsSince1970);
+    std::tm utc{};
+    gmtime_r(&time, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%d %H:%M+0000", &utc);
+    return text;
 }
 
 std::string GroupedCount(std::size_t count)

@@ -4,6 +4,7 @@
 #include "CodePage.h"
 #include "Format.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,12 @@ struct ExportSettings {
     std::string projectId;            // the file's name
     std::string sourceLanguage = "en";
     std::string targetLanguage;       // empty: none
+    // When the translation was last revised, in seconds since 1970 (UTC).
+    std::int64_t revisionTime = 0;
+    char separator = ',';             // between a CSV file's fields
+    // With an original: write a text that is still the original's
+    // (TranslationState's untranslated) as a translation, not as none.
+    bool keepIdentical = false;
 };
 
 struct ExportResult {
@@ -35,14 +42,18 @@ struct ExportResult {
 // The catalogue of file's strings, in table order. Without an original, a
 // template: the file's texts are the sources, nothing is translated. With
 // one, the sources are the original's texts by key and the file's texts are
-// the translations; a key only one of them holds is left out and listed, as
-// is an empty source that the format cannot write.
+// the translations, but for a text that is still the original's, which is
+// untranslated unless settings keep it; a key only one of them holds is
+// left out and listed, as is an empty source that the format cannot write.
 [[nodiscard]] ExportResult BuildExport(const CodedTable& file, const CodedTable* original, const Format& format,
                                        const ExportSettings& settings);
 
 // "Exported 1,234 strings, 2 with an empty source text left out, 3 keys in
 // only one of the files."
 [[nodiscard]] std::string ExportSummaryLine(const ExportResult& result);
+
+// "2026-12-18 12:00+0000": a time as a PO header gives it, in UTC.
+[[nodiscard]] std::string RevisionDate(std::int64_t secondsSince1970);
 
 // 1234 as "1,234".
 [[nodiscard]] std::string GroupedCount(std::size_t count);

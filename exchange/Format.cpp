@@ -88,6 +88,28 @@ std::vector<std::string> SuggestedExtensions()
     return extensions;
 }
 
+namespace {
+
+constexpr std::pair<std::string_view, char> CSV_SEPARATORS[] = {{"comma", ','}, {"semicolon", ';'}, {"tab", '\t'}};
+
+} // namespace
+
+std::vector<std::string> CsvSeparatorNames()
+{
+    std::vector<std::string> names;
+    for (const auto& [name, separator] : CSV_SEPARATORS)
+        names.emplace_back(name);
+    return names;
+}
+
+std::optional<char> CsvSeparatorNamed(std::string_view name)
+{
+    for (const auto& [known, separator] : CSV_SEPARATORS)
+        if (known == name)
+            return separator;
+    return std::nullopt;
+}
+
 std::string Alternatives(const std::vector<std::string>& choices, std::string_view comma, std::string_view lastOr)
 {
     std::string text;

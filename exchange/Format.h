@@ -5,6 +5,7 @@
 #include <deque>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,8 +25,9 @@ struct Format {
     // first is the one a message suggests.
     std::vector<std::string> extensions;
     std::function<WrittenFile(const Catalogue& catalogue)> write;
-    // name is how messages name the file.
-    std::function<TranslationRead(std::string_view bytes, std::string_view name)> read;
+    // The file's bytes, which the reader may use as it likes (they are not
+    // needed after it); name is how messages name the file.
+    std::function<TranslationRead(std::string bytes, std::string_view name)> read;
     // False where an entry with an empty source cannot be written (a PO
     // file's empty msgid is its header): the export leaves it out.
     bool writesEmptySource = true;
@@ -50,6 +52,12 @@ void RegisterFormat(Format format);
 [[nodiscard]] std::vector<std::string> EachFormat(std::string Format::*field);
 // The extension of each format that a message suggests: {".po", ".xlf", ".csv"}.
 [[nodiscard]] std::vector<std::string> SuggestedExtensions();
+
+// What a CSV export may separate its fields with, as --csv-separator and the
+// Export dialog name it: "comma", "semicolon", "tab"; and the character of
+// a name, none for another.
+[[nodiscard]] std::vector<std::string> CsvSeparatorNames();
+[[nodiscard]] std::optional<char> CsvSeparatorNamed(std::string_view name);
 
 // The choices as a sentence offers them: "po, xliff or csv".
 [[nodiscard]] std::string Alternatives(const std::vector<std::string>& choices, std::string_view comma = ", ",

@@ -14,8 +14,21 @@ namespace kavrin::exchange {
 
 namespace {
 
-const char* const SOURCE_DIFFERS =
-    "the source text differs from the string's; the strings were changed or renumbered since the export";
+const char* const SOURCE_DIFFERS = "the source text differs from the string's; the strings were changed or "
+                                   "renumbered since the export, or the source was edited";
+
+// Each "\\" as "\", as translate-toolkit's CSV gives back what it doubled.
+std::string Undoubled(std::string_view text)
+{
+    std::string single;
+    single.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        single += text[i];
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '\\')
+            ++i;
+    }
+    return single;
+}
 
 std::string Joined(const std::vector<std::string>& items)
 {
@@ -27,8 +40,9 @@ std::string Joined(const std::vector<std::string>& items)
 
 class Planner {
 public:
-    Planner(const CodedTable& file, const CodedTable* original, const ImportOptions& options)
-        : m_file(file), m_original(original), m_options(options), m_keys(file.table),
+    Planner(const CodedTable& file, const CodedTable* original, const ImportOptions& options, bool mayDoubleBackslashes)
+        : m_file(file), m_original(original), m_options(options), m_mayDoubleBackslashes(mayDoubleBackslashes),
+          m_keys(file.table),
           m_originalKeys(original ? std::optional<CStringKeys>(original->table) : std::nullopt),
           m_firstLineAt(m_keys.size(), UNSEEN)
     {
@@ -36,7 +50,7 @@ public:
 
     void Take(const TranslationEntry& entry)
     {
-        const std::optional<StringKey> key = ParseKey(entry.key);
+        const std::optional<StringKey> key = ParseExchangeKey(entry.key);
         if (!key)
             return Refuse(entry, entry.key.empty() ? "the entry has no key (@ARRAYID:STRINGINDEX)"
                                                    : "this is not a string's key (@ARRAYID:STRINGINDEX)");
@@ -50,14 +64,16 @@ public:
             ++m_plan.fuzzySkipped;
             return;
         }
-        if (!m_options.ignoreSource && !SourceMatches(*key, *at, entry))
+        const Source source = m_options.ignoreSource ? Source::matches : SourceOf(*key, *at, entry);
+        if (source == Source::differs)
             return;
         const std::string_view current = TextOf(m_file.table[*at]);
         if (entry.target.empty()) {
-            ++m_plan.unchanged;
+            ++m_plan.untranslated;
             return;
         }
-        EncodeResult text = RecordTextFromExchange(m_file.page, entry.target);
+        EncodeResult text = RecordTextFromExchange(
+            m_file.page, source == Source::matchesUndoubled ? Undoubled(entry.target) : entry.target);
         if (!text.ok())
             return Refuse(entry, text.error);
         if (text.bytes == current) {
@@ -99,9 +115,13 @@ private:
         return std::nullopt;
     }
 
+    enum class Source { matches, matchesUndoubled, differs };
+
     // The entry's source compared as a string's bytes, so that the line
-    // breaks a tool wrote (LF or CR LF) do not matter.
-    bool SourceMatches(const StringKey& key, std::size_t at, const TranslationEntry& entry)
+    // breaks a tool wrote (LF or CR LF) do not matter; in a file that may
+    // double backslashes, a source may match with them undone, and its
+    // translation is then read so too. A source that differs is refused.
+    Source SourceOf(const StringKey& key, std::size_t at, const TranslationEntry& entry)
     {
         std::string_view expected = TextOf(m_file.table[at]);
         CodePage page = m_file.page;
@@ -109,16 +129,26 @@ private:
             const std::optional<std::size_t> there = m_originalKeys->Find(key);
             if (!there) {
                 Refuse(entry, "the original holds no string with this key");
-                return false;
+                return Source::differs;
             }
             expected = TextOf(m_original->table[*there]);
             page = m_original->page;
         }
-        const EncodeResult source = RecordTextFromExchange(page, entry.source);
-        if (source.ok() && source.bytes == expected)
-            return true;
+        if (Encodes(page, entry.source, expected))
+            return Source::matches;
+        if (m_mayDoubleBackslashes && entry.source.find("\\\\") != std::string::npos
+            && Encodes(page, Undoubled(entry.source), expected)) {
+            ++m_plan.backslashesUndoubled;
+            return Source::matchesUndoubled;
+        }
         Refuse(entry, SOURCE_DIFFERS);
-        return false;
+        return Source::differs;
+    }
+
+    static bool Encodes(CodePage page, std::string_view text, std::string_view expected)
+    {
+        const EncodeResult source = RecordTextFromExchange(page, text);
+        return source.ok() && source.bytes == expected;
     }
 
     void WarnOfPlaceholders(const TranslationEntry& entry)
@@ -134,6 +164,7 @@ private:
     const CodedTable& m_file;
     const CodedTable* m_original;
     const ImportOptions& m_options;
+    bool m_mayDoubleBackslashes;
     CStringKeys m_keys;
     std::optional<CStringKeys> m_originalKeys;
     // The line of the first entry with each key: by position for the keys of
@@ -149,7 +180,7 @@ private:
 ImportPlan PlanImport(const CodedTable& file, const Translation& translation, const CodedTable* original,
                       const ImportOptions& options)
 {
-    Planner planner(file, original, options);
+    Planner planner(file, original, options, translation.mayDoubleBackslashes);
     for (const EntryProblem& problem : translation.problems)
         planner.Refuse({problem.key, {}, {}, false, problem.line}, problem.reason);
     for (const TranslationEntry& entry : translation.entries)
@@ -162,9 +193,14 @@ std::string ImportSummaryLine(const ImportPlan& plan)
     auto counted = [](std::size_t count, const char* one, const char* many) {
         return GroupedCount(count) + (count == 1 ? one : many);
     };
-    return "Imported " + counted(plan.Imported(), " text", " texts") + ", " + GroupedCount(plan.unchanged)
-           + " unchanged, " + GroupedCount(plan.fuzzySkipped) + " fuzzy skipped, "
-           + counted(plan.errors.size(), " error", " errors") + ".";
+    std::string line = "Imported " + counted(plan.Imported(), " text", " texts") + ", " + GroupedCount(plan.unchanged)
+                       + " unchanged, " + GroupedCount(plan.untranslated) + " untranslated, "
+                       + GroupedCount(plan.fuzzySkipped) + " fuzzy skipped, "
+                       + counted(plan.errors.size(), " error", " errors");
+    if (plan.backslashesUndoubled > 0)
+        line += "; " + counted(plan.backslashesUndoubled, " entry", " entries")
+                + " read with each doubled backslash as one, as translate-toolkit writes them";
+    return line + ".";
 }
 
 std::string MessageLine(std::string_view name, const ImportMessage& message)

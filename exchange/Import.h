@@ -22,9 +22,13 @@ struct ImportMessage {
 };
 
 struct ImportPlan {
-    ReplaceTextsEdit edit;     // the texts that change, in table order
-    std::size_t unchanged = 0; // entries that leave their text as it is (also those with no translation)
+    ReplaceTextsEdit edit;        // the texts that change, in table order
+    std::size_t unchanged = 0;    // entries whose translation is the text the string has
+    std::size_t untranslated = 0; // entries with an empty translation, which change nothing
     std::size_t fuzzySkipped = 0;
+    // Entries whose source matched only with each doubled backslash read as
+    // one, their translation read the same way (translate-toolkit's CSV).
+    std::size_t backslashesUndoubled = 0;
     std::vector<ImportMessage> errors;   // the entries refused
     std::vector<ImportMessage> warnings; // taken, but worth a look
 
@@ -39,7 +43,9 @@ struct ImportPlan {
 [[nodiscard]] ImportPlan PlanImport(const CodedTable& file, const Translation& translation,
                                     const CodedTable* original, const ImportOptions& options);
 
-// "Imported 1,234 texts, 56 unchanged, 3 fuzzy skipped, 0 errors."
+// "Imported 1,234 texts, 56 unchanged, 78 untranslated, 3 fuzzy skipped, 0
+// errors.", and how many entries were read with their doubled backslashes
+// undone.
 [[nodiscard]] std::string ImportSummaryLine(const ImportPlan& plan);
 
 // "NAME:LINE: key: reason", the line left out when it is not known.

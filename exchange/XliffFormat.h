@@ -14,7 +14,11 @@ namespace kavrin::exchange {
 // The key from resname or id, else from a po-reference context group where
 // a converter put it. A target is its whole text: the text of mrk segments
 // is joined; any other inline element is refused for that entry. Targets in
-// state "new" or "needs-translation" are fuzzy.
-[[nodiscard]] TranslationRead ReadXliff(std::string_view bytes, std::string_view name);
+// state "new" or "needs-translation" are fuzzy. UTF-8 or UTF-16; parsed in
+// place, in the bytes given. Of entity references only XML's own five and
+// character references are read: a file with another (one its DOCTYPE
+// declares, or none does) is refused, and nothing is ever expanded or
+// fetched. Elements may nest to any depth.
+[[nodiscard]] TranslationRead ReadXliff(std::string bytes, std::string_view name);
 
 } // namespace kavrin::exchange

@@ -36,6 +36,15 @@ CExchangeDialog::CExchangeDialog(Kind kind, QWidget* parent) : QDialog(parent), 
         m_targetLanguage = new QLineEdit;
         m_targetLanguage->setObjectName(QStringLiteral("IDC_TARGET_LANGUAGE"));
         form->addRow(tr("Ta&rget language:"), m_targetLanguage);
+        m_separator = new QComboBox;
+        m_separator->setObjectName(QStringLiteral("IDC_CSV_SEPARATOR"));
+        m_separator->addItem(tr("Comma"), QStringLiteral("comma"));
+        m_separator->addItem(tr("Semicolon"), QStringLiteral("semicolon"));
+        m_separator->addItem(tr("Tab"), QStringLiteral("tab"));
+        form->addRow(tr("CSV se&parator:"), m_separator);
+        m_keepIdentical = new QCheckBox(tr("&Keep texts that are still the original's as translated"));
+        m_keepIdentical->setObjectName(QStringLiteral("IDC_KEEP_IDENTICAL"));
+        form->addRow(m_keepIdentical);
     } else {
         m_ignoreSource = new QCheckBox(tr("Take translations whose source &text has changed"));
         m_ignoreSource->setObjectName(QStringLiteral("IDC_IGNORE_SOURCE"));
@@ -65,6 +74,8 @@ ExchangeChoices CExchangeDialog::Choices() const
     if (m_kind == Kind::exportTexts) {
         choices.sourceLanguage = m_sourceLanguage->text();
         choices.targetLanguage = m_targetLanguage->text();
+        choices.separator = exchange::CsvSeparatorNamed(m_separator->currentData().toString().toStdString()).value_or(',');
+        choices.keepIdentical = m_keepIdentical->isChecked();
     } else {
         choices.ignoreSource = m_ignoreSource->isChecked();
         choices.includeFuzzy = m_includeFuzzy->isChecked();

@@ -20,12 +20,15 @@ struct ExchangeChoices {
     QString source; // the original-language file; empty: none
     QString sourceLanguage = QStringLiteral("en");
     QString targetLanguage;
+    char separator = ',';       // between a CSV file's fields
+    bool keepIdentical = false; // write texts still the original's as translated
     bool ignoreSource = false;
     bool includeFuzzy = false;
 };
 
 // Export... (IDD_EXPORT) or Import... (IDD_IMPORT): the translation file, its
-// format, the original and, for an export, the languages, for an import
+// format, the original and, for an export, the languages, the CSV separator
+// and whether texts still the original's count as translated, for an import
 // whether to take changed sources and fuzzy entries. OK needs a file.
 class CExchangeDialog : public QDialog {
     Q_OBJECT
@@ -42,6 +45,8 @@ private:
     QLineEdit* m_source = nullptr;
     QLineEdit* m_sourceLanguage = nullptr;
     QLineEdit* m_targetLanguage = nullptr;
+    QComboBox* m_separator = nullptr;
+    QCheckBox* m_keepIdentical = nullptr;
     QCheckBox* m_ignoreSource = nullptr;
     QCheckBox* m_includeFuzzy = nullptr;
 };

@@ -126,7 +126,7 @@ void ExchangeTest::importIsOneUndoStep()
                                 "@59649:36,added,added\r\n");
     AnswerDialogs({Choose("IDD_IMPORT", QString::fromStdString(csv))});
     OnFileImport(&form.view, form.doc, form.history, form.view);
-    QCOMPARE(form.messages, QStringList{"Imported 2 texts, 1 unchanged, 0 fuzzy skipped, 0 errors."});
+    QCOMPARE(form.messages, QStringList{"Imported 2 texts, 1 unchanged, 0 untranslated, 0 fuzzy skipped, 0 errors."});
     QCOMPARE(form.Records(), (QStringList{"16/360:Gr\u00F6\u00DFe: %d", "16/361:zwei\r\nZeilen", "59649/36:added"}));
     // The form shows the last string the import changed.
     QCOMPARE(form.Shown(), QStringLiteral("16/361:zwei\nZeilen"));
@@ -212,7 +212,7 @@ void ExchangeTest::importListsErrorsAndTakesTheValidTextsOnlyWhenAsked()
     if (takeValid) {
         QCOMPARE(form.Records(), (QStringList{"16/360:Size: %d", "16/361:two\r\nlines", "59649/36:hinzugef\u00FCgt"}));
         QCOMPARE(form.view.UndoText(), QStringLiteral("&Undo Import (1 string)"));
-        QCOMPARE(form.messages, QStringList{"Imported 1 text, 0 unchanged, 0 fuzzy skipped, 1 error."});
+        QCOMPARE(form.messages, QStringList{"Imported 1 text, 0 unchanged, 0 untranslated, 0 fuzzy skipped, 1 error."});
     } else {
         QCOMPARE(form.Records(), (QStringList{"16/360:Size: %d", "16/361:two\r\nlines", "59649/36:added"}));
         QCOMPARE(form.history.Stack().count(), 0);

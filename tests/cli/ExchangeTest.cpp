@@ -256,13 +256,13 @@ INSTANTIATE_TEST_SUITE_P(
                     csvHeader + "@16:360,Size: %d,Gr\xC3\xB6\xC3\x9F" "e: %d\r\n@16:360,Size: %d,Taille: %d\r\n", 1,
                     "t.csv\":3: @16:360: the key stands more than once in the file (first at line 2)"},
         HostileCase{"Fuzzy", "po", poHeader + "#, fuzzy\nmsgctxt \"@16:360\"\nmsgid \"Size: %d\"\nmsgstr \"x %d\"\n", 0,
-                    "Imported 0 texts, 0 unchanged, 1 fuzzy skipped, 0 errors."},
+                    "Imported 0 texts, 0 unchanged, 0 untranslated, 1 fuzzy skipped, 0 errors."},
         HostileCase{"NeedsTranslation", "xlf",
                     "<xliff version=\"1.2\"><file><body><trans-unit id=\"@16:360\"><source>Size: %d</source>"
                     "<target state=\"needs-translation\">x %d</target></trans-unit></body></file></xliff>",
                     0, "1 fuzzy skipped"},
         HostileCase{"EmptyTarget", "csv", csvHeader + "@16:360,Size: %d,\r\n", 0,
-                    "Imported 0 texts, 1 unchanged, 0 fuzzy skipped, 0 errors."},
+                    "Imported 0 texts, 0 unchanged, 1 untranslated, 0 fuzzy skipped, 0 errors."},
         HostileCase{"OutsideTheCodePage", "csv", csvHeader + "@16:360,Size: %d,\xD0\x96: %d\r\n", 1,
                     "t.csv\":2: @16:360: The text cannot be stored"},
         HostileCase{"OverTheLimit", "csv", csvHeader + "@16:360,Size: %d," + std::string(70000, 'x') + "\r\n", 1,
@@ -278,7 +278,7 @@ INSTANTIATE_TEST_SUITE_P(
                     1, "t.xlf\":2: @16:360: the target holds an inline element <g>"},
         // One good entry does not carry a bad one through.
         HostileCase{"OneBadAmongGood", "csv", csvHeader + "@16:360,Size: %d,x %d\r\n@16:399,a,b\r\n", 1,
-                    "Imported 1 text, 0 unchanged, 0 fuzzy skipped, 1 error."}),
+                    "Imported 1 text, 0 unchanged, 0 untranslated, 0 fuzzy skipped, 1 error."}),
     [](const testing::TestParamInfo<HostileCase>& row) { return std::string(row.param.name); });
 
 TEST_F(Exchange, ErrorsAreListedOneALineBeforeTheSummary)
@@ -292,8 +292,8 @@ TEST_F(Exchange, ErrorsAreListedOneALineBeforeTheSummary)
                        "none in the translation) (warning)\n"
                        "\"" + csv + "\":2: @9:9: the string file holds no string with this key\n"
                        "\"" + csv + "\":4: @16:361: the source text differs from the string's; the strings were "
-                       "changed or renumbered since the export\n");
-    EXPECT_EQ(run.out, "Imported 1 text, 0 unchanged, 0 fuzzy skipped, 2 errors.\n");
+                       "changed or renumbered since the export, or the source was edited\n");
+    EXPECT_EQ(run.out, "Imported 1 text, 0 unchanged, 0 untranslated, 0 fuzzy skipped, 2 errors.\n");
 }
 
 // "-" is standard input for the translation too; the format then has to be
@@ -305,7 +305,7 @@ TEST_F(Exchange, ImportReadsTheTranslationFromStandardInput)
     const ProgramRun run = Run({"import", file, "-", "--format", "csv", "--dry-run"}, csv);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.err, "standard input:3: @9:9: the string file holds no string with this key\n");
-    EXPECT_EQ(run.out, "Imported 1 text, 0 unchanged, 0 fuzzy skipped, 1 error.\n");
+    EXPECT_EQ(run.out, "Imported 1 text, 0 unchanged, 0 untranslated, 0 fuzzy skipped, 1 error.\n");
     ExpectError(Run({"import", file, "-"}, csv), 2, "cannot tell the format of TRANSLATION");
 }
 
@@ -318,7 +318,7 @@ TEST_F(Exchange, DryRunBackupAndOptionsOfImport)
 
     const ProgramRun dry = Run({"import", file, csv, "--dry-run", "--ignore-source"});
     EXPECT_EQ(dry.exitCode, 0) << dry.err;
-    EXPECT_EQ(dry.out, "Imported 2 texts, 0 unchanged, 0 fuzzy skipped, 0 errors.\n");
+    EXPECT_EQ(dry.out, "Imported 2 texts, 0 unchanged, 0 untranslated, 0 fuzzy skipped, 0 errors.\n");
     EXPECT_NE(dry.err.find("(warning)"), std::string::npos); // the lost %d
     EXPECT_EQ(ReadBytes(file), before);
 
@@ -333,7 +333,7 @@ TEST_F(Exchange, DryRunBackupAndOptionsOfImport)
 
     const std::string po = Path("t.po");
     WriteBytes(po, poHeader + "#, fuzzy\nmsgctxt \"@16:360\"\nmsgid \"Gr\xC3\xB6\xC3\x9F" "e\"\nmsgstr \"Taille\"\n");
-    EXPECT_EQ(Run({"import", file, po, "--include-fuzzy"}).out, "Imported 1 text, 0 unchanged, 0 fuzzy skipped, 0 errors.\n");
+    EXPECT_EQ(Run({"import", file, po, "--include-fuzzy"}).out, "Imported 1 text, 0 unchanged, 0 untranslated, 0 fuzzy skipped, 0 errors.\n");
     EXPECT_EQ(TextOf(Records(file)[0]), "Taille");
 }
 
@@ -348,7 +348,7 @@ TEST_F(Exchange, ImportChecksSourcesAgainstTheOriginalWhenGiven)
     EXPECT_NE(plain.err.find("the source text differs"), std::string::npos);
     const ProgramRun matched = Run({"import", german, po, "--source", original});
     EXPECT_EQ(matched.exitCode, 0) << matched.err;
-    EXPECT_EQ(matched.out, "Imported 0 texts, 6 unchanged, 0 fuzzy skipped, 0 errors.\n");
+    EXPECT_EQ(matched.out, "Imported 0 texts, 3 unchanged, 3 untranslated, 0 fuzzy skipped, 0 errors.\n");
 }
 
 TEST_F(Exchange, InPlaceImportKeepsTheRulesOfTheEdits)
@@ -443,7 +443,7 @@ TEST_F(Exchange, ARegisteredFormatExportsAndImports)
     const ProgramRun imported =
         test::RunProgram(KAVRINSTR_WITH_DUMMY_FORMAT, {"import", file, Path("t.txt"), "--format", "dummy"});
     EXPECT_EQ(imported.exitCode, 0) << imported.err;
-    EXPECT_EQ(imported.out, "Imported 1 text, 0 unchanged, 0 fuzzy skipped, 0 errors.\n");
+    EXPECT_EQ(imported.out, "Imported 1 text, 0 unchanged, 0 untranslated, 0 fuzzy skipped, 0 errors.\n");
     EXPECT_EQ(TextOf(Records(file)[1]), "zwei\r\nZeilen");
 }
 

@@ -18,7 +18,7 @@ const Format& Named(std::string_view name)
 
 TranslationRead ReadTranslation(std::string_view format, std::string_view bytes, std::string_view name)
 {
-    return Named(format).read(bytes, name);
+    return Named(format).read(std::string(bytes), name);
 }
 
 WrittenFile WriteCatalogue(std::string_view format, const Catalogue& catalogue) { return Named(format).write(catalogue); }

@@ -47,12 +47,3 @@ po_file_t kavrin_po_file_read(const char* filename, kavrin_po_report report, voi
         return NULL;
     return po_file_read(filename, &handler);
 }
-
-int kavrin_po_file_write(po_file_t file, const char* filename, kavrin_po_report report, void* context)
-{
-    guard.report = report;
-    guard.context = context;
-    if (setjmp(guard.escape) != 0)
-        return 0;
-    return po_file_write(file, filename, &handler) != NULL;
-}

@@ -3,10 +3,10 @@
 
 /* libgettextpo reports problems through an error handler that must not
    return on a fatal error (the library would go on with broken state, or
-   exit). These calls give it a handler that hands every problem to `report`
+   exit). This call gives it a handler that hands every problem to `report`
    and, on a fatal one, jumps back out of the library, so that a malformed
-   file ends the call, never the program. `report` must return normally.
-   Only one guarded call runs at a time per thread. */
+   file ends the call, never the test or the fuzz target. `report` must
+   return normally. Only one guarded call runs at a time per thread. */
 
 #include <gettext-po.h>
 #include <stddef.h>
@@ -20,9 +20,6 @@ typedef void (*kavrin_po_report)(void* context, int severity, const char* filena
 
 /* po_file_read; NULL after a fatal error. */
 po_file_t kavrin_po_file_read(const char* filename, kavrin_po_report report, void* context);
-
-/* po_file_write; 0 after a fatal error, 1 when written. */
-int kavrin_po_file_write(po_file_t file, const char* filename, kavrin_po_report report, void* context);
 
 #ifdef __cplusplus
 }

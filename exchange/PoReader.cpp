@@ -1,0 +1,581 @@
+#include "PoReader.h"
+
+#include "ExchangeEncoding.h"
+
+#define XXH_INLINE_ALL
+#include <xxhash.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+
+namespace kavrin::exchange {
+
+namespace {
+
+constexpr int END = -1;
+constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
+
+bool IsLetter(int c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == '$'; }
+bool IsDigit(int c) { return c >= '0' && c <= '9'; }
+bool IsOctal(int c) { return c >= '0' && c <= '7'; }
+
+int HexValue(int c)
+{
+    if (IsDigit(c))
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The length of the UTF-8 character at bytes[at], or 0 where the bytes are
+// none: an overlong form, a surrogate, beyond U+10FFFF, cut short.
+std::size_t Utf8CharLength(std::string_view bytes, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    std::size_t length = 0;
+    char32_t ch = 0;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2, ch = lead & 0x1F;
+    else if (lead >= 0xE0 && lead <= 0xEF)
+        length = 3, ch = lead & 0x0F;
+    else if (lead >= 0xF0 && lead <= 0xF4)
+        length = 4, ch = lead & 0x07;
+    else
+        return 0;
+    if (bytes.size() - at < length)
+        return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        const auto next = static_cast<unsigned char>(bytes[at + i]);
+        if ((next & 0xC0) != 0x80)
+            return 0;
+        ch = (ch << 6) | (next & 0x3F);
+    }
+    if ((length == 3 && (ch < 0x800 || (ch >= 0xD800 && ch <= 0xDFFF))) || (length == 4 && (ch < 0x10000 || ch > 0x10FFFF)))
+        return 0;
+    return length;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+// A C string's view of text: gettext reads a comment or a header no
+// further than a NUL.
+std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+std::uint64_t Hash(std::string_view text, std::uint64_t seed) { return XXH3_64bits_withSeed(text.data(), text.size(), seed); }
+
+} // namespace
+
+CPoReader::CPoReader(std::string_view bytes) : m_bytes(bytes)
+{
+    if (IsUtf16(bytes)) {
+        Fail(1, "the file is UTF-16; save it as UTF-8");
+        return;
+    }
+    if (m_bytes.starts_with(UTF8_BOM))
+        m_at = UTF8_BOM.size();
+    Advance();
+}
+
+// A byte as gettext's lexer reads it: a backslash before a line break joins
+// the next line to it; a line break is LF, CR LF or a lone CR (the CR of CR
+// LF is a byte of its own, a space between the tokens).
+int CPoReader::Get()
+{
+    auto loneCrAt = [this](std::size_t at) {
+        return at < m_bytes.size() && m_bytes[at] == '\r' && (at + 1 >= m_bytes.size() || m_bytes[at + 1] != '\n');
+    };
+    for (;;) {
+        m_lastAt = m_at;
+        m_lastLine = m_line;
+        if (m_at >= m_bytes.size())
+            return END;
+        int c = static_cast<unsigned char>(m_bytes[m_at]);
+        if (loneCrAt(m_at))
+            c = '\n';
+        ++m_at;
+        if (c == '\n') {
+            ++m_line;
+            return c;
+        }
+        if (c == '\\' && m_at < m_bytes.size() && (m_bytes[m_at] == '\n' || loneCrAt(m_at))) {
+            ++m_at;
+            ++m_line;
+            continue;
+        }
+        return c;
+    }
+}
+
+void CPoReader::Unget()
+{
+    m_at = m_lastAt;
+    m_line = m_lastLine;
+}
+
+bool CPoReader::Fail(std::size_t line, std::string message)
+{
+    if (!m_problem)
+        m_problem = PoProblem{line, std::move(message)};
+    m_token.kind = Kind::failed;
+    return false;
+}
+
+// The byte after a backslash in a string, and those that belong to it.
+int CPoReader::ControlSequence()
+{
+    int c = Get();
+    switch (c) {
+    case 'n': return '\n';
+    case 't': return '\t';
+    case 'b': return '\b';
+    case 'r': return '\r';
+    case 'f': return '\f';
+    case 'v': return '\v';
+    case 'a': return '\a';
+    case '\\':
+    case '"': return c;
+    default: break;
+    }
+    // A byte's value, of which gettext keeps the low eight bits.
+    unsigned value = 0;
+    if (IsOctal(c)) {
+        for (int digits = 1;; ++digits) {
+            value = value * 8 + static_cast<unsigned>(c - '0');
+            if (digits == 3)
+                break;
+            c = Get();
+            if (!IsOctal(c)) {
+                Unget();
+                break;
+            }
+        }
+        return static_cast<unsigned char>(value);
+    }
+    if (c == 'x') {
+        c = Get();
+        if (HexValue(c) >= 0) {
+            while (HexValue(c) >= 0) {
+                value = value * 16 + static_cast<unsigned>(HexValue(c));
+                c = Get();
+            }
+            Unget();
+            return static_cast<unsigned char>(value);
+        }
+    }
+    Unget();
+    Fail(m_line, "invalid control sequence");
+    return ' ';
+}
+
+// The length of the character whose first byte c was read last: once the
+// header has named UTF-8 (or ASCII), gettext reads the file's bytes as its
+// characters and refuses what is none (0 then, with the problem).
+std::size_t CPoReader::RawCharLength(int c)
+{
+    if (c < 0x80 || m_charset == Charset::unknown)
+        return 1;
+    const std::size_t length = m_charset == Charset::utf8 ? Utf8CharLength(m_bytes, m_at - 1) : 0;
+    if (length == 0)
+        Fail(m_line, "invalid multibyte sequence");
+    return length;
+}
+
+// A byte read as it stands (not from an escape) into a string, with the
+// rest of its character.
+bool CPoReader::TakeRawByte(int c, std::string& into)
+{
+    const std::size_t length = RawCharLength(c);
+    if (length == 0)
+        return false;
+    into.append(m_bytes.substr(m_at - 1, length));
+    m_at += length - 1;
+    return true;
+}
+
+CPoReader::Token CPoReader::Failed(std::size_t line, std::string message)
+{
+    Fail(line, std::move(message));
+    Token token;
+    token.kind = Kind::failed;
+    return token;
+}
+
+CPoReader::Token CPoReader::Identifier(int first)
+{
+    std::string word(1, static_cast<char>(first));
+    for (int c = Get();; c = Get()) {
+        if (!IsLetter(c) && !IsDigit(c)) {
+            Unget();
+            break;
+        }
+        word += static_cast<char>(c);
+    }
+    Token token;
+    token.obsolete = m_obsolete;
+    token.line = m_line;
+    if (!m_previous) {
+        if (word == "domain")
+            token.kind = Kind::domain;
+        else if (word == "msgid")
+            token.kind = Kind::msgid;
+        else if (word == "msgid_plural")
+            token.kind = Kind::msgidPlural;
+        else if (word == "msgstr")
+            token.kind = Kind::msgstr;
+        else if (word == "msgctxt")
+            token.kind = Kind::msgctxt;
+    } else {
+        if (word == "msgid")
+            token.kind = Kind::prevMsgid;
+        else if (word == "msgid_plural")
+            token.kind = Kind::prevMsgidPlural;
+        else if (word == "msgctxt")
+            token.kind = Kind::prevMsgctxt;
+    }
+    if (token.kind == Kind::end)
+        return Failed(m_line, "keyword \"" + word + "\" unknown");
+    return token;
+}
+
+CPoReader::Token CPoReader::Lex()
+{
+    Token token;
+    for (;;) {
+        int c = Get();
+        switch (c) {
+        case END:
+            token.kind = Kind::end;
+            token.line = m_line;
+            return token;
+        case '\n':
+            m_obsolete = m_previous = false;
+            continue;
+        case ' ':
+        case '\t':
+        case '\r':
+        case '\f':
+        case '\v':
+            continue;
+        case '#': {
+            // gettext reads the byte after '#' (and after "#~") as a
+            // character of the file's charset, the comment's others as
+            // they come.
+            c = Get();
+            if (RawCharLength(c) == 0)
+                return m_token;
+            if (c == '~') {
+                m_obsolete = true;
+                c = Get();
+                if (RawCharLength(c) == 0)
+                    return m_token;
+                if (c == '|')
+                    m_previous = true;
+                else
+                    Unget();
+                continue;
+            }
+            if (c == '|') {
+                m_previous = true;
+                continue;
+            }
+            for (; c != END && c != '\n'; c = Get())
+                token.text += static_cast<char>(c);
+            token.kind = Kind::comment;
+            token.obsolete = m_obsolete;
+            token.line = m_line;
+            m_obsolete = false;
+            return token;
+        }
+        case '"':
+            for (;;) {
+                c = Get();
+                if (c == END)
+                    return Failed(m_line, "end-of-file within string");
+                if (c == '\n')
+                    return Failed(m_line, "end-of-line within string");
+                if (c == '"')
+                    break;
+                if (c == '\\') {
+                    token.text += static_cast<char>(ControlSequence());
+                    if (m_problem)
+                        return m_token;
+                } else if (!TakeRawByte(c, token.text)) {
+                    return m_token;
+                }
+            }
+            // gettext keeps a message's context apart from its id with EOT.
+            if (UpToNul(token.text).find('\x04') != std::string_view::npos)
+                return Failed(m_line, "context separator <EOT> within string");
+            token.kind = m_previous ? Kind::prevString : Kind::string;
+            token.obsolete = m_obsolete;
+            token.line = m_line;
+            return token;
+        case '[':
+        case ']':
+            token.kind = c == '[' ? Kind::open : Kind::close;
+            token.obsolete = m_obsolete;
+            token.line = m_line;
+            return token;
+        default:
+            break;
+        }
+        if (IsLetter(c))
+            return Identifier(c);
+        if (IsDigit(c)) {
+            token.kind = Kind::number;
+            for (; IsDigit(c); c = Get())
+                token.number = token.number > (LONG_MAX - 9) / 10 ? LONG_MAX : token.number * 10 + (c - '0');
+            Unget();
+            token.obsolete = m_obsolete;
+            token.line = m_line;
+            return token;
+        }
+        token.kind = Kind::other;
+        token.line = m_line;
+        return token;
+    }
+}
+
+void CPoReader::Advance()
+{
+    if (m_token.kind != Kind::failed)
+        m_token = Lex();
+}
+
+bool CPoReader::Expect(Kind kind, bool obsolete)
+{
+    if (m_token.kind == Kind::failed)
+        return false;
+    if (m_token.kind != kind)
+        return Fail(m_token.line, "syntax error");
+    if (m_token.obsolete != obsolete)
+        return Fail(m_token.line, "inconsistent use of #~");
+    return true;
+}
+
+// One or more strings of kind, joined into into (when given).
+bool CPoReader::Strings(Kind kind, bool obsolete, std::string* into)
+{
+    do {
+        if (!Expect(kind, obsolete))
+            return false;
+        if (into)
+            into->append(m_token.text);
+        Advance();
+    } while (m_token.kind == kind);
+    return m_token.kind != Kind::failed;
+}
+
+// A keyword and the strings after it.
+bool CPoReader::Field(Kind keyword, Kind strings, bool obsolete, std::string* into)
+{
+    if (!Expect(keyword, obsolete))
+        return false;
+    Advance();
+    return Strings(strings, obsolete, into);
+}
+
+bool CPoReader::PluralForms(bool obsolete, PoMessage& message)
+{
+    std::string other;
+    for (long index = 0; m_token.kind == Kind::msgstr; ++index) {
+        const std::size_t line = m_token.line;
+        Advance();
+        if (!Expect(Kind::open, obsolete))
+            return false;
+        Advance();
+        if (!Expect(Kind::number, obsolete))
+            return false;
+        const long number = m_token.number;
+        Advance();
+        if (!Expect(Kind::close, obsolete))
+            return false;
+        Advance();
+        other.clear();
+        if (!Strings(Kind::string, obsolete, index == 0 ? &message.str : &other))
+            return false;
+        if (number != index)
+            return Fail(line, index == 0 ? "first plural form has nonzero index" : "plural form has wrong index");
+    }
+    return m_token.kind != Kind::failed;
+}
+
+bool CPoReader::Message(PoMessage& message)
+{
+    const bool obsolete = m_token.obsolete;
+    message = PoMessage{};
+    message.domain = m_domain;
+    message.fuzzy = m_fuzzy;
+    message.reference = std::move(m_reference);
+    message.obsolete = obsolete;
+    m_fuzzy = false;
+    m_reference.clear();
+    const bool previousContext = m_token.kind == Kind::prevMsgctxt;
+    if (previousContext && !Field(Kind::prevMsgctxt, Kind::prevString, obsolete, nullptr))
+        return false;
+    if (previousContext || m_token.kind == Kind::prevMsgid) {
+        if (!Field(Kind::prevMsgid, Kind::prevString, obsolete, nullptr))
+            return false;
+        if (m_token.kind == Kind::prevMsgidPlural && !Field(Kind::prevMsgidPlural, Kind::prevString, obsolete, nullptr))
+            return false;
+    }
+    if (m_token.kind == Kind::msgctxt && !Field(Kind::msgctxt, Kind::string, obsolete, &message.context.emplace()))
+        return false;
+    message.line = m_token.line;
+    if (!Field(Kind::msgid, Kind::string, obsolete, &message.id))
+        return false;
+    if (m_token.kind == Kind::msgstr) {
+        if (!Expect(Kind::msgstr, obsolete))
+            return false;
+        Advance();
+        if (m_token.kind == Kind::open)
+            return Fail(message.line, "missing 'msgid_plural' section");
+        if (!Strings(Kind::string, obsolete, &message.str))
+            return false;
+    } else if (m_token.kind == Kind::msgidPlural) {
+        if (!Field(Kind::msgidPlural, Kind::string, obsolete, nullptr))
+            return false;
+        message.plural = true;
+        if (m_token.kind != Kind::msgstr)
+            return Fail(message.line, "missing 'msgstr[]' section");
+        if (!PluralForms(obsolete, message))
+            return false;
+    } else {
+        return Fail(message.line, "missing 'msgstr' section");
+    }
+    // As gettext, with the token after the message already read.
+    if (message.IsHeader())
+        SetCharset(message.str);
+    Remember(message);
+    return m_token.kind != Kind::failed;
+}
+
+void CPoReader::TakeComment(const std::string& comment)
+{
+    const std::string_view text = UpToNul(comment);
+    if (text.starts_with(':')) {
+        for (std::size_t at = 1; at < text.size() && m_reference.empty();) {
+            const std::size_t start = text.find_first_not_of(" \t\n\r\f\v", at);
+            if (start == std::string_view::npos)
+                break;
+            const std::size_t end = std::min(text.find_first_of(" \t\n\r\f\v", start), text.size());
+            if (text[start] == '@')
+                m_reference = text.substr(start, end - start);
+            at = end;
+        }
+    } else if (text.starts_with(',') || text.starts_with('!')) {
+        // As for gettext, the last flags line before a message tells
+        // whether it is fuzzy.
+        m_fuzzy = false;
+        constexpr std::string_view separators = "\n \t\r\f\v,";
+        for (std::size_t at = 1; at < text.size();) {
+            const std::size_t start = text.find_first_not_of(separators, at);
+            if (start == std::string_view::npos)
+                break;
+            const std::size_t end = std::min(text.find_first_of(separators, start), text.size());
+            if (text.substr(start, end - start) == "fuzzy")
+                m_fuzzy = true;
+            at = end;
+        }
+    }
+}
+
+// The charset the header names, as gettext finds it: what follows
+// "charset=" up to a space, tab or newline.
+void CPoReader::SetCharset(std::string_view header)
+{
+    header = UpToNul(header);
+    const std::size_t at = header.find("charset=");
+    if (at == std::string_view::npos)
+        return;
+    const std::string_view rest = header.substr(at + 8);
+    const std::string_view charset = rest.substr(0, rest.find_first_of(" \t\n"));
+    if (EqualsIgnoringCase(charset, "UTF-8"))
+        m_charset = Charset::utf8;
+    else if (EqualsIgnoringCase(charset, "ASCII") || EqualsIgnoringCase(charset, "US-ASCII")
+             || EqualsIgnoringCase(charset, "ANSI_X3.4-1968"))
+        m_charset = Charset::ascii;
+    // A template's placeholder, an empty name, and UTF-8 misspelt: gettext
+    // takes the bytes as they are, and the import reads them as UTF-8.
+    else if (!charset.empty() && charset != "CHARSET" && !EqualsIgnoringCase(charset, "utf8"))
+        Fail(0, "the file is in " + std::string(charset)
+                    + ", and translations are read as UTF-8: save it as UTF-8 and import it again.");
+}
+
+void CPoReader::Remember(const PoMessage& message)
+{
+    const std::uint64_t domain = Hash(message.domain, message.context ? 1 : 2);
+    const std::uint64_t context = Hash(message.context ? *message.context : std::string_view(), domain);
+    const XXH128_hash_t hash = XXH3_128bits_withSeed(message.id.data(), message.id.size(), context);
+    m_seen.push_back({{hash.high64, hash.low64}, message.line});
+}
+
+// The later of two messages the same is wrong; the first of those is told.
+void CPoReader::FindDuplicates()
+{
+    std::sort(m_seen.begin(), m_seen.end());
+    std::size_t duplicate = SIZE_MAX;
+    for (std::size_t i = 1; i < m_seen.size(); ++i)
+        if (m_seen[i].first == m_seen[i - 1].first)
+            duplicate = std::min(duplicate, m_seen[i].second);
+    if (duplicate != SIZE_MAX && (!m_problem || duplicate < m_problem->line)) {
+        m_problem.reset();
+        Fail(duplicate, "duplicate message definition");
+    }
+    m_seen.clear();
+    m_seen.shrink_to_fit();
+}
+
+bool CPoReader::Next(PoMessage& message)
+{
+    while (!m_ended) {
+        switch (m_token.kind) {
+        case Kind::failed:
+        case Kind::end:
+            m_ended = true;
+            FindDuplicates();
+            return false;
+        case Kind::comment:
+            TakeComment(m_token.text);
+            Advance();
+            break;
+        case Kind::domain:
+            Advance();
+            if (m_token.kind != Kind::string) {
+                Fail(m_token.line, "syntax error");
+                break;
+            }
+            m_domain = UpToNul(m_token.text);
+            // Comments before a domain directive are not of the next message.
+            m_fuzzy = false;
+            m_reference.clear();
+            Advance();
+            break;
+        case Kind::msgctxt:
+        case Kind::msgid:
+        case Kind::prevMsgctxt:
+        case Kind::prevMsgid:
+            if (Message(message))
+                return true;
+            break;
+        default:
+            Fail(m_token.line, "syntax error");
+            break;
+        }
+    }
+    return false;
+}
+
+} // namespace kavrin::exchange

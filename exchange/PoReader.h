@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace kavrin::exchange {
+
+// One message of a PO file, as GNU gettext reads it.
+struct PoMessage {
+    std::string domain = "messages"; // as a domain directive before it names it
+    std::optional<std::string> context;
+    std::string id;
+    bool plural = false; // it has a msgid_plural; str is then its msgstr[0]
+    std::string str;
+    bool fuzzy = false;
+    bool obsolete = false; // #~
+    // The first file reference of its "#:" lines that starts with '@', as written.
+    std::string reference;
+    std::size_t line = 0; // of its msgid, from 1
+
+    [[nodiscard]] bool IsHeader() const { return !context && id.empty() && !obsolete; }
+};
+
+// Why a PO file cannot be read, and where.
+struct PoProblem {
+    std::size_t line = 0; // from 1
+    std::string message;
+};
+
+// Reads a PO file as gettext's own reader does, one message at a time in
+// file order: comments of every kind, flags, msgctxt, obsolete (#~) and
+// previous (#|) fields, strings continued on the next line or joined by a
+// backslash at the end of a line, every escape (\n \t \r \" \\ \a \b \f \v
+// \ooo \xhh), plural forms, domain directives, and the header's charset.
+// It refuses what gettext refuses, in gettext's words, and besides a file
+// in UTF-16 and a charset other than UTF-8 (or ASCII): texts are read as
+// UTF-8. It differs from gettext where that serves a user: a lone CR ends a
+// line (gettext takes it for a space), a UTF-8 byte order mark at the start
+// is passed over, and a NUL stays in its string (gettext would end the
+// string there; the import then refuses it).
+class CPoReader {
+public:
+    explicit CPoReader(std::string_view bytes);
+
+    // The next message; false at the end of the file or at a problem (see
+    // Problem), after which no message follows. A message that stands twice
+    // is found only once all are read: look at Problem once Next is false.
+    bool Next(PoMessage& message);
+
+    // What stopped the reading; none when the whole file was read.
+    [[nodiscard]] const std::optional<PoProblem>& Problem() const { return m_problem; }
+
+private:
+    enum class Charset { unknown, utf8, ascii };
+    enum class Kind {
+        end, comment, domain, msgctxt, msgid, msgidPlural, msgstr, prevMsgctxt, prevMsgid, prevMsgidPlural,
+        string, prevString, number, open, close, other, failed
+    };
+    struct Token {
+        Kind kind = Kind::end;
+        std::string text; // of a string or a comment
+        long number = 0;
+        bool obsolete = false;
+        std::size_t line = 0;
+    };
+
+    int Get();
+    void Unget();
+    int ControlSequence();
+    std::size_t RawCharLength(int c);
+    bool TakeRawByte(int c, std::string& into);
+    Token Failed(std::size_t line, std::string message);
+    Token Lex();
+    Token Identifier(int first);
+    void Advance();
+    bool Fail(std::size_t line, std::string message);
+    bool Expect(Kind kind, bool obsolete);
+    bool Strings(Kind kind, bool obsolete, std::string* into);
+    bool Field(Kind keyword, Kind strings, bool obsolete, std::string* into);
+    bool Message(PoMessage& message);
+    bool PluralForms(bool obsolete, PoMessage& message);
+    void TakeComment(const std::string& text);
+    void SetCharset(std::string_view header);
+    void Remember(const PoMessage& message);
+    void FindDuplicates();
+
+    std::string_view m_bytes;
+    std::size_t m_at = 0;
+    std::size_t m_line = 1;
+    std::size_t m_lastAt = 0;
+    std::size_t m_lastLine = 1;
+    bool m_obsolete = false; // the line so far is of an obsolete entry
+    bool m_previous = false; // ... of previous fields
+    Charset m_charset = Charset::unknown;
+    Token m_token; // the token being looked at
+    std::string m_domain = "messages";
+    // What the comments before the next message tell of it.
+    bool m_fuzzy = false;
+    std::string m_reference;
+    // Each message's identity (domain, context and id, hashed) with its line:
+    // two the same make the file wrong, as for gettext.
+    std::vector<std::pair<std::pair<std::uint64_t, std::uint64_t>, std::size_t>> m_seen;
+    bool m_ended = false;
+    std::optional<PoProblem> m_problem;
+};
+
+} // namespace kavrin::exchange

@@ -1,0 +1,254 @@
+#include "PoWrap.h"
+
+#include <unilbrk.h>
+
+#include <cstring>
+#include <vector>
+
+namespace kavrin::exchange {
+
+namespace {
+
+// gettext's page width, less the closing quote, counted from the column of
+// a continued line's opening quote.
+constexpr int PAGE_WIDTH = 79;
+constexpr int TEXT_WIDTH = PAGE_WIDTH - 2;
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// gettext's C format parser, as far as where its directives stand: for
+// each byte of the value, whether a line break before it is prohibited
+// because it continues a directive. The parser reads the directives from
+// the start and stops at the first it does not accept (or at one that mixes
+// numbered and unnumbered arguments); those before it keep their marks.
+class DirectiveSpans {
+public:
+    DirectiveSpans(std::string_view value, bool translated) : m_value(value), m_translated(translated) {}
+
+    // Empty when no byte is inside a directive.
+    std::vector<char> InsideMarks()
+    {
+        std::vector<char> inside;
+        for (std::size_t i = 0; i < m_value.size();) {
+            if (m_value[i++] != '%')
+                continue;
+            const std::size_t start = i - 1;
+            if (!Directive(i))
+                break;
+            if (inside.empty())
+                inside.resize(m_value.size());
+            std::memset(inside.data() + start + 1, 1, i - start);
+            ++i;
+        }
+        return inside;
+    }
+
+private:
+    [[nodiscard]] char At(std::size_t i) const { return i < m_value.size() ? m_value[i] : '\0'; }
+
+    // Reads a number followed by '$' at i; 0 when there is none there (i
+    // unmoved), SIZE_MAX for "0$", which no argument has.
+    std::size_t ArgumentNumber(std::size_t& i) const
+    {
+        std::size_t j = i;
+        std::size_t number = 0;
+        while (IsDigit(At(j)))
+            number = number * 10 + static_cast<std::size_t>(At(j++) - '0');
+        if (j == i || At(j) != '$')
+            return 0;
+        i = j + 1;
+        return number == 0 ? SIZE_MAX : number;
+    }
+
+    // An argument taken by number (or not): a string cannot take both kinds.
+    bool TakeArgument(std::size_t number)
+    {
+        bool& mine = number ? m_numbered : m_unnumbered;
+        const bool other = number ? m_unnumbered : m_numbered;
+        mine = true;
+        return !other;
+    }
+
+    // A width or precision: digits, or '*' with an argument number of its own.
+    bool Amount(std::size_t& i)
+    {
+        if (At(i) != '*') {
+            while (IsDigit(At(i)))
+                ++i;
+            return true;
+        }
+        ++i;
+        const std::size_t number = ArgumentNumber(i);
+        return number != SIZE_MAX && TakeArgument(number);
+    }
+
+    bool Match(std::size_t& i, std::string_view word) const
+    {
+        if (m_value.substr(std::min(i, m_value.size()), word.size()) != word)
+            return false;
+        i += word.size();
+        return true;
+    }
+
+    // <PRId64> and the other ISO C 99 macros, from the '<'; i ends on the '>'.
+    bool InttypesMacro(std::size_t& i) const
+    {
+        ++i;
+        if (!Match(i, "PRI") || std::string_view("diouxX").find(At(i)) == std::string_view::npos)
+            return false;
+        ++i;
+        if (!Match(i, "MAX") && !Match(i, "PTR")) {
+            if (!Match(i, "LEAST"))
+                Match(i, "FAST");
+            if (!Match(i, "8") && !Match(i, "16") && !Match(i, "32") && !Match(i, "64"))
+                return false;
+        }
+        return At(i) == '>';
+    }
+
+    // The directive whose '%' stands before i; i ends on its last byte.
+    bool Directive(std::size_t& i)
+    {
+        const std::size_t number = ArgumentNumber(i);
+        if (number == SIZE_MAX)
+            return false;
+        while (std::string_view(" +-#0'").find(At(i)) != std::string_view::npos || (m_translated && At(i) == 'I'))
+            ++i;
+        if (!Amount(i))
+            return false;
+        if (At(i) == '.' && !Amount(++i))
+            return false;
+        bool takesArgument = true;
+        if (At(i) == '<') {
+            if (!InttypesMacro(i))
+                return false;
+        } else {
+            while (std::string_view("hlLqjzZt").find(At(i)) != std::string_view::npos)
+                ++i;
+            const char conversion = At(i);
+            if (!conversion || std::string_view("%mcCsSidouxXeEfFgGaApn").find(conversion) == std::string_view::npos)
+                return false;
+            takesArgument = conversion != '%' && conversion != 'm';
+        }
+        return !takesArgument || TakeArgument(number);
+    }
+
+    std::string_view m_value;
+    bool m_translated;
+    bool m_numbered = false;
+    bool m_unnumbered = false;
+};
+
+char EscapeLetter(char c)
+{
+    switch (c) {
+    case '\a': return 'a';
+    case '\b': return 'b';
+    case '\f': return 'f';
+    case '\n': return 'n';
+    case '\r': return 'r';
+    case '\t': return 't';
+    case '\v': return 'v';
+    case '\\': return '\\';
+    case '"': return '"';
+    default: return 0;
+    }
+}
+
+std::size_t Utf8Length(unsigned char lead)
+{
+    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+}
+
+// One line of the value as it stands between the quotes, with what the line
+// breaking must know of each byte.
+struct Portion {
+    std::string bytes;
+    std::string overrides; // UC_BREAK_PROHIBITED where no break may come before the byte
+    std::string breaks;    // the line breaking's answer
+
+    void Escape(std::string_view value, std::size_t from, std::size_t to, const std::vector<char>& inside)
+    {
+        bytes.clear();
+        overrides.clear();
+        for (std::size_t i = from; i < to;) {
+            const char before = inside.empty() || !inside[i] ? UC_BREAK_UNDEFINED : UC_BREAK_PROHIBITED;
+            const char c = value[i];
+            if (const char letter = EscapeLetter(c)) {
+                bytes += '\\';
+                bytes += letter;
+                overrides += before;
+                overrides += static_cast<char>(UC_BREAK_PROHIBITED);
+                ++i;
+                continue;
+            }
+            const std::size_t length = std::min(Utf8Length(static_cast<unsigned char>(c)), to - i);
+            bytes.append(value, i, length);
+            overrides += before;
+            overrides.append(length - 1, static_cast<char>(UC_BREAK_PROHIBITED));
+            i += length;
+        }
+        // No break just before the "\n" that ends a line.
+        if (to > from && value[to - 1] == '\n')
+            overrides[bytes.size() - 2] = UC_BREAK_PROHIBITED;
+    }
+
+    // Where the lines break when the first starts at column start; false
+    // when the portion fits as it is. A byte takes at least the columns of
+    // its character in UTF-8, so a portion no longer in bytes than the room
+    // it has needs no break.
+    bool Break(int start)
+    {
+        if (start + static_cast<std::ptrdiff_t>(bytes.size()) <= TEXT_WIDTH)
+            return false;
+        breaks.resize(bytes.size());
+        ulc_width_linebreaks(bytes.data(), bytes.size(), TEXT_WIDTH, start, 0, overrides.data(), "UTF-8",
+                             breaks.data());
+        return std::memchr(breaks.data(), UC_BREAK_POSSIBLE, breaks.size()) != nullptr;
+    }
+};
+
+} // namespace
+
+void AppendPoString(std::string& out, std::string_view keyword, std::string_view value, PoDirectives directives)
+{
+    const std::vector<char> inside = directives == PoDirectives::none || value.find('%') == std::string_view::npos
+                                         ? std::vector<char>()
+                                         : DirectiveSpans(value, directives == PoDirectives::translated).InsideMarks();
+    thread_local Portion portion;
+    bool firstLine = true;
+    std::size_t from = 0;
+    do {
+        const std::size_t newline = value.find('\n', from);
+        const std::size_t to = newline == std::string_view::npos ? value.size() : newline + 1;
+        portion.Escape(value, from, to, inside);
+        // Columns are counted from the opening quote of a continued line.
+        int start = firstLine ? static_cast<int>(keyword.size()) + 1 : 0;
+        bool broken = portion.Break(start);
+        // A value that does not fit on the keyword's line starts on the next.
+        if (firstLine && !portion.bytes.empty() && (to < value.size() || start > TEXT_WIDTH || broken)) {
+            out.append(keyword).append(" \"\"\n");
+            firstLine = false;
+            start = 0;
+            broken = portion.Break(start);
+        }
+        if (firstLine) {
+            out.append(keyword).append(" ");
+            firstLine = false;
+        }
+        out += '"';
+        if (!broken) {
+            out += portion.bytes;
+        } else {
+            for (std::size_t i = 0; i < portion.bytes.size(); ++i) {
+                if (portion.breaks[i] == UC_BREAK_POSSIBLE)
+                    out += "\"\n\"";
+                out += portion.bytes[i];
+            }
+        }
+        out += "\"\n";
+        from = to;
+    } while (from < value.size());
+}
+
+} // namespace kavrin::exchange
