@@ -7,6 +7,7 @@
 #include "RunProgram.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,6 +37,8 @@ private slots:
     void importListsErrorsAndTakesTheValidTextsOnlyWhenAsked();
     void sameFilesAsKavrinstr_data();
     void sameFilesAsKavrinstr();
+    void exportChoicesAreKavrinstrs_data();
+    void exportChoicesAreKavrinstrs();
     void fileOfNoKnownFormatIsAskedAbout();
 };
 
@@ -74,6 +77,21 @@ std::function<int(QDialog&)> Choose(const QString& dialogName, const QString& fi
         dialog.findChild<QLineEdit*>(QStringLiteral("IDC_EXCHANGE_SOURCE"))->setText(original);
         if (auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("IDC_IGNORE_SOURCE")))
             box->setChecked(ignoreSource);
+        return int(QDialog::Accepted);
+    };
+}
+
+// The export dialog's file, original, CSV separator and the box that keeps
+// texts still the original's as translated, then OK.
+std::function<int(QDialog&)> ChooseExport(const QString& file, const QString& original, const QString& separator,
+                                          bool keepIdentical)
+{
+    return [=](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("IDC_EXCHANGE_FILE"))->setText(file);
+        dialog.findChild<QLineEdit*>(QStringLiteral("IDC_EXCHANGE_SOURCE"))->setText(original);
+        auto* separators = dialog.findChild<QComboBox*>(QStringLiteral("IDC_CSV_SEPARATOR"));
+        separators->setCurrentIndex(separators->findData(separator));
+        dialog.findChild<QCheckBox*>(QStringLiteral("IDC_KEEP_IDENTICAL"))->setChecked(keepIdentical);
         return int(QDialog::Accepted);
     };
 }
@@ -295,6 +313,41 @@ void ExchangeTest::sameFilesAsKavrinstr()
     QVERIFY(kavrinstr({"import", de, translation, "-o", (dir / "cli.str").string()}));
     QCOMPARE(ReadBytes(dir / "editor.str"), ReadBytes(dir / "cli.str"));
     QVERIFY(ReadBytes(dir / "editor.str") != ReadBytes(de));
+}
+
+void ExchangeTest::exportChoicesAreKavrinstrs_data()
+{
+    QTest::addColumn<QString>("separator");
+    QTest::addColumn<bool>("keepIdentical");
+    QTest::addRow("semicolons") << QStringLiteral("semicolon") << false;
+    QTest::addRow("tabs, identical texts kept") << QStringLiteral("tab") << true;
+    QTest::addRow("commas, identical texts kept") << QStringLiteral("comma") << true;
+}
+
+// The Export dialog offers what kavrinstr export takes: the CSV separator and
+// whether a text still the original's is written as translated.
+void ExchangeTest::exportChoicesAreKavrinstrs()
+{
+    QFETCH(QString, separator);
+    QFETCH(bool, keepIdentical);
+    TempDir dir;
+    WriteStringFile(dir / "en.str", {Rec(16, 360, "Size: %d"), Rec(16, 361, "two\r\nlines")});
+    WriteStringFile(dir / "de.str", {Rec(16, 360, "Gr\xF6\xDF" "e: %d"), Rec(16, 361, "two\r\nlines")});
+    Form form;
+    form.OpenFile(dir / "de.str");
+    AnswerDialogs({ChooseExport(Text(dir / "editor.csv"), Text(dir / "en.str"), separator, keepIdentical)});
+    OnFileExport(&form.view, form.doc, form.view);
+    std::vector<std::string> args{"export", (dir / "de.str").string(), "--source", (dir / "en.str").string(),
+                                  "-o", (dir / "cli.csv").string(), "--csv-separator", separator.toStdString()};
+    if (keepIdentical)
+        args.push_back("--keep-identical");
+    QVERIFY(Kavrinstr(args));
+    const std::string written = ReadBytes(dir / "editor.csv");
+    QCOMPARE(written, ReadBytes(dir / "cli.csv"));
+    const char between = separator == "tab" ? '\t' : separator == "semicolon" ? ';' : ',';
+    QVERIFY(written.starts_with(std::string("\"location\"") + between + "\"source\""));
+    QCOMPARE(written.find("\"two\nlines\"" + std::string(1, between) + "\"two\nlines\"") != std::string::npos,
+             keepIdentical);
 }
 
 void ExchangeTest::fileOfNoKnownFormatIsAskedAbout()

@@ -31,7 +31,7 @@ std::vector<StringRecord> Translated(std::vector<StringRecord> records)
     return records;
 }
 
-// Texts without backslashes: translate-toolkit's po2csv doubles each one.
+// A small table of texts without backslashes.
 std::vector<StringRecord> PlainTable()
 {
     return {Rec(16, 360, "Size: %d"), Rec(16, 361, "two\r\nlines"), Rec(0x2400, 36, "\"quoted\", comma"),
@@ -111,19 +111,24 @@ TEST_P(RoundTrip, BringsBackExactlyTheTranslatedTexts)
 INSTANTIATE_TEST_SUITE_P(Formats, RoundTrip, testing::Values("po", "xliff", "csv"),
                          [](const testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
 
+// The header is complete: with a target language msgfmt --check has nothing
+// to say, and a template without one only that it names no language.
 TEST_F(Exchange, MsgfmtChecksEveryExportWithPlaceholders)
 {
     if (!HasTool("msgfmt"))
         GTEST_SKIP() << "msgfmt is not installed";
     const std::string original = Sample();
     const std::string translated = Write("translated.str", Translated(Records(original)));
-    const std::string po = ExportTranslation(original, translated, "t.po");
+    const std::string po = Path("t.po");
+    ASSERT_EQ(Run({"export", translated, "--source", original, "-o", po, "--target-language", "de"}).exitCode, 0);
     const std::string pot = Path("t.pot");
     ASSERT_EQ(Run({"export", original, "-o", pot}).exitCode, 0);
-    for (const std::string& file : {po, pot}) {
-        const ProgramRun check = RunShell("msgfmt --check -o /dev/null \"$1\"", {file});
-        EXPECT_EQ(check.exitCode, 0) << check.err;
-    }
+    const ProgramRun check = RunShell("msgfmt --check -o /dev/null \"$1\"", {po});
+    EXPECT_EQ(check.exitCode, 0) << check.err;
+    EXPECT_EQ(check.err, "");
+    const ProgramRun checkTemplate = RunShell("msgfmt --check -o /dev/null \"$1\" 2>&1 | grep -v Language", {pot});
+    EXPECT_EQ(checkTemplate.out, "");
+    EXPECT_NE(RunShell("msgfmt --check -o /dev/null \"$1\"", {pot}).err.find("Language"), std::string::npos);
     EXPECT_NE(ReadBytes(po).find("#, c-format"), std::string::npos);
     // A translator who drops a placeholder is caught by msgfmt.
     std::string text = ReadBytes(po);
@@ -159,20 +164,33 @@ struct Conversion {
 
 class TranslateToolkit : public Exchange, public testing::WithParamInterface<Conversion> {};
 
+// The sample's texts (paths with backslashes among them), and texts with
+// tabs, quotes, line breaks and backslashes under a pair the file holds
+// twice, whose second string's key is "#2".
+std::vector<StringRecord> ToolkitTable(std::vector<StringRecord> records)
+{
+    records.push_back(Rec(0x2400, 99, "Data\\Sounds\\door.wav"));
+    records.push_back(Rec(0x2400, 99, "tab\there, \"quoted\"\r\nand a \\\\ double one"));
+    records.push_back(Rec(0x2400, 99, "third of the pair"));
+    return records;
+}
+
 TEST_P(TranslateToolkit, ReadsOurFilesAndWritesFilesWeImport)
 {
     if (!HasTool(GetParam().tool))
         GTEST_SKIP() << GetParam().tool << " is not installed";
-    // po2csv doubles backslashes in what it writes: the sample's paths would
-    // not come back, so this table holds none.
-    const bool backslashes = std::string(GetParam().tool) != "po2csv";
-    const std::string original = backslashes ? Sample() : Write("plain.str", PlainTable());
+    const std::string original = Write("original.str", ToolkitTable(Records(Sample())));
     const std::string translated = Write("translated.str", Translated(Records(original)));
     const std::string ours = ExportTranslation(original, translated, std::string("ours.") + GetParam().from);
     const std::string theirs = Path(std::string("theirs.") + GetParam().to);
     const ProgramRun convert = RunShell("\"$1\" --progress=none \"$2\" \"$3\"", {GetParam().tool, ours, theirs});
     ASSERT_EQ(convert.exitCode, 0) << convert.err;
-    EXPECT_EQ(ReadBytes(ImportToCopy(original, theirs)), ReadBytes(translated));
+    ProgramRun imported;
+    EXPECT_EQ(ReadBytes(ImportToCopy(original, theirs, &imported)), ReadBytes(translated));
+    // po2csv doubles every backslash it writes: those rows are read back so.
+    const bool doubled = std::string(GetParam().tool) == "po2csv";
+    EXPECT_EQ(imported.out.find("read with each doubled backslash as one") != std::string::npos, doubled)
+        << imported.out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, TranslateToolkit,
@@ -227,6 +245,36 @@ class HostileTranslation : public Exchange, public testing::WithParamInterface<H
 
 const std::string csvHeader = "location,source,target\r\n";
 const std::string poHeader = "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=UTF-8\\n\"\n\n";
+const std::string xliffHead = "<?xml version=\"1.0\"?>\n<xliff version=\"1.2\"><file><body>\n";
+const std::string xliffTail = "</body></file></xliff>\n";
+
+// A unit for the first string of PlainTable with target as its translation.
+std::string XliffUnit(const std::string& target, const std::string& id = "@16:360")
+{
+    return "<trans-unit id=\"" + id + "\"><source>Size: %d</source><target>" + target + "</target></trans-unit>\n";
+}
+
+// count elements, each inside the one before, around inner.
+std::string Nested(std::size_t count, const std::string& open, const std::string& close, const std::string& inner)
+{
+    std::string text;
+    text.reserve(count * (open.size() + close.size()) + inner.size());
+    for (std::size_t i = 0; i < count; ++i)
+        text += open;
+    text += inner;
+    for (std::size_t i = 0; i < count; ++i)
+        text += close;
+    return text;
+}
+
+// The bytes of an ASCII text in UTF-16, little-endian with a byte order mark.
+std::string Utf16le(const std::string& ascii)
+{
+    std::string bytes = "\xFF\xFE";
+    for (const char c : ascii)
+        bytes += std::string{c, '\0'};
+    return bytes;
+}
 
 // Each gives its message, and the file is not written.
 TEST_P(HostileTranslation, GivesItsMessageAndWritesNothing)
@@ -278,8 +326,91 @@ INSTANTIATE_TEST_SUITE_P(
                     1, "t.xlf\":2: @16:360: the target holds an inline element <g>"},
         // One good entry does not carry a bad one through.
         HostileCase{"OneBadAmongGood", "csv", csvHeader + "@16:360,Size: %d,x %d\r\n@16:399,a,b\r\n", 1,
-                    "Imported 1 text, 0 unchanged, 0 untranslated, 0 fuzzy skipped, 1 error."}),
+                    "Imported 1 text, 0 unchanged, 0 untranslated, 0 fuzzy skipped, 1 error."},
+        // A NUL cuts no text short: it is refused as the text box refuses it.
+        HostileCase{"PoNulEscape", "po", poHeader + "msgctxt \"@16:360\"\nmsgid \"Size: %d\"\nmsgstr \"Kar\\0te %d\"\n", 1,
+                    "t.po\":5: @16:360: The text cannot be stored: character 4 is a NUL character (U+0000), which a "
+                    "text cannot hold."},
+        HostileCase{"PoRawNul", "po",
+                    poHeader + "msgctxt \"@16:360\"\nmsgid \"Size: %d\"\nmsgstr \"Kar" + std::string(1, '\0') + "te %d\"\n",
+                    1, "is a NUL character (U+0000), which a text cannot hold."},
+        HostileCase{"XliffNulReference", "xlf", xliffHead + XliffUnit("Kar&#0;te %d") + xliffTail, 1,
+                    "t.xlf\":3: @16:360: The text cannot be stored: character 4 is a NUL character (U+0000)"},
+        HostileCase{"XliffRawNul", "xlf", xliffHead + XliffUnit("Kar" + std::string(1, '\0') + "te") + xliffTail, 2,
+                    "t.xlf\":3: the file holds a NUL byte, which XML does not allow"},
+        // References but XML's own are refused, never expanded, also in attributes.
+        HostileCase{"XliffUndeclaredEntity", "xlf", xliffHead + XliffUnit("a&nbsp;b") + xliffTail, 2,
+                    "t.xlf\":3: the reference &nbsp; is not one of XML's own"},
+        HostileCase{"XliffBillionLaughs", "xlf",
+                    "<?xml version=\"1.0\"?>\n<!DOCTYPE xliff [\n<!ENTITY lol \"lol\">\n"
+                    "<!ENTITY lol1 \"&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;&lol;\">\n"
+                    "<!ENTITY lol9 \"&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;&lol1;\">\n]>\n"
+                    "<xliff version=\"1.2\"><file><body>\n" + XliffUnit("&lol9;") + xliffTail,
+                    2, "t.xlf\":8: the reference &lol9; is not one of XML's own"},
+        HostileCase{"XliffExternalEntity", "xlf",
+                    "<?xml version=\"1.0\"?>\n<!DOCTYPE xliff [<!ENTITY xxe SYSTEM \"file:///etc/passwd\">]>\n"
+                    "<xliff version=\"1.2\"><file><body>\n" + XliffUnit("&xxe;") + xliffTail,
+                    2, "t.xlf\":4: the reference &xxe; is not one of XML's own"},
+        HostileCase{"XliffEntityInAttribute", "xlf", xliffHead + XliffUnit("x %d", "@16:&three;60") + xliffTail, 2,
+                    "t.xlf\":3: the reference &three; is not one of XML's own"},
+        // Nesting as deep as a file likes ends no program.
+        HostileCase{"XliffNestedInlineElements", "xlf",
+                    xliffHead + XliffUnit(Nested(20000, "<g id=\"1\">", "</g>", "x %d")) + xliffTail, 1,
+                    "t.xlf\":3: @16:360: the target holds an inline element <g>"},
+        HostileCase{"PoUtf16", "po", Utf16le(poHeader + "msgctxt \"@16:360\"\nmsgid \"Size: %d\"\nmsgstr \"x %d\"\n"), 2,
+                    "t.po\":1: the file is UTF-16; save it as UTF-8"}),
     [](const testing::TestParamInfo<HostileCase>& row) { return std::string(row.param.name); });
+
+struct ReadableCase {
+    const char* name;
+    const char* extension;
+    std::string content;
+    const char* text; // the first string's text after the import, in Windows-1252
+};
+
+class ReadableTranslation : public Exchange, public testing::WithParamInterface<ReadableCase> {};
+
+// Files other tools write, and files that once ended the program, import.
+TEST_P(ReadableTranslation, ImportsItsText)
+{
+    const std::string file = Write("small.str", PlainTable());
+    const std::string translation = Path(std::string("t.") + GetParam().extension);
+    WriteBytes(translation, GetParam().content);
+    ProgramRun run;
+    const std::string imported = ImportToCopy(file, translation, &run);
+    EXPECT_EQ(run.out, "Imported 1 text, 0 unchanged, 0 untranslated, 0 fuzzy skipped, 0 errors.\n");
+    const std::vector<StringRecord> records = Records(imported);
+    ASSERT_FALSE(records.empty());
+    EXPECT_EQ(TextOf(records[0]), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ReadableTranslation,
+    testing::Values(
+        ReadableCase{"XliffOwnReferences", "xlf",
+                     xliffHead + XliffUnit("&lt;&#x4B;&#97;&gt; &amp;&quot;&apos; %d &#xE9;", "&#64;16:360") + xliffTail,
+                     "<Ka> &\"' %d \xE9"},
+        ReadableCase{"XliffNestedGroups", "xlf",
+                     xliffHead + Nested(20000, "<group>", "</group>", XliffUnit("x %d")) + xliffTail, "x %d"},
+        ReadableCase{"XliffNestedSegments", "xlf",
+                     xliffHead + XliffUnit(Nested(20000, "<mrk mtype=\"seg\">", "</mrk>", "x %d")) + xliffTail, "x %d"},
+        ReadableCase{"XliffSegmentsWithSpaceBetween", "xlf",
+                     xliffHead + XliffUnit(" <mrk mtype=\"seg\">x</mrk> <!-- a note --> <mrk mtype=\"seg\">%d</mrk> ")
+                         + xliffTail,
+                     " x  %d "},
+        ReadableCase{"XliffUtf16", "xlf",
+                     Utf16le("<?xml version=\"1.0\" encoding=\"UTF-16\"?>\n<xliff version=\"1.2\"><file><body>\n"
+                             + XliffUnit("x %d") + xliffTail),
+                     "x %d"},
+        ReadableCase{"CsvUtf16WithTabs", "csv", Utf16le("location\tsource\ttarget\r\n@16:360\tSize: %d\tx %d\r\n"),
+                     "x %d"},
+        ReadableCase{"CsvSemicolons", "csv", "location;source;target\r\n@16:360;\"Size: %d\";x, %d\r\n", "x, %d"},
+        ReadableCase{"CsvSemicolonsQuoted", "csv", "\xEF\xBB\xBF\"location\";\"source\";\"target\"\r\n\"@16:360\";\"Size: %d\";\"x; %d\"\r\n",
+                     "x; %d"},
+        ReadableCase{"CsvPercentEscapedKey", "csv", csvHeader + "%4016%3A360,Size: %d,x %d\r\n", "x %d"},
+        ReadableCase{"PoReferencePercentEscaped", "po",
+                     poHeader + "#: @16%3A360\nmsgid \"Size: %d\"\nmsgstr \"x %d\"\n", "x %d"}),
+    [](const testing::TestParamInfo<ReadableCase>& row) { return std::string(row.param.name); });
 
 TEST_F(Exchange, ErrorsAreListedOneALineBeforeTheSummary)
 {
@@ -392,6 +523,93 @@ TEST_F(Exchange, ExportListsWhatItLeavesOut)
     EXPECT_EQ(Run({"export", file, "-o", Path("t.txt"), "--format", "csv"}).exitCode, 0);
     EXPECT_EQ(Run({"export", file, "-o", Path("t.po"), "--format", "doc"}).exitCode, 2);
     EXPECT_EQ(Run({"export", file, "-o", Path("t.po"), "--code-page", "koi8-r"}).exitCode, 2);
+}
+
+// A text still the original's is not translated yet: Poedit and gettext
+// count it as untranslated, unless --keep-identical; on import an empty
+// translation changes nothing, and one equal to its source is applied.
+TEST_F(Exchange, TextsStillTheOriginalsAreUntranslated)
+{
+    // The English and the Czech file: one text translated, one the same
+    // words in the other code page, one the same bytes but other characters.
+    const std::string english = Write("en.str", {Rec(16, 360, "Size"), Rec(16, 361, "Caf\xE9"), Rec(16, 362, "\xC8")});
+    const std::string czech = Write("cs.str", {Rec(16, 360, "Velikost"), Rec(16, 361, "Caf\xE9"), Rec(16, 362, "\xC8")});
+    const std::string po = Path("cs.po");
+    ASSERT_EQ(Run({"export", czech, "--source", english, "--source-code-page", "1252", "--code-page", "1250", "-o", po,
+                   "--target-language", "cs"})
+                  .exitCode,
+              0);
+    const std::string text = ReadBytes(po);
+    EXPECT_NE(text.find("msgid \"Caf\xC3\xA9\"\nmsgstr \"\"\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("msgid \"\xC3\x88\"\nmsgstr \"\xC4\x8C\"\n"), std::string::npos) << text; // È, Č
+    if (HasTool("msgfmt")) {
+        const ProgramRun statistics = RunShell("msgfmt --statistics -o /dev/null \"$1\"", {po});
+        EXPECT_NE(statistics.err.find("2 translated messages, 1 untranslated message."), std::string::npos)
+            << statistics.err;
+    }
+    const ProgramRun imported =
+        Run({"import", czech, po, "--source", english, "--source-code-page", "1252", "--code-page", "1250", "--dry-run"});
+    EXPECT_EQ(imported.out, "Imported 0 texts, 2 unchanged, 1 untranslated, 0 fuzzy skipped, 0 errors.\n");
+
+    for (const auto& [format, untranslated] :
+         {std::pair{"xlf", "<source>Caf\xC3\xA9</source>\n        <note>"}, std::pair{"csv", "\"Caf\xC3\xA9\",\"\"\r\n"}}) {
+        const std::string file = Path(std::string("cs.") + format);
+        ASSERT_EQ(Run({"export", czech, "--source", english, "--code-page", "1250", "-o", file}).exitCode, 0);
+        EXPECT_NE(ReadBytes(file).find(untranslated), std::string::npos) << ReadBytes(file);
+        ASSERT_EQ(Run({"export", czech, "--source", english, "--code-page", "1250", "-o", file, "--keep-identical"})
+                      .exitCode,
+                  0);
+        EXPECT_EQ(ReadBytes(file).find(untranslated), std::string::npos) << ReadBytes(file);
+    }
+
+    // A translation that is its source is applied as any other.
+    const std::string csv = Path("t.csv");
+    WriteBytes(csv, csvHeader + "@16:360,Size,Size\r\n@16:361,Caf\xC3\xA9,\r\n");
+    const ProgramRun same = Run({"import", czech, csv, "--source", english, "--code-page", "1250"});
+    EXPECT_EQ(same.out, "Imported 1 text, 0 unchanged, 1 untranslated, 0 fuzzy skipped, 0 errors.\n") << same.err;
+    EXPECT_EQ(TextOf(Records(czech)[0]), "Size");
+}
+
+TEST_F(Exchange, CsvTakesTheSeparatorSpreadsheetsUse)
+{
+    const std::string original = Sample();
+    const std::string translated = Write("translated.str", Translated(Records(original)));
+    for (const auto& [name, separator] : {std::pair{"semicolon", ';'}, std::pair{"tab", '\t'}, std::pair{"comma", ','}}) {
+        SCOPED_TRACE(name);
+        const std::string csv = Path(std::string(name) + ".csv");
+        ASSERT_EQ(Run({"export", translated, "--source", original, "-o", csv, "--csv-separator", name}).exitCode, 0);
+        EXPECT_EQ(ReadBytes(csv).rfind(std::string("\"location\"") + separator + "\"source\"" + separator, 0), 0u);
+        EXPECT_EQ(ReadBytes(ImportToCopy(original, csv)), ReadBytes(translated));
+    }
+    ExpectError(Run({"export", original, "-o", Path("t.csv"), "--csv-separator", "pipe"}), 2, "--csv-separator");
+}
+
+// Not a byte of a file over the limit is read: a file the size of a
+// translation no string file has is refused at once, in one line.
+TEST_F(Exchange, ATranslationFileOverOneGibibyteIsRefused)
+{
+    const std::string file = Write("small.str", PlainTable());
+    const std::string huge = Path("huge.po");
+    WriteBytes(huge, poHeader);
+    std::filesystem::resize_file(huge, (std::uintmax_t(1) << 30) + 1); // sparse: no disk taken
+    ExpectError(Run({"import", file, huge}), 2, "\"" + huge + "\": the file is larger than 1 GiB");
+}
+
+// A translation is read in memory: nothing of it is ever copied to a named
+// temporary file, which a killed import would leave behind.
+TEST_F(Exchange, ImportMakesNoTemporaryFile)
+{
+    const std::string original = Write("large.str", MakeSampleRecords({20000, 7, {}}));
+    const std::string translated = Write("translated.str", Translated(Records(original)));
+    const std::string po = ExportTranslation(original, translated, "t.po");
+    const std::string temp = Path("tmp");
+    std::filesystem::create_directory(temp);
+    // What the folder holds while the import runs, looked at again and again.
+    const ProgramRun watched = RunShell("TMPDIR=\"$1\" \"$0\" import \"$2\" \"$3\" --dry-run >/dev/null & pid=$!\n"
+                                        "while kill -0 $pid 2>/dev/null; do ls -A \"$1\"; done; wait $pid",
+                                        {temp, original, po});
+    EXPECT_EQ(watched.exitCode, 0) << watched.err;
+    EXPECT_EQ(watched.out, "");
 }
 
 struct FormatList {

@@ -132,6 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
                       "bad:"},
         MalformedCase{"PoLatin1", "po",
                       "msgid \"\"\nmsgstr \"Content-Type: text/plain; charset=ISO-8859-1\\n\"\n", "ISO-8859-1"},
+        MalformedCase{"PoUtf16", "po", std::string("\xFF\xFEm\0s\0g\0", 8), "bad:1: the file is UTF-16; save it as UTF-8"},
+        MalformedCase{"PoNotUtf8", "po", poHeader + "msgid \"a\"\nmsgstr \"\xC3(\"\n", "bad:5: invalid multibyte sequence"},
+        MalformedCase{"PoContextSeparator", "po", poHeader + "msgid \"a\\004b\"\nmsgstr \"\"\n",
+                      "bad:4: context separator <EOT> within string"},
+        MalformedCase{"PoNoMsgstr", "po", poHeader + "msgctxt \"@1:2\"\nmsgid \"a\"\n\nmsgid \"b\"\nmsgstr \"\"\n",
+                      "bad:5: missing 'msgstr' section"},
+        MalformedCase{"PoHalfObsolete", "po", poHeader + "#~ msgid \"a\"\nmsgstr \"b\"\n", "bad:5: inconsistent use of #~"},
+        MalformedCase{"PoBadEscape", "po", poHeader + "msgid \"a\\q\"\nmsgstr \"\"\n", "bad:4: invalid control sequence"},
+        MalformedCase{"PoPluralIndex", "po", poHeader + "msgid \"a\"\nmsgid_plural \"as\"\nmsgstr[1] \"b\"\n",
+                      "bad:6: first plural form has nonzero index"},
         MalformedCase{"XliffUnclosed", "xliff", "<xliff>\n<file>\n<body>\n", "bad:"},
         MalformedCase{"XliffOtherRoot", "xliff", "<html/>", "not an XLIFF file"},
         MalformedCase{"CsvQuoteInField", "csv", "location,source,target\n@1:2,a\"b,c\n", "bad:2: "},
@@ -155,6 +165,67 @@ TEST(Po, TakesTheKeyFromAReferenceAndPassesOverObsoleteEntries)
     EXPECT_TRUE(read.translation.entries[1].fuzzy);
     EXPECT_EQ(read.translation.entries[1].line, 10u);
 }
+
+struct PoSyntaxCase {
+    const char* name;
+    std::string bytes;
+    std::vector<TranslationEntry> entries; // key, source, target, fuzzy, line
+    std::size_t problems = 0;              // entries refused for their key
+};
+
+class PoSyntax : public testing::TestWithParam<PoSyntaxCase> {};
+
+// Every PO syntax gettext reads (the fuzz target checks it against gettext's
+// own reader; these are the cases to read as a user would write them).
+TEST_P(PoSyntax, ReadsAsGettextReads)
+{
+    const TranslationRead read = ReadTranslation("po", GetParam().bytes, "t.po");
+    ASSERT_TRUE(read.ok()) << read.error;
+    EXPECT_EQ(read.translation.problems.size(), GetParam().problems);
+    ASSERT_EQ(read.translation.entries.size(), GetParam().entries.size());
+    for (std::size_t i = 0; i < GetParam().entries.size(); ++i) {
+        const TranslationEntry& entry = read.translation.entries[i];
+        const TranslationEntry& expected = GetParam().entries[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(entry.key, expected.key);
+        EXPECT_EQ(entry.source, expected.source);
+        EXPECT_EQ(entry.target, expected.target);
+        EXPECT_EQ(entry.fuzzy, expected.fuzzy);
+        EXPECT_EQ(entry.line, expected.line);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, PoSyntax,
+    testing::Values(
+        PoSyntaxCase{"EveryEscape", poHeader + "msgctxt \"@1:2\"\nmsgid \"a\"\nmsgstr \"\\n\\t\\r\\\"\\\\\\a\\b\\f\\v\\101\\x42\\1x\"\n",
+                     {{"@1:2", "a", "\n\t\r\"\\\a\b\f\vAB\1x", false, 5}}},
+        PoSyntaxCase{"ContinuedStrings", poHeader + "msgctxt \"@1:\" \"2\"\nmsgid \"\"\n\"a\"\n\"b\" \"c\"\nmsgstr \"x\\\ny\"\n",
+                     {{"@1:2", "abc", "xy", false, 5}}},
+        PoSyntaxCase{"CrLfLines", "msgid \"\"\r\nmsgstr \"\"\r\n\r\n#: @1:2\r\nmsgid \"a\"\r\nmsgstr \"b\"\r\n",
+                     {{"@1:2", "a", "b", false, 5}}},
+        PoSyntaxCase{"LoneCrLines", "msgid \"\"\rmsgstr \"\"\r\r#: @1:2\rmsgid \"a\"\rmsgstr \"b\"\r",
+                     {{"@1:2", "a", "b", false, 5}}},
+        PoSyntaxCase{"ByteOrderMark", "\xEF\xBB\xBF" + poHeader + "#: @1:2\nmsgid \"a\"\nmsgstr \"b\"\n",
+                     {{"@1:2", "a", "b", false, 5}}},
+        PoSyntaxCase{"CommentsOfEveryKind",
+                     poHeader + "# translator\n#. extracted\n#: file.c:3 @1:2\n#, fuzzy, c-format\n#| msgctxt \"@1:1\"\n"
+                                "#| msgid \"old\"\nmsgctxt \"@1:2\"\nmsgid \"a\"\nmsgstr \"b\"\n",
+                     {{"@1:2", "a", "b", true, 11}}},
+        // gettext takes the fuzzy flag from the last flags line.
+        PoSyntaxCase{"LastFlagsLineCounts", poHeader + "#, fuzzy\n#, c-format\nmsgctxt \"@1:2\"\nmsgid \"a\"\nmsgstr \"b\"\n",
+                     {{"@1:2", "a", "b", false, 7}}},
+        PoSyntaxCase{"ObsoletePassedOver",
+                     poHeader + "#, fuzzy\n#~ msgctxt \"@1:2\"\n#~ msgid \"a\"\n#~ msgstr \"b\"\n\n#~| msgid \"c\"\n#~ msgid \"d\"\n"
+                                "#~ msgstr \"e\"\n",
+                     {}},
+        PoSyntaxCase{"PluralIsRefusedForItsKey",
+                     poHeader + "msgctxt \"@1:2\"\nmsgid \"a\"\nmsgid_plural \"as\"\nmsgstr[0] \"b\"\nmsgstr[1] \"bs\"\n", {}, 1},
+        PoSyntaxCase{"OtherDomains", poHeader + "domain \"other\"\nmsgctxt \"@1:2\"\nmsgid \"a\"\nmsgstr \"b\"\n",
+                     {{"@1:2", "a", "b", false, 6}}},
+        PoSyntaxCase{"ReferenceWithThePercentEscapedKey", poHeader + "#: @59649:37%232\nmsgid \"a\"\nmsgstr \"b\"\n",
+                     {{"@59649:37%232", "a", "b", false, 5}}}),
+    [](const testing::TestParamInfo<PoSyntaxCase>& row) { return std::string(row.param.name); });
 
 TEST(Po, MarksCFormatAndKeepsTheHeader)
 {

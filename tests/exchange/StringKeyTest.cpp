@@ -1,5 +1,6 @@
 #include "StringKey.h"
 
+#include "ExchangeText.h"
 #include "StringTable.h"
 
 #include <gtest/gtest.h>
@@ -24,6 +25,17 @@ TEST(StringKey, WritesThePairInDecimalAndReadsItAsUsersTypeOne)
     for (const char* bad : {"", "@", "59649:36", "@59649", "@59649:", "@:36", "@65536:1", "@1:2#",
                             "@1:2#0", "@1:2#x", "@1#2:3", "@1:2 ", " @1:2", "@-1:2"})
         EXPECT_FALSE(ParseKey(bad)) << bad;
+}
+
+// translate-toolkit writes the # of a reference or a CSV location as %23.
+TEST(StringKey, IsReadFromATranslationFileWithItsPercentEscapesDecoded)
+{
+    EXPECT_EQ(exchange::ParseExchangeKey("@59649:37%232"), (StringKey{{59649, 37}, 2}));
+    EXPECT_EQ(exchange::ParseExchangeKey("%4059649%3A37"), (StringKey{{59649, 37}, 1}));
+    EXPECT_EQ(exchange::ParseExchangeKey("@59649:37#2"), (StringKey{{59649, 37}, 2}));
+    for (const char* bad : {"@59649:37%23", "@59649:37%2", "@59649:37%zz2", "@1:2%20"})
+        EXPECT_FALSE(exchange::ParseExchangeKey(bad)) << bad;
+    EXPECT_EQ(exchange::PercentDecoded("a%2Fb%zz%4"), "a/b%zz%4");
 }
 
 TEST(StringKey, GivesEveryStringOfATableAKeyOfItsOwn)
