@@ -1,5 +1,7 @@
 #include "ExchangeBench.h"
 
+#include "ExchangeFiles.h"
+#include "ExchangeLimit.h"
 #include "File.h"
 #include "Format.h"
 #include "Import.h"
@@ -12,6 +14,10 @@
 
 #include <array>
 #include <chrono>
+#include <cstring>
+#include <fstream>
+#include <fcntl.h>
+#include <unistd.h>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -40,8 +46,9 @@ Tables MakeTables(std::size_t strings)
 }
 
 // The translated table exported against its original.
-std::string Export(const Tables& tables, const exchange::Format& format)
+std::string Export(const Tables& tables, const exchange::Format& format, double* seconds = nullptr)
 {
+    const auto start = std::chrono::steady_clock::now();
     const exchange::CodedTable file{tables.translated, {}};
     const exchange::CodedTable original{tables.original, {}};
     exchange::ExportSettings settings;
@@ -50,10 +57,21 @@ std::string Export(const Tables& tables, const exchange::Format& format)
     exchange::WrittenFile written = format.write(result.catalogue);
     if (!written.ok())
         throw std::runtime_error(written.error);
+    if (seconds)
+        *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return std::move(written.bytes);
 }
 
-std::string ExportPo(const Tables& tables) { return Export(tables, *exchange::FormatNamed("po")); }
+// The bytes written to path with one write, as the limit writes its own.
+bool WriteOnce(const std::filesystem::path& path, const std::string& bytes)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
+    ::close(fd);
+    return written;
+}
 
 // The table as a later version of it: one text in 100 changed, one string
 // in 1,000 removed and one in 1,000 moved behind the string after it.
@@ -155,35 +173,182 @@ void RegisterGrowth(const char* name, Command command)
         ->ReportAggregatesOnly(true);
 }
 
+
+// Times ours and the limit in turn, each iteration one of each, so that
+// what else the machine does weighs on both alike; the counter "ratio" is
+// ours over the limit, "limit" the limit's time.
+void RegisterAlternated(const std::string& name, std::function<double()> ours, std::function<double()> limit)
+{
+    benchmark::RegisterBenchmark(name.c_str(), [ours, limit](benchmark::State& state) {
+        double oursSeconds = 0;
+        double limitSeconds = 0;
+        for (auto _ : state) {
+            const double mine = ours();
+            const double least = limit();
+            if (mine < 0 || least < 0) {
+                state.SkipWithError("it failed");
+                break;
+            }
+            state.SetIterationTime(mine);
+            oursSeconds += mine;
+            limitSeconds += least;
+        }
+        if (limitSeconds > 0) {
+            state.counters["limit"] = benchmark::Counter(limitSeconds, benchmark::Counter::kAvgIterations);
+            state.counters["ratio"] = oursSeconds / limitSeconds;
+        }
+    })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
+// Each byte of the code page as the formats carry it, for the limit.
+std::array<std::string, 256> Utf8OfEachByte(CodePage page)
+{
+    std::array<std::string, 256> utf8;
+    for (int byte = 0; byte < 256; ++byte)
+        utf8[static_cast<std::size_t>(byte)] = page.DecodeToUtf8(std::string(1, static_cast<char>(byte)));
+    return utf8;
+}
+
+LimitFormat LimitOf(const std::string& format)
+{
+    return format == "po" ? LimitFormat::po : format == "xliff" ? LimitFormat::xliff : LimitFormat::csv;
+}
+
 } // namespace
 
-void RegisterExchangeBenchmarks(std::size_t strings, const std::string& tag)
+void RegisterExchangeBenchmarks(std::size_t strings, const std::string& tag, const std::filesystem::path& workDir)
 {
-    Register("export_po_" + tag, [strings](benchmark::State& state) {
-        const Tables tables = MakeTables(strings);
-        for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
-            benchmark::DoNotOptimize(ExportPo(tables));
-            state.SetIterationTime(SecondsSince(start));
-        }
-    });
-    Register("import_po_" + tag, [strings](benchmark::State& state) {
-        const Tables tables = MakeTables(strings);
-        const std::string po = ExportPo(tables);
-        for (auto _ : state) {
-            CKavrinStrEditDoc doc;
-            doc.LoadTable(CStringTable(tables.original));
-            const auto start = std::chrono::steady_clock::now();
-            const exchange::TranslationRead read = exchange::FormatNamed("po")->read(po, "t.po");
-            exchange::ImportPlan plan = exchange::PlanImport({doc.Table(), {}}, read.translation, nullptr, {});
-            PlannedEdit planned = PlanReplaceTexts(doc.Table(), std::move(plan.edit.replacements));
-            if (!read.ok() || !plan.errors.empty() || !planned)
-                state.SkipWithError("the import was refused");
-            else
-                doc.Apply(planned.TakeEdit());
-            state.SetIterationTime(SecondsSince(start));
-        }
-    });
+    const auto tables = std::make_shared<std::optional<Tables>>();
+    const auto made = [=]() -> const Tables& {
+        if (!*tables)
+            *tables = MakeTables(strings);
+        return **tables;
+    };
+    for (const std::string format : {"po", "xliff", "csv"}) {
+        const std::filesystem::path ours = workDir / ("export-" + tag + "." + format);
+        const std::filesystem::path least = workDir / ("limit-" + tag + "." + format);
+        RegisterAlternated(
+            "export_" + format + "_" + tag,
+            [=] {
+                double seconds = 0;
+                const std::string bytes = Export(made(), *exchange::FormatNamed(format), &seconds);
+                const auto start = std::chrono::steady_clock::now();
+                if (!WriteOnce(ours, bytes))
+                    return -1.0;
+                return seconds + SecondsSince(start);
+            },
+            [=] {
+                // The texts of both tables, as the export writes them.
+                std::vector<std::string_view> texts;
+                texts.reserve(2 * made().original.size());
+                for (std::size_t i = 0; i < made().original.size(); ++i) {
+                    texts.push_back(TextOf(made().original[i]));
+                    texts.push_back(TextOf(made().translated[i]));
+                }
+                static const std::array<std::string, 256> utf8 = Utf8OfEachByte({});
+                const auto start = std::chrono::steady_clock::now();
+                if (!WriteAtTheLimit(texts, utf8, LimitOf(format), least.c_str()))
+                    return -1.0;
+                return SecondsSince(start);
+            });
+        // The import: the file read, every entry read and checked, the
+        // changed texts applied through the document, as kavrinstr does.
+        RegisterAlternated(
+            "import_" + format + "_" + tag,
+            [=] {
+                if (!std::filesystem::exists(ours) && !WriteOnce(ours, Export(made(), *exchange::FormatNamed(format))))
+                    return -1.0;
+                CKavrinStrEditDoc doc;
+                doc.LoadTable(CStringTable(made().original));
+                const exchange::ImportRequest request{ours, std::nullopt, {}};
+                const auto start = std::chrono::steady_clock::now();
+                exchange::FileImportPlan planned =
+                    exchange::PlanImportFromFile({doc.Table(), {}}, *exchange::FormatNamed(format), request);
+                PlannedEdit edit = PlanReplaceTexts(doc.Table(), std::move(planned.plan.edit.replacements));
+                if (!planned.result || !planned.plan.errors.empty() || !edit)
+                    return -1.0;
+                doc.Apply(edit.TakeEdit());
+                return SecondsSince(start);
+            },
+            [=] {
+                const auto start = std::chrono::steady_clock::now();
+                benchmark::DoNotOptimize(ReadAtTheLimit(ours.c_str(), LimitOf(format)));
+                return SecondsSince(start);
+            });
+    }
+}
+
+void WriteFullTranslation(const std::filesystem::path& table, const std::string& format,
+                          const std::filesystem::path& translation)
+{
+    CKavrinStrEditDoc doc;
+    if (const Result read = doc.OnOpenDocument(table); !read)
+        throw std::runtime_error(read.message());
+    std::vector<StringRecord> records(doc.Table().Records().begin(), doc.Table().Records().end());
+    for (StringRecord& record : records)
+        SetRecordText(record, "\xDC" "bersetzt: " + std::string(TextOf(record)));
+    const CStringTable translated(std::move(records));
+    const exchange::Format& writer = *exchange::FormatNamed(format);
+    exchange::ExportSettings settings;
+    settings.projectId = table.filename().string();
+    const exchange::CodedTable original{doc.Table(), {}};
+    const exchange::WrittenFile written =
+        writer.write(exchange::BuildExport({translated, {}}, &original, writer, settings).catalogue);
+    if (!written.ok() || !WriteOnce(translation, written.bytes))
+        throw std::runtime_error("cannot write " + translation.string());
+}
+
+namespace {
+
+// This process's resident memory now, and its peak since the last reset.
+std::size_t StatusBytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field, 0) == 0)
+            return static_cast<std::size_t>(std::stoull(line.substr(std::strlen(field)))) * 1024;
+    throw std::runtime_error(std::string("no ") + field + " in /proc/self/status");
+}
+
+// Starts the peak anew from the memory now (Linux: 5 to clear_refs).
+void ResetPeak()
+{
+    std::ofstream clear("/proc/self/clear_refs");
+    clear << "5";
+    if (!clear.flush())
+        throw std::runtime_error("cannot reset the peak resident memory");
+}
+
+} // namespace
+
+ImportMemory ImportAndMeasureMemory(const std::filesystem::path& table, const std::string& format,
+                                    const std::filesystem::path& translation)
+{
+    ImportMemory use;
+    const std::size_t start = StatusBytes("VmRSS:");
+    CKavrinStrEditDoc doc;
+    if (const Result read = doc.OnOpenDocument(table); !read)
+        throw std::runtime_error(read.message());
+    const std::size_t loaded = StatusBytes("VmRSS:");
+    use.table = loaded - start;
+    ResetPeak();
+    {
+        exchange::FileImportPlan planned = exchange::PlanImportFromFile(
+            {doc.Table(), {}}, *exchange::FormatNamed(format), exchange::ImportRequest{translation, std::nullopt, {}});
+        if (!planned.result || !planned.plan.errors.empty())
+            throw std::runtime_error("the import was refused: " + planned.result.message());
+        PlannedEdit edit = PlanReplaceTexts(doc.Table(), std::move(planned.plan.edit.replacements));
+        if (!edit)
+            throw std::runtime_error(edit.message());
+        doc.Apply(edit.TakeEdit());
+    }
+    use.growth = StatusBytes("VmHWM:") - loaded;
+    return use;
 }
 
 void RegisterGrowthBenchmarks(const GrowthSettings& settings)

@@ -6,13 +6,15 @@
 
 namespace kavrin::bench {
 
-// A translator's round trip in PO on a table of `strings` records, half of
-// them translated:
-//   export_po_<tag>  the catalogue of the file against its original, written
-//                    as PO bytes
-//   import_po_<tag>  those bytes read, every entry checked, the changed texts
-//                    applied through the document
-void RegisterExchangeBenchmarks(std::size_t strings, const std::string& tag);
+// A translator's round trip on a table of `strings` records, half of them
+// translated, for each format F (po, xliff, csv), each beside its limit
+// (limit/ExchangeLimit.h) in turn, the counter "ratio" ours over it; the
+// files are written in workDir:
+//   export_F_<tag>  the file against its original made and written with one
+//                   write
+//   import_F_<tag>  that file read, every entry checked, the changed texts
+//                   applied through the document
+void RegisterExchangeBenchmarks(std::size_t strings, const std::string& tag, const std::filesystem::path& workDir);
 
 // The command-line tool's keyed commands, whole processes as a script runs
 // them, on a table of largeStrings records against the same on one of
@@ -34,5 +36,22 @@ struct GrowthSettings {
     std::size_t largeStrings = 1000000;
 };
 void RegisterGrowthBenchmarks(const GrowthSettings& settings);
+
+// The full translation of a string file: every string's text with
+// "\xDC" "bersetzt: " before it, exported against the file in format.
+void WriteFullTranslation(const std::filesystem::path& table, const std::string& format,
+                          const std::filesystem::path& translation);
+
+// What an import costs in resident memory, in a process that does nothing
+// else: the string file loaded as kavrinstr loads it (table: what the load
+// added), then the translation imported into it as kavrinstr imports it
+// (read, every entry checked, the changed texts applied; growth: the peak
+// during the import less the memory before it).
+struct ImportMemory {
+    std::size_t table = 0;
+    std::size_t growth = 0;
+};
+[[nodiscard]] ImportMemory ImportAndMeasureMemory(const std::filesystem::path& table, const std::string& format,
+                                                  const std::filesystem::path& translation);
 
 } // namespace kavrin::bench

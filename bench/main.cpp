@@ -66,6 +66,10 @@ int main(int argc, char** argv)
     std::size_t exchangeStrings = 30000;
     std::size_t growthLarge = 1000000;
     std::filesystem::path peakRssOf;
+    std::filesystem::path importRssOf;
+    std::filesystem::path fullTranslationOf;
+    std::filesystem::path translation;
+    std::string format = "po";
     std::string filter;
     StartupPrograms startup;
     FilePrograms programs;
@@ -73,13 +77,21 @@ int main(int argc, char** argv)
     app.add_option("--work", workDir, "folder for the saved copies")->check(CLI::ExistingDirectory)->capture_default_str();
     app.add_option("--edit-small", editSmall, "strings in the smaller edit table (edit_us_30k)")->capture_default_str();
     app.add_option("--edit-large", editLarge, "strings in the larger edit table (edit_us_1m)")->capture_default_str();
-    app.add_option("--exchange", exchangeStrings, "strings in the table exported and imported (export_ms_30k)")
+    app.add_option("--exchange", exchangeStrings, "strings in the table exported and imported (po_export_ratio ...)")
         ->capture_default_str();
     app.add_option("--growth-large", growthLarge,
                    "strings in the larger table of diff_growth and import_csv_growth (the smaller has --exchange)")
         ->capture_default_str();
     app.add_option("--peak-rss", peakRssOf, "only load this file and print the resident memory before and at the peak, in bytes")
         ->check(CLI::ExistingFile);
+    app.add_option("--write-full-translation", fullTranslationOf,
+                   "only write this string file's full translation to --translation in --format");
+    app.add_option("--import-rss", importRssOf,
+                   "only load this file, import --translation in --format into it and print the memory the table "
+                   "takes and the import's peak growth, in bytes")
+        ->check(CLI::ExistingFile);
+    app.add_option("--translation", translation, "the translation file of --write-full-translation and --import-rss");
+    app.add_option("--format", format, "po, xliff or csv, for --write-full-translation and --import-rss");
     app.add_option("--kavrinstr", programs.kavrinstr, "the command-line tool, for check_ratio, diff_growth and import_csv_growth")->check(CLI::ExistingFile);
     app.add_option("--read-limit", programs.readLimit, "kavrin_read_limit, for check_ratio")->check(CLI::ExistingFile);
     app.add_option("--startup-editor", startup.editor, "the editor, for startup_ratio")->check(CLI::ExistingFile);
@@ -96,6 +108,15 @@ int main(int argc, char** argv)
     }
 
     try {
+        if (!fullTranslationOf.empty()) {
+            WriteFullTranslation(fullTranslationOf, format, translation);
+            return 0;
+        }
+        if (!importRssOf.empty()) {
+            const ImportMemory use = ImportAndMeasureMemory(importRssOf, format, translation);
+            std::printf("table_bytes %zu\ngrowth_bytes %zu\n", use.table, use.growth);
+            return 0;
+        }
         if (!peakRssOf.empty()) {
             const MemoryUse use = LoadAndMeasureMemory(peakRssOf);
             std::printf("rss_before_bytes %zu\npeak_rss_bytes %zu\n", use.before, use.peak);
@@ -110,7 +131,7 @@ int main(int argc, char** argv)
         RegisterEditBenchmarks(editLarge, "1m");
         RegisterUndoBenchmarks(editSmall, "30k", true);
         RegisterUndoBenchmarks(editLarge, "1m", false);
-        RegisterExchangeBenchmarks(exchangeStrings, "30k");
+        RegisterExchangeBenchmarks(exchangeStrings, "30k", workDir);
         if (!programs.kavrinstr.empty())
             RegisterGrowthBenchmarks({programs.kavrinstr, workDir, exchangeStrings, growthLarge});
         const bool measureStartup = !startup.editor.empty() && !startup.yardstick.empty() && !startup.probe.empty()
@@ -142,8 +163,10 @@ int main(int argc, char** argv)
         PrintFigure("edit_us_1m", SlowestEditMicroseconds(times, "1m"));
         PrintFigure("undo_us_1m", SlowestMicroseconds(times, {"undo_insert_30k", "undo_append_30k", "undo_remove_30k",
                                                               "undo_remove_1m"}));
-        PrintFigure("export_ms_30k", Milliseconds(times.Seconds("export_po_30k")));
-        PrintFigure("import_ms_30k", Milliseconds(times.Seconds("import_po_30k")));
+        for (const std::string format : {"po", "xliff", "csv"}) {
+            PrintFigure((format + "_export_ratio").c_str(), times.Seconds("export_" + format + "_30k/ratio"));
+            PrintFigure((format + "_import_ratio").c_str(), times.Seconds("import_" + format + "_30k/ratio"));
+        }
         if (!programs.kavrinstr.empty()) {
             PrintFigure("diff_growth", times.Seconds("diff_1m/growth"));
             PrintFigure("import_csv_growth", times.Seconds("import_csv_1m/growth"));

@@ -17,6 +17,15 @@ std::string ExchangeTextFromRecord(CodePage page, std::string_view bytes)
     std::string out;
     out.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size(); ++i) {
+        std::size_t plain = i;
+        while (plain < bytes.size() && static_cast<unsigned char>(bytes[plain]) >= 0x20
+               && static_cast<unsigned char>(bytes[plain]) < 0x80)
+            ++plain;
+        if (plain > i) {
+            out.append(bytes.substr(i, plain - i));
+            i = plain - 1;
+            continue;
+        }
         const auto byte = static_cast<unsigned char>(bytes[i]);
         if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
             out.push_back('\n');
@@ -32,38 +41,88 @@ std::string ExchangeTextFromRecord(CodePage page, std::string_view bytes)
     return out;
 }
 
-EncodeResult RecordTextFromExchange(CodePage page, std::string_view utf8)
+namespace {
+
+// Where turning an exchange text into bytes stopped, and why.
+struct EncodeStop {
+    std::size_t position = 0; // from 1, as the text box counts: a line break is one character
+    char32_t ch = 0;          // the character no byte stands for (a NUL, one outside the code page)
+    bool malformed = false;   // the UTF-8 is not valid there
+    bool toldTo = false;      // emit asked to stop
+};
+
+// Hands each byte of the record text that utf8 stands for to emit (runs of
+// plain ASCII at once, as a string_view), and stops at the first character
+// no byte stands for, or when emit returns false.
+template <typename Emit> std::optional<EncodeStop> EncodeEach(CodePage page, std::string_view utf8, Emit emit)
 {
-    const DecodedText text = DecodeUtf8(utf8);
-    EncodeResult result;
-    if (text.malformedAt) {
-        result.error = MalformedTextMessage(text.malformedAt);
-        return result;
-    }
-    result.bytes.reserve(text.chars.size() + 8);
-    std::size_t position = 0; // as the text box counts: a line break is one character
-    for (std::size_t i = 0; i < text.chars.size(); ++i) {
-        const char32_t ch = text.chars[i];
-        ++position;
-        if (ch == U'\n' || ch == U'\r') {
-            if (ch == U'\r' && i + 1 < text.chars.size() && text.chars[i + 1] == U'\n')
-                ++i;
-            result.bytes += "\r\n";
+    std::size_t position = 0;
+    for (std::size_t at = 0; at < utf8.size();) {
+        std::size_t plain = at;
+        while (plain < utf8.size() && static_cast<unsigned char>(utf8[plain]) >= 0x20
+               && static_cast<unsigned char>(utf8[plain]) < 0x80)
+            ++plain;
+        if (plain > at) {
+            if (!emit(utf8.substr(at, plain - at)))
+                return EncodeStop{position + 1, 0, false, true};
+            position += plain - at;
+            at = plain;
             continue;
         }
+        ++position;
+        const std::optional<char32_t> ch = NextUtf8Char(utf8, at);
+        if (!ch)
+            return EncodeStop{position, 0, true, false};
         std::optional<unsigned char> byte;
-        if (ch > CONTROL_PICTURES && ch < CONTROL_PICTURES + 0x20)
-            byte = static_cast<unsigned char>(ch - CONTROL_PICTURES);
-        else if (ch != 0 && ch != CONTROL_PICTURES)
-            byte = page.Encode(ch);
-        if (!byte) {
-            result.error = page.UnstorableCharMessage(ch == CONTROL_PICTURES ? 0 : ch, position);
-            return result;
+        if (*ch == U'\n' || *ch == U'\r') {
+            if (*ch == U'\r' && at < utf8.size() && utf8[at] == '\n')
+                ++at;
+            if (!emit("\r\n"))
+                return EncodeStop{position, 0, false, true};
+            continue;
         }
-        result.bytes.push_back(static_cast<char>(*byte));
+        if (*ch > CONTROL_PICTURES && *ch < CONTROL_PICTURES + 0x20)
+            byte = static_cast<unsigned char>(*ch - CONTROL_PICTURES);
+        else if (*ch != 0 && *ch != CONTROL_PICTURES)
+            byte = page.Encode(*ch);
+        if (!byte)
+            return EncodeStop{position, *ch == CONTROL_PICTURES ? 0 : *ch, false, false};
+        const char one = static_cast<char>(*byte);
+        if (!emit(std::string_view(&one, 1)))
+            return EncodeStop{position, 0, false, true};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+EncodeResult RecordTextFromExchange(CodePage page, std::string_view utf8)
+{
+    EncodeResult result;
+    result.bytes.reserve(utf8.size());
+    const std::optional<EncodeStop> stop = EncodeEach(page, utf8, [&](std::string_view bytes) {
+        result.bytes.append(bytes);
+        return true;
+    });
+    if (stop) {
+        result.error = stop->malformed ? MalformedTextMessage(stop->position)
+                                       : page.UnstorableCharMessage(stop->ch, stop->position);
+        return result;
     }
     result.error = CheckRecordText(result.bytes);
     return result;
+}
+
+bool EncodesTo(CodePage page, std::string_view utf8, std::string_view bytes)
+{
+    std::size_t matched = 0;
+    const std::optional<EncodeStop> stop = EncodeEach(page, utf8, [&](std::string_view some) {
+        if (bytes.substr(matched, some.size()) != some)
+            return false;
+        matched += some.size();
+        return true;
+    });
+    return !stop && matched == bytes.size();
 }
 
 std::optional<StringKey> ParseExchangeKey(std::string_view text)

@@ -22,6 +22,10 @@ namespace kavrin::exchange {
 // a text (a NUL, also as U+2400, a character outside the code page, a
 // backslash before "n", a text too long), with the editor's message.
 [[nodiscard]] EncodeResult RecordTextFromExchange(CodePage page, std::string_view utf8);
+// Whether utf8 comes to exactly a string's text, bytes, by those rules; as
+// RecordTextFromExchange(page, utf8).bytes == bytes for a text a string can
+// hold, without making the bytes.
+[[nodiscard]] bool EncodesTo(CodePage page, std::string_view utf8, std::string_view bytes);
 
 // A string's key as a translation file carries it: as written, or with
 // its percent escapes decoded (translate-toolkit writes the # of "#N" in a

@@ -147,12 +147,13 @@ private:
 
     static bool Encodes(CodePage page, std::string_view text, std::string_view expected)
     {
-        const EncodeResult source = RecordTextFromExchange(page, text);
-        return source.ok() && source.bytes == expected;
+        return EncodesTo(page, text, expected);
     }
 
     void WarnOfPlaceholders(const TranslationEntry& entry)
     {
+        if (entry.source.find('%') == std::string::npos && entry.target.find('%') == std::string::npos)
+            return;
         const std::vector<std::string> source = ArgumentPlaceholders(entry.source);
         const std::vector<std::string> target = ArgumentPlaceholders(entry.target);
         if (source != target)

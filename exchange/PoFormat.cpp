@@ -47,11 +47,12 @@ std::string KeyOf(PoMessage& message)
     return std::move(*message.context);
 }
 
-// No more messages than times "msgid" stands in the file.
+// About as many messages as lines start with "msgid" (the first line and a
+// "#~ msgid" aside): room for the entries made once.
 std::size_t MostMessages(std::string_view bytes)
 {
-    std::size_t count = 0;
-    for (std::size_t at = bytes.find("msgid"); at != std::string_view::npos; at = bytes.find("msgid", at + 5))
+    std::size_t count = 1;
+    for (std::size_t at = bytes.find("\nmsgid"); at != std::string_view::npos; at = bytes.find("\nmsgid", at + 6))
         ++count;
     return count;
 }

@@ -1,5 +1,6 @@
 #include "PoReader.h"
 
+#include "CodePage.h"
 #include "ExchangeEncoding.h"
 
 #define XXH_INLINE_ALL
@@ -32,33 +33,11 @@ int HexValue(int c)
 }
 
 // The length of the UTF-8 character at bytes[at], or 0 where the bytes are
-// none: an overlong form, a surrogate, beyond U+10FFFF, cut short.
+// none.
 std::size_t Utf8CharLength(std::string_view bytes, std::size_t at)
 {
-    const auto lead = static_cast<unsigned char>(bytes[at]);
-    std::size_t length = 0;
-    char32_t ch = 0;
-    if (lead < 0x80)
-        return 1;
-    if (lead >= 0xC2 && lead <= 0xDF)
-        length = 2, ch = lead & 0x1F;
-    else if (lead >= 0xE0 && lead <= 0xEF)
-        length = 3, ch = lead & 0x0F;
-    else if (lead >= 0xF0 && lead <= 0xF4)
-        length = 4, ch = lead & 0x07;
-    else
-        return 0;
-    if (bytes.size() - at < length)
-        return 0;
-    for (std::size_t i = 1; i < length; ++i) {
-        const auto next = static_cast<unsigned char>(bytes[at + i]);
-        if ((next & 0xC0) != 0x80)
-            return 0;
-        ch = (ch << 6) | (next & 0x3F);
-    }
-    if ((length == 3 && (ch < 0x800 || (ch >= 0xD800 && ch <= 0xDFFF))) || (length == 4 && (ch < 0x10000 || ch > 0x10FFFF)))
-        return 0;
-    return length;
+    std::size_t end = at;
+    return NextUtf8Char(bytes, end) ? end - at : 0;
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b)
@@ -88,10 +67,8 @@ CPoReader::CPoReader(std::string_view bytes) : m_bytes(bytes)
     Advance();
 }
 
-// A byte as gettext's lexer reads it: a backslash before a line break joins
-// the next line to it; a line break is LF, CR LF or a lone CR (the CR of CR
-// LF is a byte of its own, a space between the tokens).
-int CPoReader::Get()
+// Get's way past a line break, or a backslash that may join two lines.
+int CPoReader::GetBreakOrBackslash()
 {
     auto loneCrAt = [this](std::size_t at) {
         return at < m_bytes.size() && m_bytes[at] == '\r' && (at + 1 >= m_bytes.size() || m_bytes[at + 1] != '\n');
@@ -204,6 +181,53 @@ bool CPoReader::TakeRawByte(int c, std::string& into)
     return true;
 }
 
+// Where the bytes from at that need only copying end: before a quote, a
+// backslash or a line break (and, for a comment, only before the last two),
+// or before a byte beyond ASCII that the charset does not take.
+std::size_t CPoReader::PlainRun(std::size_t at, bool inString) const
+{
+    // Eight bytes at a time while none of them is one to stop at.
+    constexpr std::uint64_t ones = 0x0101010101010101U;
+    constexpr std::uint64_t highs = 0x8080808080808080U;
+    const auto holds = [](std::uint64_t word, char c) {
+        const std::uint64_t x = word ^ (ones * static_cast<unsigned char>(c));
+        return ((x - ones) & ~x & highs) != 0;
+    };
+    const bool beyondAsciiStops = inString && m_charset != Charset::unknown;
+    while (m_bytes.size() - at >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, m_bytes.data() + at, 8);
+        if (holds(word, '\\') || holds(word, '\n') || holds(word, '\r') || (inString && holds(word, '"'))
+            || (beyondAsciiStops && (word & highs) != 0))
+            break;
+        at += 8;
+    }
+    while (at < m_bytes.size()) {
+        const auto c = static_cast<unsigned char>(m_bytes[at]);
+        if (c == '\\' || c == '\n' || c == '\r' || (c == '"' && inString))
+            break;
+        if (c >= 0x80 && inString && m_charset != Charset::unknown) {
+            const std::size_t length = m_charset == Charset::utf8 ? Utf8CharLength(m_bytes, at) : 0;
+            if (length == 0)
+                break;
+            at += length;
+            continue;
+        }
+        ++at;
+    }
+    return at;
+}
+
+// Copies the plain bytes from where the reading stands into text (when
+// given), and reads past them.
+void CPoReader::TakePlainRun(bool inString, std::string* text)
+{
+    const std::size_t end = PlainRun(m_at, inString);
+    if (text)
+        text->append(m_bytes.substr(m_at, end - m_at));
+    m_at = end;
+}
+
 CPoReader::Token CPoReader::Failed(std::size_t line, std::string message)
 {
     Fail(line, std::move(message));
@@ -215,7 +239,10 @@ CPoReader::Token CPoReader::Failed(std::size_t line, std::string message)
 CPoReader::Token CPoReader::Identifier(int first)
 {
     std::string word(1, static_cast<char>(first));
-    for (int c = Get();; c = Get()) {
+    for (;;) {
+        while (m_at < m_bytes.size() && (IsLetter(m_bytes[m_at]) || IsDigit(m_bytes[m_at])))
+            word += m_bytes[m_at++];
+        const int c = Get(); // perhaps after a backslash that joins two lines
         if (!IsLetter(c) && !IsDigit(c)) {
             Unget();
             break;
@@ -290,8 +317,14 @@ CPoReader::Token CPoReader::Lex()
                 m_previous = true;
                 continue;
             }
-            for (; c != END && c != '\n'; c = Get())
-                token.text += static_cast<char>(c);
+            // Only references and flags tell of a message: the other
+            // comments are read past.
+            std::string* const kept = c == ':' || c == ',' || c == '!' ? &token.text : nullptr;
+            for (; c != END && c != '\n'; c = Get()) {
+                if (kept)
+                    *kept += static_cast<char>(c);
+                TakePlainRun(false, kept);
+            }
             token.kind = Kind::comment;
             token.obsolete = m_obsolete;
             token.line = m_line;
@@ -300,6 +333,7 @@ CPoReader::Token CPoReader::Lex()
         }
         case '"':
             for (;;) {
+                TakePlainRun(true, &token.text);
                 c = Get();
                 if (c == END)
                     return Failed(m_line, "end-of-file within string");
@@ -371,7 +405,9 @@ bool CPoReader::Strings(Kind kind, bool obsolete, std::string* into)
     do {
         if (!Expect(kind, obsolete))
             return false;
-        if (into)
+        if (into && into->empty())
+            *into = std::move(m_token.text);
+        else if (into)
             into->append(m_token.text);
         Advance();
     } while (m_token.kind == kind);

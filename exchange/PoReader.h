@@ -69,10 +69,28 @@ private:
         std::size_t line = 0;
     };
 
-    int Get();
+    // A byte as gettext's lexer reads it: a backslash before a line break
+    // joins the next line to it; a line break is LF, CR LF or a lone CR (the
+    // CR of CR LF is a byte of its own, a space between the tokens).
+    int Get()
+    {
+        m_lastAt = m_at;
+        m_lastLine = m_line;
+        if (m_at < m_bytes.size()) {
+            const auto c = static_cast<unsigned char>(m_bytes[m_at]);
+            if (c != '\n' && c != '\r' && c != '\\') {
+                ++m_at;
+                return c;
+            }
+        }
+        return GetBreakOrBackslash();
+    }
+    int GetBreakOrBackslash();
     void Unget();
     int ControlSequence();
     std::size_t RawCharLength(int c);
+    [[nodiscard]] std::size_t PlainRun(std::size_t at, bool inString) const;
+    void TakePlainRun(bool inString, std::string* text);
     bool TakeRawByte(int c, std::string& into);
     Token Failed(std::size_t line, std::string message);
     Token Lex();

@@ -2,6 +2,7 @@
 
 #include <unilbrk.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -155,41 +156,66 @@ char EscapeLetter(char c)
     }
 }
 
-std::size_t Utf8Length(unsigned char lead)
+// Where the next byte from at that needs escaping stands (value.size()
+// when none does).
+std::size_t NextToEscape(std::string_view value, std::size_t at)
 {
-    return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    while (at < value.size() && !EscapeLetter(value[at]))
+        ++at;
+    return at;
+}
+
+// Appends value[from, to) escaped.
+void AppendEscaped(std::string& out, std::string_view value, std::size_t from, std::size_t to)
+{
+    while (from < to) {
+        const std::size_t plain = std::min(NextToEscape(value, from), to);
+        out.append(value.substr(from, plain - from));
+        if (plain == to)
+            break;
+        out += '\\';
+        out += EscapeLetter(value[plain]);
+        from = plain + 1;
+    }
 }
 
 // One line of the value as it stands between the quotes, with what the line
 // breaking must know of each byte.
 struct Portion {
     std::string bytes;
-    std::string overrides; // UC_BREAK_PROHIBITED where no break may come before the byte
-    std::string breaks;    // the line breaking's answer
+    // UC_BREAK_PROHIBITED where no break may come before the character that
+    // starts at the byte (the line breaking reads it there only).
+    std::string overrides;
+    std::string breaks; // the line breaking's answer
 
     void Escape(std::string_view value, std::size_t from, std::size_t to, const std::vector<char>& inside)
     {
         bytes.clear();
         overrides.clear();
-        for (std::size_t i = from; i < to;) {
-            const char before = inside.empty() || !inside[i] ? UC_BREAK_UNDEFINED : UC_BREAK_PROHIBITED;
-            const char c = value[i];
-            if (const char letter = EscapeLetter(c)) {
+        while (from < to) {
+            // A run that needs neither escapes nor overrides.
+            std::size_t plain = std::min(NextToEscape(value, from), to);
+            if (!inside.empty())
+                plain = std::min<std::size_t>(
+                    plain, std::find(inside.begin() + static_cast<std::ptrdiff_t>(from), inside.end(), 1) - inside.begin());
+            bytes.append(value.substr(from, plain - from));
+            overrides.append(plain - from, static_cast<char>(UC_BREAK_UNDEFINED));
+            if (plain == to)
+                break;
+            const char before = inside.empty() || !inside[plain] ? UC_BREAK_UNDEFINED : UC_BREAK_PROHIBITED;
+            if (const char letter = EscapeLetter(value[plain])) {
                 bytes += '\\';
                 bytes += letter;
                 overrides += before;
                 overrides += static_cast<char>(UC_BREAK_PROHIBITED);
-                ++i;
-                continue;
+            } else {
+                bytes += value[plain];
+                overrides += before;
             }
-            const std::size_t length = std::min(Utf8Length(static_cast<unsigned char>(c)), to - i);
-            bytes.append(value, i, length);
-            overrides += before;
-            overrides.append(length - 1, static_cast<char>(UC_BREAK_PROHIBITED));
-            i += length;
+            from = plain + 1;
         }
         // No break just before the "\n" that ends a line.
-        if (to > from && value[to - 1] == '\n')
+        if (!bytes.empty() && value[to - 1] == '\n')
             overrides[bytes.size() - 2] = UC_BREAK_PROHIBITED;
     }
 
@@ -206,12 +232,41 @@ struct Portion {
                              breaks.data());
         return std::memchr(breaks.data(), UC_BREAK_POSSIBLE, breaks.size()) != nullptr;
     }
+
+    // The bytes, a quote, a newline and a quote at each break.
+    void AppendBroken(std::string& out) const
+    {
+        std::size_t from = 0;
+        for (std::size_t at; (at = FindBreak(from + 1)) < bytes.size(); from = at)
+            out.append(bytes, from, at - from).append("\"\n\"");
+        out.append(bytes, from, bytes.size() - from);
+    }
+
+    [[nodiscard]] std::size_t FindBreak(std::size_t from) const
+    {
+        if (from >= breaks.size())
+            return breaks.size();
+        const void* at = std::memchr(breaks.data() + from, UC_BREAK_POSSIBLE, breaks.size() - from);
+        return at ? static_cast<std::size_t>(static_cast<const char*>(at) - breaks.data()) : breaks.size();
+    }
 };
 
 } // namespace
 
 void AppendPoString(std::string& out, std::string_view keyword, std::string_view value, PoDirectives directives)
 {
+    // Most texts are one short line: they fit beside the keyword.
+    if (keyword.size() + 1 + value.size() <= TEXT_WIDTH && value.find('\n') == std::string_view::npos) {
+        std::size_t escapes = 0;
+        for (std::size_t at = NextToEscape(value, 0); at < value.size(); at = NextToEscape(value, at + 1))
+            ++escapes;
+        if (keyword.size() + 1 + value.size() + escapes <= TEXT_WIDTH) {
+            out.append(keyword).append(" \"");
+            AppendEscaped(out, value, 0, value.size());
+            out += "\"\n";
+            return;
+        }
+    }
     const std::vector<char> inside = directives == PoDirectives::none || value.find('%') == std::string_view::npos
                                          ? std::vector<char>()
                                          : DirectiveSpans(value, directives == PoDirectives::translated).InsideMarks();
@@ -237,15 +292,10 @@ void AppendPoString(std::string& out, std::string_view keyword, std::string_view
             firstLine = false;
         }
         out += '"';
-        if (!broken) {
+        if (broken)
+            portion.AppendBroken(out);
+        else
             out += portion.bytes;
-        } else {
-            for (std::size_t i = 0; i < portion.bytes.size(); ++i) {
-                if (portion.breaks[i] == UC_BREAK_POSSIBLE)
-                    out += "\"\n\"";
-                out += portion.bytes[i];
-            }
-        }
         out += "\"\n";
         from = to;
     } while (from < value.size());

@@ -147,9 +147,32 @@ private:
     std::string m_problem;
 };
 
-// What a walk does after a node: goes into its children, over them, or no
-// further at all.
-enum class Walk { into, over, stop };
+// What a walk does after a node: goes into its children, over them (and
+// takes the node out of the tree, done with it), or no further at all.
+enum class Walk { into, over, overAndTakeOut, stop };
+
+// Whether no node below root stands more than depth levels down (pugixml
+// takes a node out of its tree recursively).
+bool IsShallow(pugi::xml_node root, int depth)
+{
+    int level = 1;
+    for (pugi::xml_node node = root.first_child(); node;) {
+        if (node.first_child()) {
+            if (++level > depth)
+                return false;
+            node = node.first_child();
+            continue;
+        }
+        while (!node.next_sibling()) {
+            node = node.parent();
+            if (node == root)
+                return true;
+            --level;
+        }
+        node = node.next_sibling();
+    }
+    return true;
+}
 
 // The nodes under root in document order, without recursion: a file may
 // nest its elements as deep as it likes. False when visit stopped it.
@@ -163,11 +186,13 @@ template <typename Visit> bool EachNodeBelow(pugi::xml_node root, Visit visit)
             node = node.first_child();
             continue;
         }
+        pugi::xml_node done = node;
         while (node != root && !node.next_sibling())
             node = node.parent();
-        if (node == root)
-            break;
-        node = node.next_sibling();
+        node = node == root ? pugi::xml_node() : node.next_sibling();
+        // The memory of a node read is the next one's to use.
+        if (next == Walk::overAndTakeOut && IsShallow(done, 8))
+            done.parent().remove_child(done);
     }
     return true;
 }
@@ -375,7 +400,7 @@ TranslationRead ReadXliff(std::string bytes, std::string_view name)
         // A PO file's header, carried over by a converter, is no string.
         if (std::string_view(node.attribute("restype").value()) != "x-gettext-domain-header")
             units.Read(node);
-        return Walk::over;
+        return Walk::overAndTakeOut;
     });
     return read;
 }

@@ -224,35 +224,47 @@ DecodedText DecodeUtf16(std::u16string_view text)
     });
 }
 
+std::optional<char32_t> NextUtf8Char(std::string_view text, std::size_t& at)
+{
+    std::size_t i = at;
+    const auto lead = static_cast<unsigned char>(text[i++]);
+    if (lead < 0x80) {
+        at = i;
+        return lead;
+    }
+    int extra = 0;
+    char32_t ch = 0;
+    if ((lead & 0xE0) == 0xC0) {
+        extra = 1;
+        ch = lead & 0x1FU;
+    } else if ((lead & 0xF0) == 0xE0) {
+        extra = 2;
+        ch = lead & 0x0FU;
+    } else if ((lead & 0xF8) == 0xF0) {
+        extra = 3;
+        ch = lead & 0x07U;
+    } else {
+        return std::nullopt;
+    }
+    for (int k = 0; k < extra; ++k) {
+        if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
+            return std::nullopt;
+        ch = (ch << 6) | (static_cast<unsigned char>(text[i++]) & 0x3FU);
+    }
+    static constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+    if (ch < smallest[extra] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF))
+        return std::nullopt;
+    at = i;
+    return ch;
+}
+
 DecodedText DecodeUtf8(std::string_view text)
 {
     return DecodeChars(text.size(), [&](std::size_t& i) -> Decoded {
-        const auto lead = static_cast<unsigned char>(text[i++]);
-        if (lead < 0x80)
-            return {lead};
-        int extra = 0;
-        char32_t ch = 0;
-        if ((lead & 0xE0) == 0xC0) {
-            extra = 1;
-            ch = lead & 0x1FU;
-        } else if ((lead & 0xF0) == 0xE0) {
-            extra = 2;
-            ch = lead & 0x0FU;
-        } else if ((lead & 0xF8) == 0xF0) {
-            extra = 3;
-            ch = lead & 0x07U;
-        } else {
-            return {invalidChar, false};
-        }
-        for (int k = 0; k < extra; ++k) {
-            if (i >= text.size() || (static_cast<unsigned char>(text[i]) & 0xC0) != 0x80)
-                return {invalidChar, false};
-            ch = (ch << 6) | (static_cast<unsigned char>(text[i++]) & 0x3FU);
-        }
-        static constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
-        if (ch < smallest[extra] || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF))
-            return {invalidChar, false};
-        return {ch};
+        if (const std::optional<char32_t> ch = NextUtf8Char(text, i))
+            return {*ch};
+        ++i;
+        return {invalidChar, false};
     });
 }
 

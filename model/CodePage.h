@@ -26,6 +26,10 @@ struct DecodedText {
 };
 DecodedText DecodeUtf16(std::u16string_view text);
 DecodedText DecodeUtf8(std::string_view text);
+// The UTF-8 character that starts at text[at], at moved past it; none (at
+// unmoved) where the bytes are not one: an overlong form, a surrogate, a
+// code point beyond U+10FFFF, a sequence cut short.
+std::optional<char32_t> NextUtf8Char(std::string_view text, std::size_t& at);
 
 // Texts are bytes in the code page of the system the game runs on: one of the
 // single-byte Windows code pages 1250 to 1258 (a multi-byte one could give a
