@@ -95,8 +95,13 @@ int CPoReader::GetBreakOrBackslash()
     }
 }
 
+// As gettext's lexer gives a byte back: but a backslash that ends the file
+// (gettext looked past it for a line break, found the end and forgets what
+// was given back from then on) is gone.
 void CPoReader::Unget()
 {
+    if (m_lastAt + 1 == m_bytes.size() && m_bytes[m_lastAt] == '\\')
+        return;
     m_at = m_lastAt;
     m_line = m_lastLine;
 }
