@@ -46,6 +46,12 @@ _kavrinstr()
             COMPREPLY=($(compgen -W "$(_kavrinstr_formats "$1" ${command:+"$command"})" -- "$cur"))
             return
             ;;
+        --csv-separator)
+            # "--csv-separator TEXT:{comma,semicolon,tab}" in the command's help.
+            COMPREPLY=($(compgen -W "$("$1" ${command:+"$command"} --help 2>/dev/null |
+                sed -n 's/^  --csv-separator [A-Z]*:{\(.*\)}.*/\1/p' | tr ',' ' ')" -- "$cur"))
+            return
+            ;;
         -o | --output | --text-file)
             _filedir
             return

@@ -54,6 +54,7 @@ expect 'kavrinstr set game.str 3 Hello -o ' game.str patch.str notes.txt mods
 expect 'kavrinstr list game.str --code-page windows-125' windows-125{0..8}
 expect 'kavrinstr export game.str --format ' "${formats[@]}"
 expect 'kavrinstr import game.str t.po --format x' xliff
+expect 'kavrinstr export game.str --csv-separator ' comma semicolon tab
 for format in "${formats[@]}"; do
   "$tool" export --help | grep -q -- "--format .* $format[ ,]" || fail "export --help does not name the format $format"
 done

@@ -33,10 +33,11 @@ ZSH
 
 # "g" is only game.str where string files are wanted, guide.txt being none.
 typed=('kavrinstr li' 'kavrinstr set --dr' 'kavrinstr list g' 'kavrinstr set game.str 0 x -o n'
-  'kavrinstr list game.str --code-page windows-1258' 'kavrinstr --vers' 'kavrinstr export game.str --format x')
+  'kavrinstr list game.str --code-page windows-1258' 'kavrinstr --vers' 'kavrinstr export game.str --format x'
+  'kavrinstr export game.str --csv-separator se')
 expected=('kavrinstr list ' 'kavrinstr set --drop-trailing-bytes ' 'kavrinstr list game.str '
   'kavrinstr set game.str 0 x -o notes.txt ' 'kavrinstr list game.str --code-page windows-1258 ' 'kavrinstr --version '
-  'kavrinstr export game.str --format xliff ')
+  'kavrinstr export game.str --format xliff ' 'kavrinstr export game.str --csv-separator semicolon ')
 # Each further format completes from all but its last letter.
 for format in "${@:3}"; do
   typed+=("kavrinstr import game.str t.po --format ${format%?}")
