@@ -525,6 +525,25 @@ TEST_F(Exchange, ExportListsWhatItLeavesOut)
     EXPECT_EQ(Run({"export", file, "-o", Path("t.po"), "--code-page", "koi8-r"}).exitCode, 2);
 }
 
+// The same string file gives the same export: the header is dated by
+// SOURCE_DATE_EPOCH, else by the file's modification time, and names us.
+TEST_F(Exchange, PoHeaderIsDatedByTheStringFile)
+{
+    const std::string file = Write("small.str", PlainTable());
+    const ProgramRun touched = RunShell("touch -d '2026-03-04 05:06:07 UTC' \"$1\"", {file});
+    ASSERT_EQ(touched.exitCode, 0) << touched.err;
+    const std::string po = Path("t.po");
+    for (const auto& [epoch, date] : {std::pair{"", "2026-03-04 05:06+0000"}, std::pair{"86400", "1970-01-02 00:00+0000"}}) {
+        const ProgramRun run = RunShell("SOURCE_DATE_EPOCH=$1 \"$0\" export \"$2\" -o \"$3\"", {epoch, file, po});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(ReadBytes(po).find(std::string("\"PO-Revision-Date: ") + date + "\\n\"\n\"Last-Translator: \\n\"\n"
+                                     "\"Language-Team: \\n\"\n"),
+                  std::string::npos)
+            << ReadBytes(po);
+        EXPECT_NE(ReadBytes(po).find("\"X-Generator: KavrinStrEdit "), std::string::npos);
+    }
+}
+
 // A text still the original's is not translated yet: Poedit and gettext
 // count it as untranslated, unless --keep-identical; on import an empty
 // translation changes nothing, and one equal to its source is applied.
