@@ -89,4 +89,21 @@ std::optional<std::size_t> CStringKeys::Find(const StringKey& key) const
     return found & POSITION_MASK;
 }
 
+std::vector<std::uint32_t> CStringKeys::MatchIn(const CStringKeys& other) const
+{
+    std::vector<std::uint32_t> matches(m_byPair.size(), NO_MATCH);
+    const std::vector<std::uint64_t>& theirs = other.m_byPair;
+    std::size_t j = 0;
+    for (std::size_t i = 0; i < m_byPair.size();) {
+        const std::uint64_t pair = m_byPair[i] >> POSITION_BITS;
+        while (j < theirs.size() && (theirs[j] >> POSITION_BITS) < pair)
+            ++j;
+        // The N-th holder of the pair here is the N-th there.
+        for (; i < m_byPair.size() && (m_byPair[i] >> POSITION_BITS) == pair; ++i)
+            if (j < theirs.size() && (theirs[j] >> POSITION_BITS) == pair)
+                matches[m_byPair[i] & POSITION_MASK] = static_cast<std::uint32_t>(theirs[j++] & POSITION_MASK);
+    }
+    return matches;
+}
+
 } // namespace kavrin

@@ -6,7 +6,6 @@
 #include "TableEdits.h"
 
 #include <algorithm>
-#include <thread>
 
 namespace kavrin {
 
@@ -129,37 +128,20 @@ bool ScanPart(const CStringTable& table, const RecordTest& test, const std::vect
     return true;
 }
 
-// Below this a scan is quicker than starting threads for it.
-constexpr std::size_t PARALLEL_SCAN_SIZE = 1 << 16;
-
 } // namespace
-
-unsigned ScanThreadCount() { return std::clamp(std::thread::hardware_concurrency(), 1u, 4u); }
 
 std::optional<std::vector<std::uint32_t>> ScanRecords(const CStringTable& table, const RecordTest& test,
                                                       const std::vector<std::uint32_t>* within, std::stop_token stop,
                                                       unsigned threads)
 {
     const std::size_t count = within ? within->size() : table.Count();
-    const std::size_t parts = count < PARALLEL_SCAN_SIZE ? 1 : std::max(1u, threads);
-    std::vector<std::vector<std::uint32_t>> hits(parts);
-    std::vector<char> done(parts, 0);
-    {
-        std::vector<std::jthread> workers;
-        for (std::size_t part = 0; part < parts; ++part) {
-            const std::size_t first = count * part / parts;
-            const std::size_t end = count * (part + 1) / parts;
-            auto run = [&, part, first, end] { done[part] = ScanPart(table, test, within, first, end, stop, hits[part]); };
-            if (part + 1 < parts)
-                workers.emplace_back(run);
-            else
-                run(); // the last part on this thread
-        }
-    }
-    if (std::find(done.begin(), done.end(), 0) != done.end())
+    std::vector<std::vector<std::uint32_t>> hits(PartCount(count, threads));
+    if (!RunInParts(count, threads, [&](std::size_t part, std::size_t first, std::size_t end) {
+            return ScanPart(table, test, within, first, end, stop, hits[part]);
+        }))
         return std::nullopt;
     std::vector<std::uint32_t> all = std::move(hits[0]);
-    for (std::size_t part = 1; part < parts; ++part)
+    for (std::size_t part = 1; part < hits.size(); ++part)
         all.insert(all.end(), hits[part].begin(), hits[part].end());
     return all;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ParallelParts.h"
 #include "StringRecord.h"
 #include "TableEdit.h"
 
@@ -67,10 +68,6 @@ private:
 // What a scan of the table tests a record with.
 using RecordTest = std::function<bool(const StringRecord&)>;
 
-// The threads a large scan is shared out among: a few, so that a search of a
-// million strings answers at once; more would crowd the machine for little
-// gain.
-[[nodiscard]] unsigned ScanThreadCount();
 
 // The positions of the records that pass test, in table order: of every
 // record, or of those in within only (a search narrowed to earlier hits).

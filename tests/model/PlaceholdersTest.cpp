@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace kavrin::exchange {
+namespace kavrin {
 namespace {
 
 TEST(Placeholders, FindsPrintfDirectivesAsWritten)
@@ -20,5 +20,14 @@ TEST(Placeholders, MarksAFormatStringOnlyWhenEveryPercentStartsOne)
         EXPECT_FALSE(IsCFormat(plain)) << plain;
 }
 
+TEST(Placeholders, FormatMarkersAreTheDirectivesAndTheOtherFormattersMarkers)
+{
+    EXPECT_EQ(FormatMarkers(u"%d of %5.2f, %1$s %% %1 and %12, {0} {1:N2} {2,-8}"),
+              (std::vector<std::u16string>{u"%d", u"%5.2f", u"%1$s", u"%%", u"%1", u"%12", u"{0}", u"{1:N2}",
+                                           u"{2,-8}"}));
+    // A lone % and braces around words are text.
+    EXPECT_EQ(FormatMarkers(u"100% {name} {} {3 %"), std::vector<std::u16string>{});
+}
+
 } // namespace
-} // namespace kavrin::exchange
+} // namespace kavrin

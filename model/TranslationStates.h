@@ -1,0 +1,110 @@
+#pragma once
+
+#include "CodePage.h"
+#include "StringKey.h"
+#include "StringTable.h"
+#include "TableEdit.h"
+#include "TranslationChecks.h"
+#include "TranslationState.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+namespace kavrin {
+
+// The original-language file a translation is checked against, read once and
+// never changed: its table, the code page of its texts and its keys.
+class COriginalTable {
+public:
+    COriginalTable(CStringTable table, CodePage page);
+
+    [[nodiscard]] const CStringTable& Table() const { return m_table; }
+    [[nodiscard]] CodePage Page() const { return m_page; }
+    [[nodiscard]] const CStringKeys& Keys() const { return m_keys; }
+    // The original's text of its string at, as the text box shows it.
+    [[nodiscard]] std::u16string ShownText(std::size_t at) const;
+
+private:
+    CStringTable m_table;
+    CodePage m_page;
+    CStringKeys m_keys;
+};
+
+// A table of translations (bytes in page) against its original.
+struct TranslationInput {
+    const CStringTable& table;
+    CodePage page;
+    const COriginalTable& original;
+    const CheckSettings& settings;
+};
+
+// How many strings stand how.
+struct TranslationCounts {
+    std::size_t strings = 0;
+    std::size_t translated = 0;
+    std::size_t untranslated = 0;
+    std::size_t onlyHere = 0;
+    std::size_t missingHere = 0; // strings of the original that no string here matches
+    std::size_t withWarnings = 0;
+    friend bool operator==(const TranslationCounts&, const TranslationCounts&) = default;
+};
+
+// Where every string of a translation stands against its original: the
+// original's string with its key (matched as diff matches them), its state
+// and the checks that flag it. An untranslated string is not checked (it is
+// still the original's text); a string the original does not hold gets the
+// checks that need no original. Follows the edits of the table, so that a
+// state follows its string, and a renumbered string its new key.
+class CTranslationStates {
+public:
+    // Every string worked out afresh, shared out among threads; none when
+    // stop was requested before it was done.
+    [[nodiscard]] static std::optional<CTranslationStates> Assess(const TranslationInput& input,
+                                                                  std::stop_token stop = {}, unsigned threads = 1);
+
+    // Follows one applied edit (input.table as it is after it): the strings
+    // it touched, and those whose key it changed, worked out anew. Gives the
+    // positions worked out anew, ascending.
+    std::vector<std::size_t> Follow(const TranslationInput& input, const std::vector<TableChange>& changes);
+
+    [[nodiscard]] std::size_t size() const { return m_states.size(); }
+    [[nodiscard]] TranslationState State(std::size_t position) const
+    {
+        return static_cast<TranslationState>(m_states[position]);
+    }
+    [[nodiscard]] CheckFlags Warnings(std::size_t position) const { return m_warnings[position]; }
+    // The position of the original's string with the same key, or none.
+    [[nodiscard]] std::optional<std::size_t> OriginalOf(std::size_t position) const;
+    [[nodiscard]] const TranslationCounts& Counts() const { return m_counts; }
+
+private:
+    // The states and warnings of positions (ascending), shared out among threads when many.
+    void Reassess(const TranslationInput& input, const std::vector<std::size_t>& positions);
+    void Recount(std::size_t originalStrings);
+
+    std::vector<std::uint32_t> m_matches; // CStringKeys::NO_MATCH for none
+    std::vector<std::uint8_t> m_states;
+    std::vector<CheckFlags> m_warnings;
+    TranslationCounts m_counts;
+};
+
+// One string against its original's (none when the original has none): its
+// state and the checks that flag it.
+struct StringAssessment {
+    TranslationState state = TranslationState::onlyHere;
+    CheckFlags warnings = 0;
+};
+[[nodiscard]] StringAssessment AssessString(std::string_view text, CodePage page,
+                                            std::optional<std::string_view> original, CodePage originalPage,
+                                            const CheckSettings& settings);
+
+// What the checks say of a string's text (as the text box shows it) against
+// its original's: nothing for a text that is still the original's.
+[[nodiscard]] std::vector<Finding> FindingsOf(std::u16string_view text, std::optional<std::u16string_view> original,
+                                              const CheckSettings& settings);
+
+} // namespace kavrin
