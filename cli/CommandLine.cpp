@@ -9,6 +9,7 @@
 #include "Output.h"
 #include "ProgramInfo.h"
 #include "SearchCommands.h"
+#include "TranslationCommands.h"
 
 #include <CLI/CLI.hpp>
 
@@ -149,6 +150,27 @@ void AddSearchCommands(CLI::App& app, SearchArguments& find, bool& json, Replace
     sub->callback([&command, &replace] { command = [&replace] { return ReplaceCommand(replace); }; });
 }
 
+void AddTranslationCommands(CLI::App& app, StatsArguments& stats, LintArguments& lint, std::function<int()>& command)
+{
+    CLI::App* sub = app.add_subcommand("stats", "how far a translation of ORIGINAL is: strings and words translated");
+    sub->add_option("FILE", stats.file, "the string file, the translation")->required();
+    sub->add_option("--source", stats.source, "the original-language file")->required();
+    sub->add_flag("--json", stats.json, "print one JSON object");
+    AddCodePageOption(*sub, stats.pages.file);
+    AddCodePageOption(*sub, stats.pages.source, "--source-code-page", "ORIGINAL");
+    sub->callback([&command, &stats] { command = [&stats] { return StatsCommand(stats); }; });
+
+    sub = app.add_subcommand("lint", "check the translations against their originals: one line per finding");
+    sub->add_option("FILE", lint.file, "the string file, the translation")->required();
+    sub->add_option("--source", lint.source,
+                    "the original-language file; without it only double-space and repeated-word run");
+    sub->add_option("--check", lint.checks, "run only these checks, NAME,NAME,...");
+    sub->add_flag("--json", lint.json, "print one JSON array of objects");
+    AddCodePageOption(*sub, lint.pages.file);
+    AddCodePageOption(*sub, lint.pages.source, "--source-code-page", "ORIGINAL");
+    sub->callback([&command, &lint] { command = [&lint] { return LintCommand(lint); }; });
+}
+
 bool IsCommand(CLI::App& app, const std::string& name)
 {
     for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
@@ -229,6 +251,10 @@ int RunCommandLine(int argc, char** argv)
     SearchArguments findArguments;
     ReplaceArguments replaceArguments;
     AddSearchCommands(app, findArguments, json, replaceArguments, command);
+
+    StatsArguments statsArguments;
+    LintArguments lintArguments;
+    AddTranslationCommands(app, statsArguments, lintArguments, command);
 
     try {
         app.parse(argc, argv);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace kavrin::cli {
 
@@ -39,6 +40,14 @@ void KeepUntilExit(std::unique_ptr<CKavrinStrEditDoc> doc)
     // A static, so that a leak checker at exit still finds it.
     static std::unique_ptr<CKavrinStrEditDoc>* const kept = new std::unique_ptr<CKavrinStrEditDoc>;
     *kept = std::move(doc);
+}
+
+void KeepUntilExit(std::shared_ptr<const void> anything)
+{
+    if (!anything)
+        return;
+    static std::vector<std::shared_ptr<const void>>* const kept = new std::vector<std::shared_ptr<const void>>;
+    kept->push_back(std::move(anything));
 }
 
 } // namespace kavrin::cli

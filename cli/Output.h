@@ -23,5 +23,8 @@ void FinishOutput();
 // which gives its memory back at once instead of a free at a time. When the
 // output fails, doc is freed as usual and the failure thrown.
 void KeepUntilExit(std::unique_ptr<CKavrinStrEditDoc> doc);
+// The same for anything else a command read (an original), without the
+// check of the output.
+void KeepUntilExit(std::shared_ptr<const void> anything);
 
 } // namespace kavrin::cli

@@ -43,6 +43,8 @@ std::string Counted(std::size_t count, std::string_view one, std::string_view ma
     return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
+std::string CountOrNone(std::size_t count) { return count == 0 ? "none" : std::to_string(count); }
+
 // How often needle stands in text, the places not overlapping.
 std::size_t CountOf(Text text, Text needle)
 {
@@ -140,7 +142,7 @@ std::optional<std::string> CheckLineBreaks(const Texts& t)
     const std::size_t mine = CountOf(t.text, u'\n');
     const std::size_t theirs = CountOf(original, u'\n');
     if (mine != theirs)
-        return Counted(mine, "line break", "line breaks") + " where the original has " + std::to_string(theirs);
+        return Counted(mine, "line break", "line breaks") + " where the original has " + CountOrNone(theirs);
     if (original.ends_with(u'\n') && !t.text.ends_with(u'\n'))
         return "the original ends in a line break, the translation does not";
     if (original.starts_with(u'\n') && !t.text.starts_with(u'\n'))
@@ -151,13 +153,16 @@ std::optional<std::string> CheckLineBreaks(const Texts& t)
 std::optional<std::string> CheckEdgeSpaces(const Texts& t)
 {
     const Text original = *t.original;
+    std::string message;
     if (LeadingWhite(t.text) != LeadingWhite(original))
-        return "starts with " + DescribeWhite(LeadingWhite(t.text)) + " where the original starts with "
-               + DescribeWhite(LeadingWhite(original));
+        message = "starts with " + DescribeWhite(LeadingWhite(t.text)) + " where the original starts with "
+                  + DescribeWhite(LeadingWhite(original));
     if (TrailingWhite(t.text) != TrailingWhite(original))
-        return "ends in " + DescribeWhite(TrailingWhite(t.text)) + " where the original ends in "
-               + DescribeWhite(TrailingWhite(original));
-    return std::nullopt;
+        message += (message.empty() ? "" : ", and ") + std::string("ends in ") + DescribeWhite(TrailingWhite(t.text))
+                   + " where the original ends in " + DescribeWhite(TrailingWhite(original));
+    if (message.empty())
+        return std::nullopt;
+    return message;
 }
 
 // The mark a text ends in (before its trailing white space), or none.
@@ -194,7 +199,7 @@ std::optional<std::string> CheckDoubleSpace(const Texts& t)
     const std::size_t theirs = CountOf(*t.original, u"  ");
     if (mine == theirs)
         return std::nullopt;
-    return Counted(mine, "double space", "double spaces") + " where the original has " + std::to_string(theirs);
+    return Counted(mine, "double space", "double spaces") + " where the original has " + CountOrNone(theirs);
 }
 
 const CRegexPattern& RepeatedWordPattern()
@@ -223,7 +228,7 @@ std::optional<std::string> CheckBrackets(const Texts& t)
         const std::size_t theirs = CountOf(*t.original, bracket);
         if (mine != theirs)
             return std::to_string(mine) + " " + Quoted(Text(&bracket, 1)) + " where the original has "
-                   + std::to_string(theirs);
+                   + CountOrNone(theirs);
     }
     return std::nullopt;
 }

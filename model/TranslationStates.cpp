@@ -49,6 +49,16 @@ std::vector<Finding> FindingsOf(std::u16string_view text, std::optional<std::u16
     return CheckText(text, original, settings);
 }
 
+std::vector<Finding> FindingsOfString(std::string_view text, CodePage page, std::optional<std::string_view> original,
+                                      CodePage originalPage, const CheckSettings& settings)
+{
+    if (StateAgainstOriginal(text, page, original, originalPage) == TranslationState::untranslated)
+        return {};
+    if (original)
+        return CheckText(Shown(page, text), Shown(originalPage, *original), settings);
+    return CheckText(Shown(page, text), std::nullopt, settings);
+}
+
 std::optional<CTranslationStates> CTranslationStates::Assess(const TranslationInput& input, std::stop_token stop,
                                                              unsigned threads)
 {

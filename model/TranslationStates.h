@@ -106,5 +106,9 @@ struct StringAssessment {
 // its original's: nothing for a text that is still the original's.
 [[nodiscard]] std::vector<Finding> FindingsOf(std::u16string_view text, std::optional<std::u16string_view> original,
                                               const CheckSettings& settings);
+// The same for a string's bytes (in page) and its original's.
+[[nodiscard]] std::vector<Finding> FindingsOfString(std::string_view text, CodePage page,
+                                                    std::optional<std::string_view> original, CodePage originalPage,
+                                                    const CheckSettings& settings);
 
 } // namespace kavrin

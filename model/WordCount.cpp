@@ -34,6 +34,27 @@ std::u16string Replaced(std::u16string text, char16_t needed, const CRegexPatter
 
 bool IsPunctuation(char16_t ch) { return PUNCTUATION.find(ch) != Text::npos; }
 
+bool IsDecimalDigit(char16_t ch) { return ch >= u'0' && ch <= u'9'; }
+
+// Each full stop between two characters that are not digits taken with them
+// as one space, from the start on ("end.Start" is "en tart": two words).
+std::u16string StopsBetweenLettersAsSpaces(std::u16string text)
+{
+    if (text.find(u'.') == std::u16string::npos)
+        return text;
+    std::u16string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        if (i + 2 < text.size() && text[i + 1] == u'.' && !IsDecimalDigit(text[i]) && !IsDecimalDigit(text[i + 2])) {
+            out.push_back(u' ');
+            i += 3;
+        } else {
+            out.push_back(text[i++]);
+        }
+    }
+    return out;
+}
+
 } // namespace
 
 std::size_t CountWords(Text text)
@@ -41,10 +62,9 @@ std::size_t CountWords(Text text)
     static const CRegexPattern breakTag = Compiled(u"<br\\s*?/?>");
     static const CRegexPattern xmlTag =
         Compiled(u"<([\\w.:]+)(\\s([\\w.:]+=((\".*?\")|('.*?')))?)*/?>|</([\\w.]+)>");
-    static const CRegexPattern stopBetweenLetters = Compiled(u"\\D\\.\\D");
     std::u16string plain = Replaced(std::u16string(text), u'<', breakTag, u"\n");
     plain = Replaced(std::move(plain), u'<', xmlTag, u"");
-    plain = Replaced(std::move(plain), u'.', stopBetweenLetters, u" ");
+    plain = StopsBetweenLettersAsSpaces(std::move(plain));
 
     std::size_t words = 0;
     std::size_t at = 0;

@@ -43,7 +43,7 @@ expect() {
   [ "$got" = "$want" ] || fail "'$line<Tab>' offers [$(echo $got)], not [$(echo $want)]"
 }
 
-expect 'kavrinstr li' list
+expect 'kavrinstr li' lint list
 expect 'kavrinstr ch' check
 expect 'kavrinstr --v' --version
 expect 'kavrinstr set --dr' --drop-trailing-bytes

@@ -32,7 +32,7 @@ zpty -d z
 ZSH
 
 # "g" is only game.str where string files are wanted, guide.txt being none.
-typed=('kavrinstr li' 'kavrinstr set --dr' 'kavrinstr list g' 'kavrinstr set game.str 0 x -o n'
+typed=('kavrinstr lis' 'kavrinstr set --dr' 'kavrinstr list g' 'kavrinstr set game.str 0 x -o n'
   'kavrinstr list game.str --code-page windows-1258' 'kavrinstr --vers' 'kavrinstr export game.str --format x'
   'kavrinstr export game.str --csv-separator se')
 expected=('kavrinstr list ' 'kavrinstr set --drop-trailing-bytes ' 'kavrinstr list game.str '

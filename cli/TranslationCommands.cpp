@@ -1,0 +1,198 @@
+#include "TranslationCommands.h"
+
+#include "CommandError.h"
+#include "DocumentFiles.h"
+#include "Format.h"
+#include "KavrinStrEditDoc.h"
+#include "Listing.h"
+#include "Output.h"
+#include "ParallelParts.h"
+#include "StringFileRead.h"
+#include "StringKey.h"
+#include "TranslationStates.h"
+#include "WordCount.h"
+
+#include <memory>
+
+namespace kavrin::cli {
+
+namespace {
+
+std::unique_ptr<CKavrinStrEditDoc> ReadTranslation(const std::string& file)
+{
+    auto doc = std::make_unique<CKavrinStrEditDoc>();
+    OpenDocument(*doc, file);
+    return doc;
+}
+
+std::shared_ptr<const COriginalTable> ReadOriginal(const std::string& file, CodePage page)
+{
+    StringFileRead read = ReadStringFile(file);
+    if (!read.result)
+        throw CommandError::Usage(read.result.message());
+    return std::make_shared<const COriginalTable>(std::move(read.table), page);
+}
+
+std::string CheckNames()
+{
+    std::vector<std::string> names;
+    for (const CheckInfo& info : Checks())
+        names.emplace_back(info.name);
+    return exchange::Alternatives(names);
+}
+
+// The checks --check names (every check when it is not given; without an
+// original, the checks that need none).
+CheckFlags ChosenChecks(const std::optional<std::string>& given, bool withOriginal)
+{
+    if (!given)
+        return withOriginal ? ALL_CHECKS : ChecksWithoutOriginal();
+    CheckFlags chosen = 0;
+    std::size_t start = 0;
+    while (start <= given->size()) {
+        const std::size_t end = std::min(given->find(',', start), given->size());
+        const std::string name = given->substr(start, end - start);
+        const std::optional<Check> check = CheckNamed(name);
+        if (!check)
+            throw CommandError::Usage("there is no check \"" + name + "\"; give " + CheckNames() + ".");
+        if (!withOriginal && !InfoOf(*check).withoutOriginal)
+            throw CommandError::Usage("the check \"" + name
+                                      + "\" compares a text with its original: give --source ORIGINAL.");
+        chosen |= FlagOf(*check);
+        start = end + 1;
+    }
+    return chosen;
+}
+
+std::string Percent(std::size_t part, std::size_t whole)
+{
+    return std::to_string(whole == 0 ? 0 : part * 100 / whole) + "%";
+}
+
+struct WordCounts {
+    std::size_t translated = 0;
+    std::size_t untranslated = 0;
+};
+
+// The original's words in the strings translated and untranslated here.
+WordCounts CountOriginalWords(const CTranslationStates& states, const COriginalTable& original)
+{
+    const unsigned threads = ScanThreadCount();
+    std::vector<WordCounts> parts(PartCount(states.size(), threads));
+    RunInParts(states.size(), threads, [&](std::size_t part, std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) {
+            const std::optional<std::size_t> at = states.OriginalOf(i);
+            if (!at)
+                continue;
+            const std::size_t words = CountWords(original.ShownText(*at));
+            (states.State(i) == TranslationState::untranslated ? parts[part].untranslated : parts[part].translated) +=
+                words;
+        }
+        return true;
+    });
+    WordCounts all;
+    for (const WordCounts& part : parts) {
+        all.translated += part.translated;
+        all.untranslated += part.untranslated;
+    }
+    return all;
+}
+
+std::string StatsText(const TranslationCounts& counts, const WordCounts& words)
+{
+    const std::size_t inOriginal = counts.translated + counts.untranslated;
+    const auto n = [](std::size_t count) { return std::to_string(count); };
+    return n(counts.strings) + (counts.strings == 1 ? " string: " : " strings: ") + n(counts.translated)
+           + " translated, " + n(counts.untranslated) + " untranslated, " + n(counts.onlyHere) + " only here\n"
+           + "translated " + n(counts.translated) + " of " + n(inOriginal) + " strings of the original ("
+           + Percent(counts.translated, inOriginal) + ")\n" + "missing here: " + n(counts.missingHere)
+           + " strings of the original\n" + "with warnings: " + n(counts.withWarnings) + " strings\n"
+           + "words of the original: " + n(words.translated) + " translated, " + n(words.untranslated)
+           + " untranslated\n";
+}
+
+std::string StatsJson(const TranslationCounts& counts, const WordCounts& words)
+{
+    const auto field = [](const char* name, std::size_t value, bool last = false) {
+        return std::string("  \"") + name + "\": " + std::to_string(value) + (last ? "\n" : ",\n");
+    };
+    return "{\n" + field("strings", counts.strings) + field("translated", counts.translated)
+           + field("untranslated", counts.untranslated) + field("only_here", counts.onlyHere)
+           + field("missing_here", counts.missingHere) + field("with_warnings", counts.withWarnings)
+           + field("words_translated", words.translated) + field("words_untranslated", words.untranslated, true)
+           + "}\n";
+}
+
+std::string FindingLine(std::size_t position, const StringKey& key, const Finding& finding, bool json)
+{
+    const std::string name(InfoOf(finding.check).name);
+    if (!json)
+        return std::to_string(position) + "\t" + FormatKey(key) + "\t" + name + "\t" + finding.message + "\n";
+    return "  {\"position\": " + std::to_string(position) + ", \"key\": " + JsonString(FormatKey(key))
+           + ", \"check\": " + JsonString(name) + ", \"message\": " + JsonString(finding.message) + "}";
+}
+
+} // namespace
+
+int StatsCommand(const StatsArguments& arguments)
+{
+    std::unique_ptr<CKavrinStrEditDoc> doc = ReadTranslation(arguments.file);
+    const std::shared_ptr<const COriginalTable> original = ReadOriginal(arguments.source, arguments.pages.source);
+    const CheckSettings settings;
+    const std::optional<CTranslationStates> states =
+        CTranslationStates::Assess({doc->Table(), arguments.pages.file, *original, settings}, {}, ScanThreadCount());
+    const WordCounts words = CountOriginalWords(*states, *original);
+    Print(arguments.json ? StatsJson(states->Counts(), words) : StatsText(states->Counts(), words));
+    KeepUntilExit(original);
+    KeepUntilExit(std::move(doc));
+    return EXIT_OK;
+}
+
+int LintCommand(const LintArguments& arguments)
+{
+    std::unique_ptr<CKavrinStrEditDoc> doc = ReadTranslation(arguments.file);
+    const std::shared_ptr<const COriginalTable> original =
+        arguments.source ? ReadOriginal(*arguments.source, arguments.pages.source) : nullptr;
+    const CheckSettings settings{ChosenChecks(arguments.checks, original != nullptr)};
+    const CStringTable& table = doc->Table();
+    const CStringKeys keys(table);
+    const std::vector<std::uint32_t> matches = original ? keys.MatchIn(original->Keys()) : std::vector<std::uint32_t>();
+
+    // Each part of the table is checked on a thread of its own into text of
+    // its own; the parts are printed in order.
+    const unsigned threads = ScanThreadCount();
+    std::vector<std::string> parts(PartCount(table.size(), threads));
+    std::vector<std::size_t> found(parts.size(), 0);
+    RunInParts(table.size(), threads, [&](std::size_t part, std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) {
+            std::optional<std::string_view> originalText;
+            if (original && matches[i] != CStringKeys::NO_MATCH)
+                originalText = TextOf(original->Table()[matches[i]]);
+            const CodePage originalPage = original ? original->Page() : arguments.pages.source;
+            for (const Finding& finding :
+                 FindingsOfString(TextOf(table[i]), arguments.pages.file, originalText, originalPage, settings)) {
+                if (arguments.json && found[part] > 0)
+                    parts[part] += ",\n";
+                parts[part] += FindingLine(i, keys[i], finding, arguments.json);
+                ++found[part];
+            }
+        }
+        return true;
+    });
+    std::size_t findings = 0;
+    std::string out = arguments.json ? "[" : "";
+    for (std::size_t part = 0; part < parts.size(); ++part) {
+        if (arguments.json && found[part] > 0)
+            out += findings > 0 ? ",\n" : "\n";
+        out += parts[part];
+        findings += found[part];
+    }
+    if (arguments.json)
+        out += findings > 0 ? "\n]\n" : "]\n";
+    Print(out);
+    KeepUntilExit(original);
+    KeepUntilExit(std::move(doc));
+    return findings == 0 ? EXIT_OK : EXIT_PROBLEM;
+}
+
+} // namespace kavrin::cli
