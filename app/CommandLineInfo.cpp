@@ -14,8 +14,12 @@ CCommandLineInfo ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption print(QStringLiteral("print"), QStringLiteral("Print FILE on the default printer and end."));
     const QCommandLineOption printTo(QStringLiteral("print-to"), QStringLiteral("Print FILE on PRINTER and end."),
                                      QStringLiteral("PRINTER"));
+    const QCommandLineOption source(QStringLiteral("source"),
+                                    QStringLiteral("Check FILE against ORIGINAL, its original-language file."),
+                                    QStringLiteral("ORIGINAL"));
     parser.addOption(print);
     parser.addOption(printTo);
+    parser.addOption(source);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The string file to open."),
                                  QStringLiteral("[FILE]"));
 
@@ -49,6 +53,9 @@ CCommandLineInfo ParseCommandLine(const QStringList& arguments)
         return fail(QStringLiteral("give either --print or --print-to, not both."));
     if ((parser.isSet(print) || parser.isSet(printTo)) && info.m_strFileName.isEmpty())
         return fail(QStringLiteral("name the file to print."));
+    if (parser.isSet(source) && info.m_strFileName.isEmpty())
+        return fail(QStringLiteral("name the file that ORIGINAL is the original of."));
+    info.m_strSource = parser.value(source);
 
     if (parser.isSet(printTo)) {
         info.m_nShellCommand = Shell::filePrintTo;

@@ -18,6 +18,8 @@ struct CCommandLineInfo {
     };
     Shell m_nShellCommand = Shell::fileNew;
     QString m_strFileName;
+    // The original-language file of m_strFileName (--source), when given.
+    QString m_strSource;
     QString m_strPrinterName;
     QString m_strMessage;
 };

@@ -13,10 +13,12 @@
 #include "MainFrame.h"
 #include "ModalDialog.h"
 #include "OpenStringFile.h"
+#include "OriginalCommands.h"
 #include "PrintCommands.h"
 #include "ProgramInfo.h"
 #include "RecentFileList.h"
 #include "StatusBarSwitch.h"
+#include "WindowBars.h"
 
 #include <QApplication>
 #include <QFile>
@@ -98,6 +100,8 @@ void CKavrinStrEditApp::BuildCommandMap()
     for (int i = 0; i < 4; ++i)
         m_commands.Add(recent[i], [this, i] { m_docManager->OnOpenRecentFile(i); });
     m_commands.Add(ID_APP_EXIT, [this] { m_frame->close(); });
+    m_commands.Add(ID_FILE_OPEN_ORIGINAL, [this] { m_originals->OnOpenOriginal(); });
+    m_commands.Add(ID_FILE_CLOSE_ORIGINAL, [this] { m_originals->OnCloseOriginal(); });
 }
 
 void CKavrinStrEditApp::OnAppAbout()
@@ -139,10 +143,17 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
     m_statusBar = new CStatusBarSwitch(*m_frame, *m_frame->ViewMenu());
     new CBackupSwitch(*m_frame->FileMenu(), m_frame->Action(ID_FILE_SAVE_AS));
     m_codePages = new CCodePageChooser(*m_frame, GetDocument(), *m_frame->ViewMenu(), *m_statusBar->StatusBar());
-    m_docManager->SetSavedHandler([this](const QString& path) { m_codePages->OnDocumentSaved(path); });
-    // The code page first, so that the form shows the file's texts in it.
+    m_originals = new COriginalCommands(*m_frame, *m_file, m_frame->Bars().StatusFields());
+    m_originals->SetStartupOriginal(info.m_strSource);
+    m_docManager->SetSavedHandler([this](const QString& path) {
+        m_codePages->OnDocumentSaved(path);
+        m_originals->OnDocumentSaved(path);
+    });
+    // The code page first, so that the form shows the file's texts in it,
+    // then the file's original, so that it shows their states.
     m_docManager->SetDocumentReadyHandler([this] {
         m_codePages->OnDocumentReady();
+        m_originals->OnDocumentReady();
         m_frame->InitialUpdateFrame();
     });
 

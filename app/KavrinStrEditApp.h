@@ -19,6 +19,7 @@ class CCodePageChooser;
 class CKavrinStrEditDoc;
 class CMainFrame;
 class COpenStringFile;
+class COriginalCommands;
 class CPrintCommands;
 class CRecentFileList;
 class CStatusBarSwitch;
@@ -49,6 +50,7 @@ public:
     [[nodiscard]] CRecentFileList& GetRecentFiles() const { return *m_recentFiles; }
     [[nodiscard]] CPrintCommands& GetPrintCommands() const { return *m_printing; }
     [[nodiscard]] CCodePageChooser& GetCodePages() const { return *m_codePages; }
+    [[nodiscard]] COriginalCommands& GetOriginals() const { return *m_originals; }
     [[nodiscard]] CStatusBarSwitch& GetStatusBarSwitch() const { return *m_statusBar; }
     [[nodiscard]] static const DocTemplateStrings& Strings();
 
@@ -80,6 +82,7 @@ private:
     // Children of the frame, which deletes them.
     CStatusBarSwitch* m_statusBar = nullptr;
     CCodePageChooser* m_codePages = nullptr;
+    COriginalCommands* m_originals = nullptr;
     CCommandMap m_commands;
     int m_exitCode = 0;
 };

@@ -1,10 +1,12 @@
 #include "MainFrame.h"
 
 #include "AppIcons.h"
+#include "CommandKeys.h"
 #include "CompareCommand.h"
 #include "DocManager.h"
 #include "ExchangeCommands.h"
 #include "FindCommands.h"
+#include "GoCommands.h"
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
 #include "OpenStringFile.h"
@@ -71,9 +73,11 @@ CMainFrame::CMainFrame(COpenStringFile& file, CDocManager& docManager, CPrintCom
     m_formArea->addWidget(m_view, 1);
     m_document.AddView(m_view);
     m_view->SetUndoHistory(&m_file.History());
+    m_view->SetOriginal(&m_file.Original());
     setCentralWidget(formArea);
-    m_bars = new CWindowBars(*this, m_document, *m_view);
+    m_bars = new CWindowBars(*this, m_document, *m_view, m_file.Original());
     m_find = new CFindCommands(*this, m_document, m_file.History(), *m_view, m_bars->StatusFields());
+    m_go = new CGoCommands(*this, *m_view, m_file.Original(), m_bars->StatusFields());
 
     CreateActions();
     CreateMenus();
@@ -174,11 +178,43 @@ void CMainFrame::CreateActions()
     m_bars->SetAction(Action(ID_VIEW_STRING_LIST));
     m_bars->RestoreFromProfile();
 
+    CreateTranslatingActions();
+
     int number = 1;
     for (CommandId id : kRecentFileIds) {
         const QByteArray name = "ID_FILE_MRU_FILE" + QByteArray::number(number++);
         AddAction(id, name.constData(), {})->setVisible(false);
     }
+}
+
+void CMainFrame::CreateTranslatingActions()
+{
+    struct Definition {
+        CommandId id;
+        const char* name;
+        QString text;
+        QList<QKeySequence> keys;
+    };
+    const Definition definitions[] = {
+        {ID_FILE_OPEN_ORIGINAL, "ID_FILE_OPEN_ORIGINAL", tr("Open Ori&ginal..."), {}},
+        {ID_FILE_CLOSE_ORIGINAL, "ID_FILE_CLOSE_ORIGINAL", tr("&Close Original"), {}},
+        {ID_GO_NEXT_UNTRANSLATED, "ID_GO_NEXT_UNTRANSLATED", tr("Next &Untranslated"), {Keys(Qt::CTRL | Qt::Key_J)}},
+        {ID_GO_PREVIOUS_UNTRANSLATED, "ID_GO_PREVIOUS_UNTRANSLATED", tr("&Previous Untranslated"),
+         {Keys(Qt::CTRL | Qt::Key_K)}},
+        {ID_GO_NEXT_WARNING, "ID_GO_NEXT_WARNING", tr("Next with &Warnings"), {Keys(Qt::Key_F8)}},
+        {ID_GO_PREVIOUS_WARNING, "ID_GO_PREVIOUS_WARNING", tr("Previous with W&arnings"),
+         {Keys(Qt::SHIFT | Qt::Key_F8)}},
+        {ID_EDIT_APPLY_NEXT, "ID_EDIT_APPLY_NEXT", tr("Apply and Next Un&translated"),
+         {Keys(Qt::CTRL | Qt::Key_Return), Keys(Qt::CTRL | Qt::Key_Enter)}},
+        {ID_EDIT_COPY_ORIGINAL, "ID_EDIT_COPY_ORIGINAL", tr("&Copy Original"), {Keys(Qt::CTRL | Qt::Key_B)}},
+    };
+    QList<QKeySequence> keys;
+    for (const Definition& d : definitions) {
+        AddAction(d.id, d.name, d.text)->setShortcuts(d.keys);
+        keys += d.keys;
+    }
+    // The text box and the filter would take Ctrl+K for themselves.
+    new CCommandKeys(*this, keys);
 }
 
 void CMainFrame::CreateMenus()
@@ -191,6 +227,8 @@ void CMainFrame::CreateMenus()
     m_fileMenu->addAction(Action(ID_FILE_IMPORT));
     m_fileMenu->addAction(Action(ID_FILE_EXPORT));
     m_fileMenu->addAction(Action(ID_FILE_COMPARE));
+    m_fileMenu->addAction(Action(ID_FILE_OPEN_ORIGINAL));
+    m_fileMenu->addAction(Action(ID_FILE_CLOSE_ORIGINAL));
     m_fileMenu->addSeparator();
     m_fileMenu->addAction(Action(ID_FILE_PRINT));
     m_fileMenu->addAction(Action(ID_FILE_PRINT_PREVIEW));
@@ -216,10 +254,27 @@ void CMainFrame::CreateMenus()
     for (CommandId id : {ID_EDIT_FIND, ID_EDIT_FIND_NEXT, ID_EDIT_FIND_PREVIOUS, ID_EDIT_REPLACE, ID_EDIT_GOTO_PAIR})
         edit->addAction(Action(id));
 
+    CreateGoMenu();
+
     m_viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
     for (CommandId id : {ID_VIEW_TOOLBAR, ID_VIEW_STRING_LIST, ID_VIEW_FILTER})
         m_viewMenu->addAction(Action(id));
     menuBar()->addMenu(QStringLiteral("&Help"))->addAction(Action(ID_APP_ABOUT));
+}
+
+void CMainFrame::CreateGoMenu()
+{
+    QMenu* go = menuBar()->addMenu(tr("&Go"));
+    // The form's own Back and Next: no second action takes their keys.
+    go->addAction(m_view->FormAction("ID_FORM_BACK"));
+    go->addAction(m_view->FormAction("ID_FORM_NEXT"));
+    go->addSeparator();
+    for (CommandId id : {ID_GO_NEXT_UNTRANSLATED, ID_GO_PREVIOUS_UNTRANSLATED, ID_GO_NEXT_WARNING,
+                         ID_GO_PREVIOUS_WARNING})
+        go->addAction(Action(id));
+    go->addSeparator();
+    go->addAction(Action(ID_EDIT_APPLY_NEXT));
+    go->addAction(Action(ID_EDIT_COPY_ORIGINAL));
 }
 
 void CMainFrame::CreateToolBar()
@@ -278,6 +333,12 @@ void CMainFrame::BuildCommandMaps()
     m_frameCommands.Add(ID_EDIT_FIND_NEXT, [this] { m_find->OnFindNext(false); });
     m_frameCommands.Add(ID_EDIT_FIND_PREVIOUS, [this] { m_find->OnFindNext(true); });
     m_frameCommands.Add(ID_EDIT_GOTO_PAIR, [this] { m_find->OnGoToPair(); });
+    m_frameCommands.Add(ID_EDIT_APPLY_NEXT, [this] { m_go->OnApplyAndNext(); });
+    m_frameCommands.Add(ID_EDIT_COPY_ORIGINAL, [this] { m_go->OnCopyOriginal(); });
+    m_frameCommands.Add(ID_GO_NEXT_UNTRANSLATED, [this] { m_go->OnNextUntranslated(false); });
+    m_frameCommands.Add(ID_GO_PREVIOUS_UNTRANSLATED, [this] { m_go->OnNextUntranslated(true); });
+    m_frameCommands.Add(ID_GO_NEXT_WARNING, [this] { m_go->OnNextWarning(false); });
+    m_frameCommands.Add(ID_GO_PREVIOUS_WARNING, [this] { m_go->OnNextWarning(true); });
 }
 
 bool CMainFrame::OnCommand(CommandId id)

@@ -17,6 +17,7 @@ namespace kavrin {
 
 class CDocManager;
 class CFindCommands;
+class CGoCommands;
 class CKavrinStrEditDoc;
 class CKavrinStrEditView;
 class COpenStringFile;
@@ -84,7 +85,10 @@ protected:
 
 private:
     void CreateActions();
+    // Open and Close Original, the Go menu's walks and a translator's keys.
+    void CreateTranslatingActions();
     void CreateMenus();
+    void CreateGoMenu();
     void CreateToolBar();
     void BuildCommandMaps();
     QAction* AddAction(CommandId id, const char* name, const QString& text);
@@ -101,6 +105,7 @@ private:
     QToolBar* m_toolbar = nullptr;
     CWindowBars* m_bars = nullptr;
     CFindCommands* m_find = nullptr;
+    CGoCommands* m_go = nullptr;
     QMenu* m_fileMenu = nullptr;
     QMenu* m_viewMenu = nullptr;
     QAction* m_recentPlaceholder = nullptr;

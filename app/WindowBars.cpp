@@ -2,6 +2,7 @@
 
 #include "FormStatusFields.h"
 #include "Profile.h"
+#include "ProgressField.h"
 #include "StringListDock.h"
 #include "StringListModel.h"
 
@@ -27,12 +28,15 @@ constexpr int kListWidth = 380;
 
 } // namespace
 
-CWindowBars::CWindowBars(QMainWindow& frame, CKavrinStrEditDoc& document, CKavrinStrEditView& form)
+CWindowBars::CWindowBars(QMainWindow& frame, CKavrinStrEditDoc& document, CKavrinStrEditView& form,
+                         CTranslationOriginal& original)
     : QObject(&frame), m_frame(frame), m_form(form)
 {
     m_model = new CStringListModel(document, this);
+    m_model->SetOriginal(&original);
     // The window's one status bar, which View, Status Bar shows or hides.
     m_statusFields = new CFormStatusFields(document, form, *frame.statusBar());
+    m_progress = new CProgressField(document, original, *frame.statusBar());
 }
 
 // The dock shows the model: it goes first (the frame would delete it only

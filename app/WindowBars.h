@@ -11,8 +11,10 @@ namespace kavrin {
 class CFormStatusFields;
 class CKavrinStrEditDoc;
 class CKavrinStrEditView;
+class CProgressField;
 class CStringListDock;
 class CStringListModel;
+class CTranslationOriginal;
 
 // What stands around the form: the string list dock (View, String List;
 // Ctrl+L shows it with the focus in its filter) and the form's fields in the
@@ -24,7 +26,8 @@ class CStringListModel;
 class CWindowBars : public QObject {
     Q_OBJECT
 public:
-    CWindowBars(QMainWindow& frame, CKavrinStrEditDoc& document, CKavrinStrEditView& form);
+    CWindowBars(QMainWindow& frame, CKavrinStrEditDoc& document, CKavrinStrEditView& form,
+                CTranslationOriginal& original);
     ~CWindowBars() override;
 
     // The dock, made (hidden) if it has not been wanted yet.
@@ -60,6 +63,7 @@ private:
     QPointer<CStringListDock> m_dock;               // none until first wanted
     Qt::DockWidgetArea m_side = Qt::RightDockWidgetArea; // where it goes then
     CFormStatusFields* m_statusFields = nullptr;
+    CProgressField* m_progress = nullptr;
     QAction* m_listAction = nullptr;
     int m_nGrownBy = 0; // what the frame grew by when it last showed the list
 };

@@ -171,4 +171,71 @@ bool CTextQuery::Narrows(const CTextQuery& previous) const
            && m_page == previous.m_page && m_matcher && previous.m_matcher && m_matcher->Narrows(*previous.m_matcher);
 }
 
+namespace {
+
+constexpr std::u16string_view TERM_PREFIX = u"is:";
+constexpr std::array<std::u16string_view, STATE_TERM_COUNT> TERM_NAMES = {u"untranslated", u"translated",
+                                                                          u"only-here", u"warning", u"changed"};
+
+bool IsSpace(char16_t ch) { return ch == u' ' || ch == u'\t' || ch == u'\n'; }
+
+} // namespace
+
+std::optional<StateTerm> StateTermNamed(std::u16string_view name)
+{
+    for (std::size_t i = 0; i < TERM_NAMES.size(); ++i)
+        if (TERM_NAMES[i] == name)
+            return static_cast<StateTerm>(i);
+    return std::nullopt;
+}
+
+std::u16string_view StateTermName(StateTerm term) { return TERM_NAMES[static_cast<std::size_t>(term)]; }
+
+QueryTerms TakeStateTerms(std::u16string_view query)
+{
+    struct Word {
+        std::size_t start;
+        std::size_t end;
+    };
+    std::vector<Word> words;
+    for (std::size_t at = 0; at < query.size();) {
+        while (at < query.size() && IsSpace(query[at]))
+            ++at;
+        const std::size_t start = at;
+        while (at < query.size() && !IsSpace(query[at]))
+            ++at;
+        if (at > start)
+            words.push_back({start, at});
+    }
+    auto isTerm = [&](const Word& word) { return query.substr(word.start, word.end - word.start).starts_with(TERM_PREFIX); };
+    auto isQuotedTerm = [&](const Word& word) {
+        const std::u16string_view text = query.substr(word.start, word.end - word.start);
+        return text.size() >= 2 && text.front() == u'"' && text.back() == u'"'
+               && text.substr(1).starts_with(TERM_PREFIX);
+    };
+    QueryTerms taken;
+    if (std::none_of(words.begin(), words.end(), [&](const Word& w) { return isTerm(w) || isQuotedTerm(w); })) {
+        taken.text = query;
+        return taken;
+    }
+    std::size_t previousEnd = 0;
+    for (const Word& word : words) {
+        const std::u16string_view text = query.substr(word.start, word.end - word.start);
+        const std::u16string_view spaceBefore = query.substr(previousEnd, word.start - previousEnd);
+        previousEnd = word.end;
+        if (isTerm(word)) {
+            const std::u16string_view name = text.substr(TERM_PREFIX.size());
+            if (const std::optional<StateTerm> term = StateTermNamed(name))
+                taken.terms.push_back(*term);
+            else
+                taken.unknown.emplace_back(name);
+            continue;
+        }
+        if (!taken.text.empty())
+            taken.text += spaceBefore;
+        taken.text += isQuotedTerm(word) ? text.substr(1, text.size() - 2) : text;
+    }
+    return taken;
+}
+
 } // namespace kavrin

@@ -5,9 +5,11 @@
 #include "TextSearch.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kavrin {
 
@@ -69,6 +71,32 @@ private:
     std::optional<CByteMatcher> m_matcher;
     std::optional<CRegexPattern> m_regex;
 };
+
+// The terms a query of the string list takes besides its text: "is:NAME"
+// keeps the strings in that state.
+enum class StateTerm : std::uint8_t {
+    untranslated, // the text is still the original's
+    translated,   // it differs from the original's
+    onlyHere,     // "only-here": the original has no string with its key
+    warning,      // a check flags it
+    changed,      // changed since the last save
+};
+inline constexpr std::size_t STATE_TERM_COUNT = 5;
+// "untranslated", "only-here", ...; none for another name.
+[[nodiscard]] std::optional<StateTerm> StateTermNamed(std::u16string_view name);
+[[nodiscard]] std::u16string_view StateTermName(StateTerm term);
+
+// A query with its state terms taken off: each word "is:NAME" (between white
+// space) is a term, the rest is the text, the white space around the terms
+// taken off with them. A word in double quotes is text, without its quotes
+// ("\"is:x\"" looks for is:x). A query without such words is its text as
+// typed.
+struct QueryTerms {
+    std::u16string text;
+    std::vector<StateTerm> terms;
+    std::vector<std::u16string> unknown; // the names of "is:" words that are no term
+};
+[[nodiscard]] QueryTerms TakeStateTerms(std::u16string_view query);
 
 // The code page's bytes as the search compares them: the same letters in
 // any case and the same word characters as a regular expression sees in

@@ -115,14 +115,14 @@ bool CByteMatcher::Narrows(const CByteMatcher& other) const
 namespace {
 
 // The positions from first to end of the scan that pass test.
-bool ScanPart(const CStringTable& table, const RecordTest& test, const std::vector<std::uint32_t>* within,
+bool ScanPart(const CStringTable& table, const PlacedRecordTest& test, const std::vector<std::uint32_t>* within,
               std::size_t first, std::size_t end, const std::stop_token& stop, std::vector<std::uint32_t>& hits)
 {
     for (std::size_t i = first; i < end; ++i) {
         if (i % STOP_CHECK_INTERVAL == 0 && stop.stop_requested())
             return false;
         const std::uint32_t position = within ? (*within)[i] : static_cast<std::uint32_t>(i);
-        if (test(table[position]))
+        if (test(table[position], position))
             hits.push_back(position);
     }
     return true;
@@ -131,6 +131,15 @@ bool ScanPart(const CStringTable& table, const RecordTest& test, const std::vect
 } // namespace
 
 std::optional<std::vector<std::uint32_t>> ScanRecords(const CStringTable& table, const RecordTest& test,
+                                                      const std::vector<std::uint32_t>* within, std::stop_token stop,
+                                                      unsigned threads)
+{
+    return ScanRecords(
+        table, PlacedRecordTest([&test](const StringRecord& record, std::uint32_t) { return test(record); }), within,
+        stop, threads);
+}
+
+std::optional<std::vector<std::uint32_t>> ScanRecords(const CStringTable& table, const PlacedRecordTest& test,
                                                       const std::vector<std::uint32_t>* within, std::stop_token stop,
                                                       unsigned threads)
 {
@@ -153,14 +162,23 @@ namespace kavrin {
 std::optional<std::size_t> FindRecord(const CStringTable& table, std::size_t from, bool backwards,
                                       const RecordTest& test)
 {
-    const std::size_t count = table.Count();
+    const std::optional<FoundPosition> found =
+        FindPosition(table.Count(), from, backwards, [&](std::size_t at) { return test(table[at]); });
+    if (!found)
+        return std::nullopt;
+    return found->position;
+}
+
+std::optional<FoundPosition> FindPosition(std::size_t count, std::size_t from, bool backwards,
+                                          const std::function<bool(std::size_t position)>& test)
+{
     if (count == 0)
         return std::nullopt;
     from = std::min(from, count - 1);
     for (std::size_t step = 1; step <= count; ++step) {
         const std::size_t at = backwards ? (from + count - step % count) % count : (from + step) % count;
-        if (test(table[at]))
-            return at;
+        if (test(at))
+            return FoundPosition{at, backwards ? at >= from : at <= from};
     }
     return std::nullopt;
 }

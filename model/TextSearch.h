@@ -67,6 +67,9 @@ private:
 
 // What a scan of the table tests a record with.
 using RecordTest = std::function<bool(const StringRecord&)>;
+// The same for a test that also looks at where the record stands (its
+// state against an original, whether it changed since the save).
+using PlacedRecordTest = std::function<bool(const StringRecord&, std::uint32_t position)>;
 
 
 // The positions of the records that pass test, in table order: of every
@@ -76,6 +79,9 @@ using RecordTest = std::function<bool(const StringRecord&)>;
 // the same time: only for a test that may be called so.
 [[nodiscard]] std::optional<std::vector<std::uint32_t>>
 ScanRecords(const CStringTable& table, const RecordTest& test, const std::vector<std::uint32_t>* within = nullptr,
+            std::stop_token stop = {}, unsigned threads = 1);
+[[nodiscard]] std::optional<std::vector<std::uint32_t>>
+ScanRecords(const CStringTable& table, const PlacedRecordTest& test, const std::vector<std::uint32_t>* within = nullptr,
             std::stop_token stop = {}, unsigned threads = 1);
 
 } // namespace kavrin
@@ -87,6 +93,16 @@ namespace kavrin {
 // record passes.
 [[nodiscard]] std::optional<std::size_t> FindRecord(const CStringTable& table, std::size_t from, bool backwards,
                                                     const RecordTest& test);
+
+// The same over positions 0 to count: the next position from `from` on
+// (backwards: before it) that passes test, round the end; `from` comes last.
+// wrapped says that the search went round the end to find it.
+struct FoundPosition {
+    std::size_t position = 0;
+    bool wrapped = false;
+};
+[[nodiscard]] std::optional<FoundPosition> FindPosition(std::size_t count, std::size_t from, bool backwards,
+                                                        const std::function<bool(std::size_t position)>& test);
 
 // A record's text after a replacement: the new bytes, how many places
 // changed (none: the text stays), or why the new text cannot be stored.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BackgroundTask.h"
 #include "TextSearch.h"
 
 #include <QObject>
@@ -7,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <thread>
 #include <vector>
 
 namespace kavrin {
@@ -25,22 +25,19 @@ public:
     using Done = std::function<void(std::vector<std::uint32_t> hits)>;
 
     explicit CFilterScan(QObject* parent = nullptr);
-    ~CFilterScan() override;
 
     // Scans table with test, over within when given (a copy, so that the
     // caller may change its own), and hands the hits to done on this
     // object's thread, unless another Start or a Cancel comes first. The
     // scan is shared out among threads (see ScanRecords).
-    void Start(const CStringTable& table, RecordTest test, std::optional<std::vector<std::uint32_t>> within,
+    void Start(const CStringTable& table, PlacedRecordTest test, std::optional<std::vector<std::uint32_t>> within,
                unsigned threads, Done done);
     // Stops the running scan and waits for its thread; its result is dropped.
-    void Cancel();
-    [[nodiscard]] bool Running() const { return m_bRunning; }
+    void Cancel() { m_task.Cancel(); }
+    [[nodiscard]] bool Running() const { return m_task.Running(); }
 
 private:
-    std::jthread m_thread;
-    std::uint64_t m_nGeneration = 0;
-    bool m_bRunning = false;
+    CBackgroundTask m_task;
 };
 
 } // namespace kavrin

@@ -6,6 +6,7 @@
 #include "IndexSpinBox.h"
 #include "KavrinStrEditDoc.h"
 #include "MessageBox.h"
+#include "OriginalPanel.h"
 #include "RenumberingPreview.h"
 #include "SavePrompt.h"
 #include "StringTextEdit.h"
@@ -187,12 +188,13 @@ void CKavrinStrEditView::CreateKeys()
     // that controls around the form keep their own use of the keys.
     struct Key {
         const char* id;
+        QString text; // as the Go menu lists it
         QKeyCombination keys;
         void (CKavrinStrEditView::*handler)();
     };
-    for (const Key& key : {Key{"ID_FORM_BACK", Qt::ALT | Qt::Key_Left, &CKavrinStrEditView::OnBack},
-                           Key{"ID_FORM_NEXT", Qt::ALT | Qt::Key_Right, &CKavrinStrEditView::OnNext}}) {
-        auto* action = new QAction(this);
+    for (const Key& key : {Key{"ID_FORM_BACK", tr("&Back"), Qt::ALT | Qt::Key_Left, &CKavrinStrEditView::OnBack},
+                           Key{"ID_FORM_NEXT", tr("&Next"), Qt::ALT | Qt::Key_Right, &CKavrinStrEditView::OnNext}}) {
+        auto* action = new QAction(key.text, this);
         action->setObjectName(QString::fromLatin1(key.id));
         action->setShortcut(QKeySequence(key.keys));
         action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -211,6 +213,16 @@ void CKavrinStrEditView::OnTextBoxCommand(CommandId id)
     case ID_EDIT_PASTE: OnEditPaste(); break;
     default: break;
     }
+}
+
+QAction* CKavrinStrEditView::FormAction(const char* id) const
+{
+    return findChild<QAction*>(QString::fromLatin1(id), Qt::FindDirectChildrenOnly);
+}
+
+void CKavrinStrEditView::SetOriginal(CTranslationOriginal* original)
+{
+    m_originalPanel = new COriginalPanel(*this, *static_cast<QVBoxLayout*>(layout()), *m_editText, *original);
 }
 
 void CKavrinStrEditView::SetUndoHistory(CTableHistory* history)

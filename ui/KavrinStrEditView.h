@@ -11,13 +11,16 @@
 #include <optional>
 #include <string>
 
+class QAction;
 class QLineEdit;
 class QPushButton;
 
 namespace kavrin {
 
 class CKavrinStrEditDoc;
+class COriginalPanel;
 class CTableHistory;
+class CTranslationOriginal;
 class EditResult;
 class CIndexSpinBox;
 class CRenumberingPreview;
@@ -39,6 +42,13 @@ public:
     // The open file's undo history, which the form's edits go onto. Set
     // once, before first use.
     void SetUndoHistory(CTableHistory* history);
+    // The open file's original: while one is open, the form shows its text
+    // of the shown string and what the checks find. Set once, before first use.
+    void SetOriginal(CTranslationOriginal* original);
+    [[nodiscard]] COriginalPanel* OriginalPanel() const { return m_originalPanel; }
+    // The form's own actions, ID_FORM_BACK and ID_FORM_NEXT (Alt+Left and
+    // Alt+Right from any control of the form), for a menu to list.
+    [[nodiscard]] QAction* FormAction(const char* id) const;
     // Called after every New and every successful Open.
     void OnInitialUpdate();
     // Called when the main window is activated or deactivated (the frame
@@ -158,6 +168,7 @@ private:
     CStringTextEdit* m_editText = nullptr;
     CIndexSpinBox* m_spinIndex = nullptr;
     CTableHistory* m_undoHistory = nullptr;
+    COriginalPanel* m_originalPanel = nullptr; // a child of the form
     std::unique_ptr<CRenumberingPreview> m_renumbering; // what Insert and Remove would renumber
     QString m_szHelpText;          // read whole at every initial update that finds the file
     std::uint32_t m_nCurrent = 0;  // the position of the shown string

@@ -3,22 +3,28 @@
 #include "KavrinStrEditDoc.h"
 #include "OpenFile.h"
 #include "TableHistory.h"
+#include "TranslationOriginal.h"
 
 namespace kavrin {
 
 // One open string file: its document (the table, its code page, which strings
-// changed since the save), its undo history and the record of the file on
-// disk. The window works on one; a second file open at once would be a
-// second instance.
+// changed since the save), the original-language file it translates (if one
+// is open) with every string's state against it, its undo history and the
+// record of the file on disk. The window works on one; a second file open at
+// once would be a second instance.
 class COpenStringFile : public COpenFile {
 public:
     COpenStringFile() = default;
 
     [[nodiscard]] CKavrinStrEditDoc& Document() override { return m_document; }
     [[nodiscard]] CTableHistory& History() override { return m_history; }
+    [[nodiscard]] CTranslationOriginal& Original() { return m_original; }
 
 private:
     CKavrinStrEditDoc m_document;
+    // The document's first view, so that the states follow an edit before
+    // any other view shows it.
+    CTranslationOriginal m_original{m_document};
     CTableHistory m_history{m_document};
 };
 

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -15,23 +16,38 @@ namespace kavrin {
 
 class CStringTable;
 
+// Which state terms a string meets: bit n for StateTerm n (untranslated,
+// translated, only here, with warnings, changed since the save).
+using TermMarks = std::uint8_t;
+[[nodiscard]] constexpr TermMarks MarkOf(StateTerm term) { return static_cast<TermMarks>(1u << static_cast<unsigned>(term)); }
+// The marks of the string at a position.
+using MarksAt = std::function<TermMarks(std::uint32_t position)>;
+
 // What the string list's filter box asks for: every string (an empty box),
 // the strings whose text holds a text (or matches a regular expression), or
 // the strings that hold an identifier pair ("@59649:36", "@0xE901:36",
-// "@0xE901"; "@59649:36#2" is the second string holding the pair only).
+// "@0xE901"; "@59649:36#2" is the second string holding the pair only); and
+// of those the strings that meet its state terms ("is:untranslated sword").
 class CStringFilter {
 public:
     CStringFilter() = default;
-    CStringFilter(const QString& text, SearchOptions options, CodePage page);
+    // originalOpen: the terms that need an original (all but is:changed) can
+    // be met.
+    CStringFilter(const QString& text, SearchOptions options, CodePage page, bool originalOpen);
 
     [[nodiscard]] bool All() const { return m_bAll; }
     // Why nothing can match (a malformed pair, an invalid regular
-    // expression); empty when the filter is sound.
+    // expression, an unknown term); empty when the filter is sound.
     [[nodiscard]] const QString& Error() const { return m_strError; }
+    // The marks every string it lets through has; 0 without state terms.
+    [[nodiscard]] TermMarks Terms() const { return m_terms; }
+    // The terms need the states against the original.
+    [[nodiscard]] bool NeedsStates() const { return (m_terms & ~MarkOf(StateTerm::changed)) != 0; }
     // The test a scan of the table makes: it shares what it needs with the
-    // filter, so that it can run on threads of its own, several at once.
-    [[nodiscard]] RecordTest Test() const;
-    [[nodiscard]] bool Matches(const StringRecord& record) const;
+    // filter, and reads the marks through marks (when it has terms), so that
+    // it can run on threads of its own, several at once.
+    [[nodiscard]] PlacedRecordTest Test(MarksAt marks) const;
+    [[nodiscard]] bool Matches(const StringRecord& record, std::uint32_t position, const MarksAt& marks) const;
     // The N-th string of a pair counts the strings before it: an edit can
     // change which one it is, anywhere in the table.
     [[nodiscard]] bool CountsOccurrences() const { return m_pair && m_pair->nOccurrence.has_value(); }
@@ -40,13 +56,17 @@ public:
     [[nodiscard]] bool Narrows(const CStringFilter& previous) const;
     // The hits, worked out without a scan (an N-th string); none when a scan
     // is needed.
-    [[nodiscard]] std::optional<std::vector<std::uint32_t>> DirectHits(const CStringTable& table) const;
+    [[nodiscard]] std::optional<std::vector<std::uint32_t>> DirectHits(const CStringTable& table,
+                                                                       const MarksAt& marks) const;
 
 private:
+    [[nodiscard]] RecordTest TextTest() const;
+
     bool m_bAll = true;
     QString m_strError;
     std::optional<PairQuery> m_pair;
     std::shared_ptr<const CTextQuery> m_text;
+    TermMarks m_terms = 0;
 };
 
 } // namespace kavrin

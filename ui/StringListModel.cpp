@@ -4,9 +4,16 @@
 #include "FormText.h"
 #include "Identifiers.h"
 #include "KavrinStrEditDoc.h"
+#include "TranslationOriginal.h"
 
 #include <QFont>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLocale>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QStringList>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,6 +36,61 @@ public:
 private:
     int& m_depth;
 };
+
+// More strings than this whose state an edit changed are filtered anew by
+// a scan rather than one by one.
+constexpr std::size_t kStateRechecks = 1000;
+
+QString StateText(TranslationState state, bool warnings)
+{
+    QString text;
+    switch (state) {
+    case TranslationState::untranslated: text = CStringListModel::tr("Untranslated"); break;
+    case TranslationState::translated: text = CStringListModel::tr("Translated"); break;
+    case TranslationState::onlyHere: text = CStringListModel::tr("Only here"); break;
+    }
+    return warnings ? CStringListModel::tr("%1, with warnings").arg(text) : text;
+}
+
+// A small sign for each state, drawn so that it needs no icon theme: a
+// hollow ring (untranslated), a filled dot (translated), a square (only
+// here), a triangle for a string with warnings.
+QIcon StateIcon(TranslationState state, bool warnings)
+{
+    constexpr int kSize = 12;
+    QPixmap pixmap(kSize, kSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPalette palette = QGuiApplication::palette();
+    const QRectF box(1.5, 1.5, kSize - 3, kSize - 3);
+    if (warnings) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xE0, 0x9A, 0x00));
+        painter.drawPolygon(QPolygonF{QPointF(kSize / 2.0, 1), QPointF(kSize - 1, kSize - 1), QPointF(1, kSize - 1)});
+    } else if (state == TranslationState::untranslated) {
+        painter.setPen(QPen(palette.color(QPalette::Link), 1.5));
+        painter.drawEllipse(box);
+    } else if (state == TranslationState::translated) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x3C, 0x9A, 0x3C));
+        painter.drawEllipse(box);
+    } else {
+        painter.setPen(QPen(palette.color(QPalette::PlaceholderText), 1.5));
+        painter.drawRect(box);
+    }
+    return QIcon(pixmap);
+}
+
+// The names of the checks that flag a string, for its tool tip.
+QString WarningNames(CheckFlags warnings)
+{
+    QStringList names;
+    for (const CheckInfo& info : Checks())
+        if (warnings & FlagOf(info.check))
+            names << QString::fromLatin1(info.name.data(), static_cast<qsizetype>(info.name.size()));
+    return CStringListModel::tr("Flagged by: %1").arg(names.join(QStringLiteral(", ")));
+}
 
 } // namespace
 
@@ -54,7 +116,14 @@ int CStringListModel::rowCount(const QModelIndex& parent) const
     return static_cast<int>(Filtered() ? m_rows.size() : m_nAllRows);
 }
 
-int CStringListModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
+int CStringListModel::columnCount(const QModelIndex& parent) const
+{
+    if (parent.isValid())
+        return 0;
+    return ShowsOriginal() ? kColumnsWithOriginal : kColumns;
+}
+
+bool CStringListModel::ShowsOriginal() const { return m_bOriginalColumns; }
 
 std::uint32_t CStringListModel::PositionAt(int row) const
 {
@@ -79,7 +148,14 @@ QVariant CStringListModel::data(const QModelIndex& index, int role) const
     if (position >= Count())
         return {}; // the table is being replaced; the rows follow at once
     const StringRecord& record = m_document.m_records[position];
+    if (index.column() >= kColumns)
+        return OriginalData(position, index.column(), role);
     switch (role) {
+    case Qt::ForegroundRole:
+        // An untranslated string stands out (its state column says so too).
+        if (ShowsOriginal() && (MarksOf(position) & MarkOf(StateTerm::untranslated)))
+            return QGuiApplication::palette().color(QPalette::Link);
+        return {};
     case Qt::DisplayRole:
         switch (index.column()) {
         case positionColumn: return QString::number(position);
@@ -111,6 +187,42 @@ QVariant CStringListModel::data(const QModelIndex& index, int role) const
     }
 }
 
+QVariant CStringListModel::OriginalData(std::uint32_t position, int column, int role) const
+{
+    const CTranslationStates* states = m_original ? m_original->States() : nullptr;
+    if (!states || position >= states->size())
+        return role == Qt::DisplayRole ? QVariant(QStringLiteral("\u2026")) : QVariant();
+    const TranslationState state = states->State(position);
+    const CheckFlags warnings = states->Warnings(position);
+    const std::optional<std::size_t> at = states->OriginalOf(position);
+    if (column == originalColumn) {
+        switch (role) {
+        case Qt::DisplayRole:
+            if (!at)
+                return tr("Not in the original");
+            return TextOnOneLine(TextOf(m_original->Original()->Table()[*at]), m_original->Original()->Page(),
+                                 kShownTextLength);
+        case Qt::ForegroundRole:
+            if (!at)
+                return QGuiApplication::palette().color(QPalette::PlaceholderText);
+            if (state == TranslationState::untranslated)
+                return QGuiApplication::palette().color(QPalette::Link);
+            return {};
+        default: return {};
+        }
+    }
+    switch (role) {
+    case Qt::DisplayRole: return StateText(state, warnings != 0);
+    case Qt::DecorationRole: return StateIcon(state, warnings != 0);
+    case Qt::ToolTipRole: return warnings != 0 ? QVariant(WarningNames(warnings)) : QVariant();
+    case Qt::ForegroundRole:
+        if (state == TranslationState::untranslated)
+            return QGuiApplication::palette().color(QPalette::Link);
+        return {};
+    default: return {};
+    }
+}
+
 QVariant CStringListModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
@@ -121,6 +233,8 @@ QVariant CStringListModel::headerData(int section, Qt::Orientation orientation, 
     case stringIndexColumn: return tr("String Index");
     case lengthColumn: return tr("Length");
     case textColumn: return tr("Text");
+    case originalColumn: return tr("Original");
+    case stateColumn: return tr("State");
     default: return {};
     }
 }
@@ -145,6 +259,8 @@ QString CStringListModel::Summary() const
     const QString total = tr("%1 strings").arg(locale.toString(static_cast<qulonglong>(Count())));
     if (Searching())
         return tr("Searching %1\u2026").arg(total);
+    if (m_filter.NeedsStates() && !(m_original && m_original->States()))
+        return tr("Checking %1 against the original\u2026").arg(total);
     return tr("%1 of %2").arg(locale.toString(rowCount())).arg(total);
 }
 
@@ -167,9 +283,96 @@ void CStringListModel::OnTableChanged(const TableChanges& changes)
             for (const TableChange& change : changes.changes)
                 ShowChange(change);
     }
+    ShowStateChanges();
     if (m_bRescanDue || m_scannedFilter.CountsOccurrences())
         ScheduleRescan();
     emit rowsSettled();
+}
+
+void CStringListModel::SetOriginal(CTranslationOriginal* original)
+{
+    m_original = original;
+    connect(original, &CTranslationOriginal::opened, this, &CStringListModel::OnOriginalOpened);
+    connect(original, &CTranslationOriginal::closed, this, &CStringListModel::OnOriginalClosed);
+    connect(original, &CTranslationOriginal::statesKnown, this, &CStringListModel::OnStatesKnown);
+}
+
+void CStringListModel::OnOriginalOpened()
+{
+    if (!m_bOriginalColumns) {
+        beginInsertColumns({}, kColumns, kColumnsWithOriginal - 1);
+        m_bOriginalColumns = true;
+        endInsertColumns();
+    }
+    SetFilter(m_strFilter, m_filterOptions);
+}
+
+void CStringListModel::OnOriginalClosed()
+{
+    if (m_bOriginalColumns) {
+        beginRemoveColumns({}, kColumns, kColumnsWithOriginal - 1);
+        m_bOriginalColumns = false;
+        endRemoveColumns();
+    }
+    SetFilter(m_strFilter, m_filterOptions);
+}
+
+void CStringListModel::OnStatesKnown()
+{
+    if (rowCount() > 0)
+        RowsChanged(0, rowCount() - 1);
+    if (m_filter.Terms() != 0)
+        Rescan(false);
+    else
+        emit rowsSettled();
+}
+
+void CStringListModel::ShowStateChanges()
+{
+    if (!m_original || !m_original->States())
+        return;
+    const std::vector<std::size_t>& changed = m_original->LastChanged();
+    if (Filtered() && m_scannedFilter.Terms() != 0) {
+        if (changed.size() > kStateRechecks) {
+            m_bRescanDue = true;
+            return;
+        }
+        for (const std::size_t position : changed)
+            Recheck(position);
+        return;
+    }
+    for (const std::size_t position : changed)
+        if (const std::optional<int> row = RowOf(static_cast<std::uint32_t>(position)))
+            RowsChanged(*row, *row);
+}
+
+TermMarks CStringListModel::MarksOf(std::uint32_t position) const
+{
+    TermMarks marks = m_document.ChangedSinceSave(position) ? MarkOf(StateTerm::changed) : TermMarks{0};
+    const CTranslationStates* states = m_original ? m_original->States() : nullptr;
+    if (!states || position >= states->size())
+        return marks;
+    switch (states->State(position)) {
+    case TranslationState::untranslated: marks |= MarkOf(StateTerm::untranslated); break;
+    case TranslationState::translated: marks |= MarkOf(StateTerm::translated); break;
+    case TranslationState::onlyHere: marks |= MarkOf(StateTerm::onlyHere); break;
+    }
+    if (states->Warnings(position) != 0)
+        marks |= MarkOf(StateTerm::warning);
+    return marks;
+}
+
+MarksAt CStringListModel::LiveMarks() const
+{
+    return [this](std::uint32_t position) { return MarksOf(position); };
+}
+
+MarksAt CStringListModel::MarksSnapshot() const
+{
+    auto marks = std::make_shared<std::vector<TermMarks>>(Count());
+    for (std::size_t i = 0; i < marks->size(); ++i)
+        (*marks)[i] = MarksOf(static_cast<std::uint32_t>(i));
+    return [marks](std::uint32_t position) { return position < marks->size() ? (*marks)[position] : TermMarks{0}; };
 }
 
 void CStringListModel::OnUpdate(CView* /*sender*/, UpdateHint hint)
@@ -178,7 +381,9 @@ void CStringListModel::OnUpdate(CView* /*sender*/, UpdateHint hint)
     case UpdateHint::everything: break;
     case UpdateHint::asSaved:
         // No string is marked as changed any more.
-        if (rowCount() > 0)
+        if (m_filter.Terms() & MarkOf(StateTerm::changed))
+            Rescan(false);
+        else if (rowCount() > 0)
             RowsChanged(0, rowCount() - 1);
         return;
     case UpdateHint::textsDecodedAnew:
@@ -202,7 +407,7 @@ void CStringListModel::SetFilter(const QString& text, SearchOptions options)
 {
     m_strFilter = text;
     m_filterOptions = options;
-    m_filter = CStringFilter(text, options, m_document.GetCodePage());
+    m_filter = CStringFilter(text, options, m_document.GetCodePage(), m_original && m_original->IsOpen());
     Rescan(true);
 }
 
@@ -223,11 +428,12 @@ void CStringListModel::Rescan(bool mayNarrow)
     m_scan->Cancel();
     m_bRescanDue = false;
     const CStringTable& table = m_document.Table();
-    if (m_filter.All() || !m_filter.Error().isEmpty()) {
+    // Until the states are known, a filter by them lets nothing through.
+    if (m_filter.All() || !m_filter.Error().isEmpty() || (m_filter.NeedsStates() && !m_original->States())) {
         TakeHits({});
         return;
     }
-    if (std::optional<std::vector<std::uint32_t>> direct = m_filter.DirectHits(table)) {
+    if (std::optional<std::vector<std::uint32_t>> direct = m_filter.DirectHits(table, LiveMarks())) {
         TakeHits(std::move(*direct));
         return;
     }
@@ -236,10 +442,11 @@ void CStringListModel::Rescan(bool mayNarrow)
         within = m_rows;
     const std::size_t work = within ? within->size() : Count();
     if (work < m_nBackgroundScanSize) {
-        TakeHits(*ScanRecords(table, m_filter.Test(), within ? &*within : nullptr));
+        TakeHits(*ScanRecords(table, m_filter.Test(LiveMarks()), within ? &*within : nullptr));
         return;
     }
-    m_scan->Start(table, m_filter.Test(), std::move(within), ScanThreadCount(),
+    m_scan->Start(table, m_filter.Test(m_filter.Terms() != 0 ? MarksSnapshot() : MarksAt()), std::move(within),
+                  ScanThreadCount(),
                   [this](std::vector<std::uint32_t> hits) { TakeHits(std::move(hits)); });
     emit rowsSettled(); // the summary says that a search runs
 }
@@ -268,6 +475,8 @@ void CStringListModel::ShowChange(const TableChange& change)
 
 void CStringListModel::RowsChanged(int first, int last, int firstColumn, int lastColumn)
 {
+    if (lastColumn < 0)
+        lastColumn = columnCount() - 1;
     if (first <= last)
         emit dataChanged(index(first, firstColumn), index(last, lastColumn));
 }
@@ -280,7 +489,7 @@ void CStringListModel::Recheck(std::size_t position)
     const auto it = std::lower_bound(m_rows.begin(), m_rows.end(), pos);
     const int row = static_cast<int>(it - m_rows.begin());
     const bool shown = it != m_rows.end() && *it == pos;
-    const bool matches = m_scannedFilter.Matches(m_document.m_records[position]);
+    const bool matches = m_scannedFilter.Matches(m_document.m_records[position], pos, LiveMarks());
     if (shown && matches) {
         RowsChanged(row, row);
     } else if (shown) {
@@ -379,7 +588,8 @@ void CStringListModel::ShowTextChanges(const TableChanges& changes)
             rows.push_back(*kept);
         if (kept != m_rows.end() && *kept == position)
             ++kept;
-        if ((rows.empty() || rows.back() != position) && m_scannedFilter.Matches(m_document.m_records[position]))
+        if ((rows.empty() || rows.back() != position)
+            && m_scannedFilter.Matches(m_document.m_records[position], position, LiveMarks()))
             rows.push_back(position);
     }
     rows.insert(rows.end(), kept, m_rows.end());

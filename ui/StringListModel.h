@@ -13,6 +13,7 @@ namespace kavrin {
 
 class CFilterScan;
 class CKavrinStrEditDoc;
+class CTranslationOriginal;
 
 // The strings of the document's table as rows for the string list: every
 // string, or those the filter lets through, in table order. A view of the
@@ -21,11 +22,14 @@ class CKavrinStrEditDoc;
 // a batch of texts changes the rows it touched at once), so that nothing is
 // built afresh but for a new filter or a table read or saved. The filter is a scan of the texts; on a large table it
 // runs on a thread of its own (CFilterScan), and the rows stay as they were
-// until its result comes.
+// until its result comes. While an original is open, two more columns show
+// each string's original text and its state.
 class CStringListModel : public QAbstractTableModel, public CTableView {
     Q_OBJECT
 public:
-    enum Column { positionColumn, arrayIdColumn, stringIndexColumn, lengthColumn, textColumn, kColumns };
+    enum Column { positionColumn, arrayIdColumn, stringIndexColumn, lengthColumn, textColumn, kColumns,
+                  // While an original is open.
+                  originalColumn = kColumns, stateColumn, kColumnsWithOriginal };
     // True for a string changed since the last save.
     static constexpr int ChangedRole = Qt::UserRole + 1;
     // Tables of at least this many strings are scanned off the window's thread.
@@ -44,6 +48,10 @@ public:
     // After every New and Open: the rows of the new table.
     void OnInitialUpdate() { OnUpdate(nullptr, UpdateHint::everything); }
     void OnDocumentWillChange() override;
+
+    // The open file's original, whose states the columns show and the
+    // filter's state terms test. Set once, before the original opens.
+    void SetOriginal(CTranslationOriginal* original);
 
     void SetFilter(const QString& text, SearchOptions options);
     [[nodiscard]] const CStringFilter& Filter() const { return m_filter; }
@@ -68,6 +76,18 @@ signals:
 
 private:
     [[nodiscard]] std::size_t Count() const;
+    [[nodiscard]] bool ShowsOriginal() const;
+    // The state terms the string at position meets, now; and a copy of
+    // every string's for a scan on another thread.
+    [[nodiscard]] TermMarks MarksOf(std::uint32_t position) const;
+    [[nodiscard]] MarksAt LiveMarks() const;
+    [[nodiscard]] MarksAt MarksSnapshot() const;
+    [[nodiscard]] QVariant OriginalData(std::uint32_t position, int column, int role) const;
+    void OnOriginalOpened();
+    void OnOriginalClosed();
+    void OnStatesKnown();
+    // After an edit: the rows of the strings whose state it changed.
+    void ShowStateChanges();
     [[nodiscard]] bool Filtered() const { return !m_scannedFilter.All(); }
     void Rescan(bool mayNarrow);
     void TakeHits(std::vector<std::uint32_t> hits);
@@ -81,10 +101,13 @@ private:
     // The filter's verdict on the string at position, as a row there or none.
     void Recheck(std::size_t position);
     void PositionsChangedFrom(int row);
-    void RowsChanged(int first, int last, int firstColumn = 0, int lastColumn = kColumns - 1);
+    // The columns from firstColumn to lastColumn (-1: the last one).
+    void RowsChanged(int first, int last, int firstColumn = 0, int lastColumn = -1);
     void ScheduleRescan();
 
     CKavrinStrEditDoc& m_document;
+    CTranslationOriginal* m_original = nullptr;
+    bool m_bOriginalColumns = false;
     QString m_strFilter;
     SearchOptions m_filterOptions;
     CStringFilter m_filter;

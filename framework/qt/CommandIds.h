@@ -38,6 +38,15 @@ enum CommandId : unsigned {
     ID_VIEW_STRING_LIST = 0x8122,
     ID_VIEW_FILTER = 0x8123,
     ID_FILE_COMPARE = 0x8012,
+    // Translating against an original.
+    ID_FILE_OPEN_ORIGINAL = 0x8240,
+    ID_FILE_CLOSE_ORIGINAL = 0x8241,
+    ID_EDIT_APPLY_NEXT = 0x8242,
+    ID_EDIT_COPY_ORIGINAL = 0x8243,
+    ID_GO_NEXT_UNTRANSLATED = 0x8244,
+    ID_GO_PREVIOUS_UNTRANSLATED = 0x8245,
+    ID_GO_NEXT_WARNING = 0x8246,
+    ID_GO_PREVIOUS_WARNING = 0x8247,
 };
 
 } // namespace kavrin

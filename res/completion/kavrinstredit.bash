@@ -1,5 +1,5 @@
 # bash completion for kavrinstredit: its options, the printers for
-# --print-to, and string files (.str) for FILE.
+# --print-to, and string files (.str) for FILE and --source.
 _kavrinstredit()
 {
     local cur prev words cword
@@ -16,10 +16,14 @@ _kavrinstredit()
             COMPREPLY=($(compgen -W 'xcb wayland offscreen' -- "$cur"))
             return
             ;;
+        --source)
+            _filedir str
+            return
+            ;;
     esac
 
     if [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W '-h --help --help-all -v --version --print --print-to -platform' -- "$cur"))
+        COMPREPLY=($(compgen -W '-h --help --help-all -v --version --print --print-to --source -platform' -- "$cur"))
     else
         _filedir str
     fi

@@ -179,6 +179,7 @@ void MainFrameTest::commandsReachTheirTargets_data()
         {"menu", "&File|&Import...", ID_FILE_IMPORT, "view", ""},
         {"menu", "&File|&Export...", ID_FILE_EXPORT, "view", ""},
         {"menu", "&File|Compare &With...", ID_FILE_COMPARE, "view", ""},
+        {"menu", "&File|Open Ori&ginal...", ID_FILE_OPEN_ORIGINAL, "application", ""},
         {"menu", "&File|&Print...", ID_FILE_PRINT, "view", "QPrintDialog"},
         {"menu", "&File|Print Pre&view", ID_FILE_PRINT_PREVIEW, "view", "QPrintPreviewDialog"},
         {"menu", "&File|P&rint Setup...", ID_FILE_PRINT_SETUP, "application", "QPageSetupDialog"},
@@ -215,6 +216,12 @@ void MainFrameTest::commandsReachTheirTargets_data()
         {"key", "Shift+Ins", ID_EDIT_PASTE, "view", ""},
         {"key", "F6", ID_NEXT_PANE, "view", ""},
         {"key", "Shift+F6", ID_PREV_PANE, "view", ""},
+        {"key", "Ctrl+Return", ID_EDIT_APPLY_NEXT, "frame", ""},
+        {"key", "Ctrl+B", ID_EDIT_COPY_ORIGINAL, "frame", ""},
+        {"key", "Ctrl+J", ID_GO_NEXT_UNTRANSLATED, "frame", ""},
+        {"key", "Ctrl+K", ID_GO_PREVIOUS_UNTRANSLATED, "frame", ""},
+        {"key", "F8", ID_GO_NEXT_WARNING, "frame", ""},
+        {"key", "Shift+F8", ID_GO_PREVIOUS_WARNING, "frame", ""},
     };
     for (const Row& row : rows)
         QTest::addRow("%s %s", row.how, row.where)
@@ -268,7 +275,7 @@ void MainFrameTest::menusFollowTheTemplate()
     QStringList titles;
     for (QAction* action : frame.menuBar()->actions())
         titles << action->text();
-    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&View", "&Help"}));
+    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Go", "&View", "&Help"}));
 
     auto shown = [&frame](const QString& title) {
         QStringList items;
@@ -285,11 +292,16 @@ void MainFrameTest::menusFollowTheTemplate()
         return items;
     };
     QCOMPARE(shown("&File"), (QStringList{"&Open...\tCtrl+O", "&Save\tCtrl+S", "Save &As...\tCtrl+Shift+S", "Keep &Backups", "-",
-                                          "&Import...", "&Export...", "Compare &With...", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-",
+                                          "&Import...", "&Export...", "Compare &With...", "Open Ori&ginal...",
+                                          "&Close Original (grayed)", "-", "&Print...\tCtrl+P", "Print Pre&view", "P&rint Setup...", "-",
                                           "Recent File (grayed)", "-", "E&xit\tCtrl+Q"}));
     QCOMPARE(shown("&Edit"), (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
                                           "&Paste\tCtrl+V", "-", "&Find...\tCtrl+F", "Find &Next\tF3",
                                           "Find Pre&vious\tShift+F3", "R&eplace...\tCtrl+H", "&Go To Pair...\tCtrl+G"}));
+    QCOMPARE(shown("&Go"), (QStringList{"&Back\tAlt+Left", "&Next\tAlt+Right", "-", "Next &Untranslated\tCtrl+J",
+                                        "&Previous Untranslated\tCtrl+K", "Next with &Warnings\tF8",
+                                        "Previous with W&arnings\tShift+F8", "-",
+                                        "Apply and Next Un&translated\tCtrl+Return", "&Copy Original\tCtrl+B"}));
     QCOMPARE(shown("&View"), (QStringList{"&Toolbar", "String &List", "&Filter Strings\tCtrl+L", "&Status Bar",
                                           "&Code Page"}));
     QCOMPARE(shown("&Help"), (QStringList{"&About KavrinStrEdit..."}));

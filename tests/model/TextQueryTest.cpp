@@ -208,3 +208,43 @@ INSTANTIATE_TEST_SUITE_P(
 
 } // namespace
 } // namespace kavrin
+
+namespace kavrin {
+namespace {
+
+struct TermsCase {
+    const char* name;
+    std::u16string query;
+    std::u16string text;
+    std::vector<StateTerm> terms;
+    std::vector<std::u16string> unknown;
+};
+
+class StateTerms : public testing::TestWithParam<TermsCase> {};
+
+// "is:" words are taken off a query; the rest is its text.
+TEST_P(StateTerms, AreTakenOffTheQuery)
+{
+    const TermsCase& c = GetParam();
+    const QueryTerms taken = TakeStateTerms(c.query);
+    EXPECT_EQ(taken.text, c.text);
+    EXPECT_EQ(taken.terms, c.terms);
+    EXPECT_EQ(taken.unknown, c.unknown);
+}
+
+using T = StateTerm;
+INSTANTIATE_TEST_SUITE_P(
+    Queries, StateTerms,
+    testing::Values(TermsCase{"NoTerms", u" two  spaces ", u" two  spaces ", {}, {}},
+                    TermsCase{"TermAndText", u"is:untranslated sword", u"sword", {T::untranslated}, {}},
+                    TermsCase{"TermsAnywhere", u"big is:warning  old is:only-here sword", u"big  old sword",
+                              {T::warning, T::onlyHere}, {}},
+                    TermsCase{"TermAlone", u"is:changed", u"", {T::changed}, {}},
+                    TermsCase{"QuotedIsText", u"\"is:x\"", u"is:x", {}, {}},
+                    TermsCase{"QuotedBesideATerm", u"is:translated \"is:changed\"", u"is:changed", {T::translated}, {}},
+                    TermsCase{"UnknownTerm", u"is:done sword", u"sword", {}, {u"done"}},
+                    TermsCase{"PartOfAWordIsText", u"this:is", u"this:is", {}, {}}),
+    [](const testing::TestParamInfo<TermsCase>& row) { return std::string(row.param.name); });
+
+} // namespace
+} // namespace kavrin

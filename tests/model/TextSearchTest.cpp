@@ -143,3 +143,23 @@ TEST(PlanReplaceAll, OneBatchOrARefusalOfTheWhole)
 
 } // namespace
 } // namespace kavrin
+
+namespace kavrin {
+
+TEST(FindPosition, SaysWhenItWentRoundTheEnd)
+{
+    const auto even = [](std::size_t at) { return at % 2 == 0; };
+    EXPECT_EQ(FindPosition(6, 1, false, even)->position, 2u);
+    EXPECT_FALSE(FindPosition(6, 1, false, even)->wrapped);
+    EXPECT_EQ(FindPosition(6, 4, false, even)->position, 0u);
+    EXPECT_TRUE(FindPosition(6, 4, false, even)->wrapped);
+    EXPECT_EQ(FindPosition(6, 4, true, even)->position, 2u);
+    EXPECT_EQ(FindPosition(6, 0, true, even)->position, 4u);
+    EXPECT_TRUE(FindPosition(6, 0, true, even)->wrapped);
+    // The only one is the position itself: found last, all the way round.
+    EXPECT_TRUE(FindPosition(6, 3, false, [](std::size_t at) { return at == 3; })->wrapped);
+    EXPECT_FALSE(FindPosition(6, 3, false, [](std::size_t) { return false; }));
+    EXPECT_FALSE(FindPosition(0, 0, false, even));
+}
+
+} // namespace kavrin

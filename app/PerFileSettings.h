@@ -1,0 +1,37 @@
+#pragma once
+
+#include "CodePage.h"
+#include "ProfileFileArray.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace kavrin {
+
+// The original-language file a translation is checked against, and the code
+// page of its texts.
+struct OriginalChoice {
+    QString path;
+    CodePage page;
+    friend bool operator==(const OriginalChoice&, const OriginalChoice&) = default;
+};
+
+// What the profile keeps for each file besides its code page: its original
+// and that original's code page, in the array "Originals of Files" (the
+// kMaxFiles most recently used files, by canonical path). The one home for
+// what is kept per file: a further setting of a file is one more value of
+// its entry here.
+class CPerFileSettings {
+public:
+    static constexpr int kMaxFiles = 100;
+
+    [[nodiscard]] std::optional<OriginalChoice> OriginalOf(const QString& file) const;
+    // Puts the file at the head with its original; none forgets the original.
+    void RememberOriginal(const QString& file, const std::optional<OriginalChoice>& original);
+
+private:
+    CProfileFileArray m_files{QStringLiteral("Originals of Files"), kMaxFiles};
+};
+
+} // namespace kavrin

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "BackgroundTask.h"
+#include "CodePage.h"
+#include "TableView.h"
+#include "TranslationStates.h"
+
+#include <QObject>
+#include <QString>
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace kavrin {
+
+class CKavrinStrEditDoc;
+
+// The original-language file of the open file, read once and never changed,
+// and where every string of the open table stands against it: the
+// original's string with its key, the state, the checks that flag it. A view
+// of the document that follows every edit, undo and import, so that the
+// states follow the strings (and a renumbered string its new key). It is
+// the first view the document tells of an edit: every view after it reads
+// the states the edit left. A large original is read, and every state of a
+// large table worked out, on threads beside the window's; until then the
+// states are not known.
+class CTranslationOriginal : public QObject, public CTableView {
+    Q_OBJECT
+public:
+    // Originals of at least this many bytes are read beside the window, and
+    // tables of at least this many strings assessed beside it.
+    static constexpr std::uintmax_t kBackgroundBytes = 4 * 1024 * 1024;
+    static constexpr std::size_t kBackgroundStrings = 100'000;
+
+    explicit CTranslationOriginal(CKavrinStrEditDoc& document, QObject* parent = nullptr);
+    ~CTranslationOriginal() override;
+
+    // Reads path, its texts in page, as the original of the open file, in
+    // place of any other: opened() follows once it is read (at once for a
+    // small file), or failed() with the message that says why not, and the
+    // original before it stays closed.
+    void Open(const QString& path, CodePage page);
+    void Close();
+
+    // An original is open (read); Reading(): one is being read.
+    [[nodiscard]] bool IsOpen() const { return m_original != nullptr; }
+    [[nodiscard]] bool Reading() const { return m_read.Running(); }
+    [[nodiscard]] const QString& Path() const { return m_strPath; }
+    [[nodiscard]] CodePage Page() const { return m_page; }
+    [[nodiscard]] const COriginalTable* Original() const { return m_original.get(); }
+    // Every state, once known; none while they are worked out or no original is open.
+    [[nodiscard]] const CTranslationStates* States() const { return m_states ? &*m_states : nullptr; }
+    // The positions whose state or warnings the last edit changed.
+    [[nodiscard]] const std::vector<std::size_t>& LastChanged() const { return m_lastChanged; }
+    // The original's text of the string at position as the text box shows
+    // it, or none when the original has no string with its key (or the
+    // states are not known yet).
+    [[nodiscard]] std::optional<std::u16string> OriginalText(std::size_t position) const;
+
+    [[nodiscard]] const CheckSettings& Settings() const { return m_settings; }
+    // Other settings: every state is worked out anew.
+    void SetSettings(const CheckSettings& settings);
+    // Tests: how large an original or a table must be for the work beside the window.
+    void SetBackgroundSizes(std::uintmax_t bytes, std::size_t strings);
+
+    void OnUpdate(CView* sender, UpdateHint hint) override;
+    void OnTableChanged(const TableChanges& changes) override;
+    void OnDocumentWillChange() override;
+
+signals:
+    // A large original is being read beside the window.
+    void reading();
+    // The original is read; its states follow (statesKnown).
+    void opened();
+    void failed(const QString& message);
+    void closed();
+    // Every state is known anew (after the original was read, another code
+    // page or other settings).
+    void statesKnown();
+
+private:
+    void TakeOriginal(std::shared_ptr<const COriginalTable> original);
+    void Reassess();
+    [[nodiscard]] TranslationInput Input() const;
+
+    CKavrinStrEditDoc& m_document;
+    QString m_strPath;
+    CodePage m_page;
+    std::shared_ptr<const COriginalTable> m_original;
+    std::optional<CTranslationStates> m_states;
+    std::vector<std::size_t> m_lastChanged;
+    CheckSettings m_settings;
+    CBackgroundTask m_read;
+    CBackgroundTask m_assess;
+    bool m_bReassessDue = false; // an assessment was stopped by an edit
+    std::uintmax_t m_nBackgroundBytes = kBackgroundBytes;
+    std::size_t m_nBackgroundStrings = kBackgroundStrings;
+};
+
+} // namespace kavrin
