@@ -36,6 +36,7 @@ Form::Form()
     CRenumberingPreview::SetAskBeforeRenumbering(false);
     doc.AddView(&view);
     view.SetUndoHistory(&history);
+    view.SetOriginal(&original);
     doc.OnNewDocument();
     view.OnInitialUpdate();
     view.resize(view.sizeHint());

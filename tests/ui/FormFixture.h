@@ -8,6 +8,7 @@
 #include "Records.h"
 #include "StringRecord.h"
 #include "TableHistory.h"
+#include "TranslationOriginal.h"
 
 #include <QList>
 #include <QString>
@@ -66,6 +67,8 @@ public:
     void Navigate(const QString& clicks);
 
     CKavrinStrEditDoc doc;
+    // The document's first view, as in the shell: no original until a test opens one.
+    CTranslationOriginal original{doc};
     CTableHistory history{doc}; // the form's edits go onto it, as in the shell
     CKavrinStrEditView view;
     QStringList messages;
