@@ -30,20 +30,6 @@ namespace {
 
 constexpr std::uint64_t seed = 20261218;
 
-struct Tables {
-    CStringTable original;
-    CStringTable translated;
-};
-
-Tables MakeTables(std::size_t strings)
-{
-    std::vector<StringRecord> records = MakeSampleRecords({strings, seed, {}});
-    Tables tables{CStringTable(records), {}};
-    for (std::size_t i = 0; i < records.size(); i += 2)
-        SetRecordText(records[i], "\xDC" "bersetzt: " + std::string(TextOf(records[i])));
-    tables.translated = CStringTable(std::move(records));
-    return tables;
-}
 
 // The translated table exported against its original.
 std::string Export(const Tables& tables, const exchange::Format& format, double* seconds = nullptr)
@@ -91,13 +77,6 @@ CStringTable Revised(const CStringTable& table)
     return CStringTable(std::move(records));
 }
 
-void Save(const CStringTable& table, const std::filesystem::path& path)
-{
-    CKavrinStrEditDoc doc;
-    doc.LoadTable(CStringTable(table));
-    if (const Result saved = doc.OnSaveDocument(path); !saved)
-        throw std::runtime_error(saved.message());
-}
 
 struct ToolInputs {
     std::filesystem::path original;
@@ -220,6 +199,24 @@ LimitFormat LimitOf(const std::string& format)
 }
 
 } // namespace
+
+Tables MakeTables(std::size_t strings)
+{
+    std::vector<StringRecord> records = MakeSampleRecords({strings, seed, {}});
+    Tables tables{CStringTable(records), {}};
+    for (std::size_t i = 0; i < records.size(); i += 2)
+        SetRecordText(records[i], "\xDC" "bersetzt: " + std::string(TextOf(records[i])));
+    tables.translated = CStringTable(std::move(records));
+    return tables;
+}
+
+void Save(const CStringTable& table, const std::filesystem::path& path)
+{
+    CKavrinStrEditDoc doc;
+    doc.LoadTable(CStringTable(table));
+    if (const Result saved = doc.OnSaveDocument(path); !saved)
+        throw std::runtime_error(saved.message());
+}
 
 void RegisterExchangeBenchmarks(std::size_t strings, const std::string& tag, const std::filesystem::path& workDir)
 {

@@ -1,10 +1,22 @@
 #pragma once
 
+#include "StringTable.h"
+
 #include <cstddef>
 #include <filesystem>
 #include <string>
 
 namespace kavrin::bench {
+
+// A sample table of `strings` records and its translation: every other
+// text changed (in Windows-1252).
+struct Tables {
+    CStringTable original;
+    CStringTable translated;
+};
+[[nodiscard]] Tables MakeTables(std::size_t strings);
+// Writes table to path by the editor's writer.
+void Save(const CStringTable& table, const std::filesystem::path& path);
 
 // A translator's round trip on a table of `strings` records, half of them
 // translated, for each format F (po, xliff, csv), each beside its limit

@@ -7,6 +7,7 @@
 #include "FileBench.h"
 #include "StartupBench.h"
 #include "TimingReporter.h"
+#include "TranslationBench.h"
 
 #include <CLI/CLI.hpp>
 #include <benchmark/benchmark.h>
@@ -132,8 +133,11 @@ int main(int argc, char** argv)
         RegisterUndoBenchmarks(editSmall, "30k", true);
         RegisterUndoBenchmarks(editLarge, "1m", false);
         RegisterExchangeBenchmarks(exchangeStrings, "30k", workDir);
-        if (!programs.kavrinstr.empty())
+        if (!programs.kavrinstr.empty()) {
             RegisterGrowthBenchmarks({programs.kavrinstr, workDir, exchangeStrings, growthLarge});
+            RegisterTranslationBenchmarks(programs.kavrinstr, workDir, growthLarge);
+        }
+        RegisterKeystrokeBenchmark();
         const bool measureStartup = !startup.editor.empty() && !startup.yardstick.empty() && !startup.probe.empty()
                                     && !startup.table.empty();
         if (measureStartup) {
@@ -170,7 +174,10 @@ int main(int argc, char** argv)
         if (!programs.kavrinstr.empty()) {
             PrintFigure("diff_growth", times.Seconds("diff_1m/growth"));
             PrintFigure("import_csv_growth", times.Seconds("import_csv_1m/growth"));
+            PrintFigure("lint_ratio_1m", Ratio(times.Seconds("lint_1m"), times.Seconds("check_both_1m")));
+            PrintFigure("stats_ratio_1m", Ratio(times.Seconds("stats_1m"), times.Seconds("check_both_1m")));
         }
+        PrintFigure("check_keystroke_us", SlowestMicroseconds(times, {"check_keystroke"}));
         if (measureStartup) {
             PrintFigure("startup_ratio", Ratio(times.Seconds("startup_editor"), times.Seconds("startup_editor/yardstick")));
             if (!startup.largeTable.empty())

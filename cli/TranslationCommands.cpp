@@ -12,6 +12,7 @@
 #include "TranslationStates.h"
 #include "WordCount.h"
 
+#include <future>
 #include <memory>
 
 namespace kavrin::cli {
@@ -31,6 +32,46 @@ std::shared_ptr<const COriginalTable> ReadOriginal(const std::string& file, Code
     if (!read.result)
         throw CommandError::Usage(read.result.message());
     return std::make_shared<const COriginalTable>(std::move(read.table), page);
+}
+
+// The words of each of the original's strings, counted on threads of their own.
+std::vector<std::uint32_t> WordsOfEach(const COriginalTable& original)
+{
+    const CStringTable& table = original.Table();
+    std::vector<std::uint32_t> words(table.size());
+    RunInParts(table.size(), ScanThreadCount(), [&](std::size_t, std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i)
+            words[i] = static_cast<std::uint32_t>(CountWords(TextOf(table[i]), original.Page()));
+        return true;
+    });
+    return words;
+}
+
+struct Inputs {
+    std::unique_ptr<CKavrinStrEditDoc> doc;
+    std::optional<CStringKeys> keys;                // of doc's table
+    std::shared_ptr<const COriginalTable> original; // none without --source
+};
+
+// FILE and ORIGINAL, read side by side; when either cannot be read, the
+// first of the two that cannot is the command's error.
+Inputs ReadInputs(const std::string& file, const std::optional<std::string>& source, CodePage sourcePage)
+{
+    std::future<std::shared_ptr<const COriginalTable>> original;
+    if (source)
+        original = std::async(std::launch::async, [&] { return ReadOriginal(*source, sourcePage); });
+    Inputs inputs;
+    try {
+        inputs.doc = ReadTranslation(file);
+        inputs.keys.emplace(inputs.doc->Table());
+    } catch (...) {
+        if (original.valid())
+            original.wait();
+        throw;
+    }
+    if (original.valid())
+        inputs.original = original.get();
+    return inputs;
 }
 
 std::string CheckNames()
@@ -74,27 +115,14 @@ struct WordCounts {
     std::size_t untranslated = 0;
 };
 
-// The original's words in the strings translated and untranslated here.
-WordCounts CountOriginalWords(const CTranslationStates& states, const COriginalTable& original)
+// The original's words (wordsOfEach of its strings) in the strings
+// translated and untranslated here.
+WordCounts CountOriginalWords(const CTranslationStates& states, const std::vector<std::uint32_t>& wordsOfEach)
 {
-    const unsigned threads = ScanThreadCount();
-    std::vector<WordCounts> parts(PartCount(states.size(), threads));
-    RunInParts(states.size(), threads, [&](std::size_t part, std::size_t first, std::size_t end) {
-        for (std::size_t i = first; i < end; ++i) {
-            const std::optional<std::size_t> at = states.OriginalOf(i);
-            if (!at)
-                continue;
-            const std::size_t words = CountWords(original.ShownText(*at));
-            (states.State(i) == TranslationState::untranslated ? parts[part].untranslated : parts[part].translated) +=
-                words;
-        }
-        return true;
-    });
     WordCounts all;
-    for (const WordCounts& part : parts) {
-        all.translated += part.translated;
-        all.untranslated += part.untranslated;
-    }
+    for (std::size_t i = 0; i < states.size(); ++i)
+        if (const std::optional<std::size_t> at = states.OriginalOf(i))
+            (states.State(i) == TranslationState::untranslated ? all.untranslated : all.translated) += wordsOfEach[*at];
     return all;
 }
 
@@ -136,12 +164,16 @@ std::string FindingLine(std::size_t position, const StringKey& key, const Findin
 
 int StatsCommand(const StatsArguments& arguments)
 {
-    std::unique_ptr<CKavrinStrEditDoc> doc = ReadTranslation(arguments.file);
-    const std::shared_ptr<const COriginalTable> original = ReadOriginal(arguments.source, arguments.pages.source);
+    Inputs inputs = ReadInputs(arguments.file, arguments.source, arguments.pages.source);
+    std::unique_ptr<CKavrinStrEditDoc> doc = std::move(inputs.doc);
+    const std::shared_ptr<const COriginalTable> original = std::move(inputs.original);
+    // The original's words are counted beside the states.
+    std::future<std::vector<std::uint32_t>> wordsOfEach =
+        std::async(std::launch::async, [&original] { return WordsOfEach(*original); });
     const CheckSettings settings;
-    const std::optional<CTranslationStates> states =
-        CTranslationStates::Assess({doc->Table(), arguments.pages.file, *original, settings}, {}, ScanThreadCount());
-    const WordCounts words = CountOriginalWords(*states, *original);
+    const std::optional<CTranslationStates> states = CTranslationStates::Assess(
+        {doc->Table(), arguments.pages.file, *original, settings}, {}, ScanThreadCount(), &*inputs.keys);
+    const WordCounts words = CountOriginalWords(*states, wordsOfEach.get());
     Print(arguments.json ? StatsJson(states->Counts(), words) : StatsText(states->Counts(), words));
     KeepUntilExit(original);
     KeepUntilExit(std::move(doc));
@@ -150,12 +182,12 @@ int StatsCommand(const StatsArguments& arguments)
 
 int LintCommand(const LintArguments& arguments)
 {
-    std::unique_ptr<CKavrinStrEditDoc> doc = ReadTranslation(arguments.file);
-    const std::shared_ptr<const COriginalTable> original =
-        arguments.source ? ReadOriginal(*arguments.source, arguments.pages.source) : nullptr;
+    Inputs inputs = ReadInputs(arguments.file, arguments.source, arguments.pages.source);
+    std::unique_ptr<CKavrinStrEditDoc> doc = std::move(inputs.doc);
+    const std::shared_ptr<const COriginalTable> original = std::move(inputs.original);
     const CheckSettings settings{ChosenChecks(arguments.checks, original != nullptr)};
     const CStringTable& table = doc->Table();
-    const CStringKeys keys(table);
+    const CStringKeys& keys = *inputs.keys;
     const std::vector<std::uint32_t> matches = original ? keys.MatchIn(original->Keys()) : std::vector<std::uint32_t>();
 
     // Each part of the table is checked on a thread of its own into text of

@@ -10,6 +10,8 @@ namespace kavrin {
 // no-break spaces.
 [[nodiscard]] constexpr bool IsWhiteSpace(char32_t ch)
 {
+    if (ch > 0x20 && ch < 0x85) // the printable ASCII, at once
+        return false;
     return (ch >= 0x09 && ch <= 0x0D) || (ch >= 0x1C && ch <= 0x20) || ch == 0x85 || ch == 0xA0 || ch == 0x1680
            || (ch >= 0x2000 && ch <= 0x200A) || ch == 0x2028 || ch == 0x2029 || ch == 0x202F || ch == 0x205F
            || ch == 0x3000;

@@ -108,6 +108,8 @@ std::string CodePage::Label() const { return std::string(Language()) + " (" + st
 
 char32_t CodePage::Decode(unsigned char byte) const { return m_table->chars[byte]; }
 
+const char16_t* CodePage::Chars() const { return m_table->chars.data(); }
+
 std::optional<unsigned char> CodePage::Encode(char32_t ch) const
 {
     if (ch < 0x80)

@@ -57,6 +57,9 @@ public:
     [[nodiscard]] std::string Label() const;         // "Cyrillic (Windows-1251)"
 
     [[nodiscard]] char32_t Decode(unsigned char byte) const;
+    // The character of every byte, 256 of them in the order of the bytes: for
+    // a caller that decodes many.
+    [[nodiscard]] const char16_t* Chars() const;
     // The byte for a character, or none when the code page cannot hold it.
     [[nodiscard]] std::optional<unsigned char> Encode(char32_t ch) const;
 

@@ -70,6 +70,7 @@ std::size_t ShownPosition(std::string_view bytes, std::size_t at) { return Shown
 template <typename Emit> void ForEachShownChar(CodePage page, std::string_view bytes, LoneBreaks lone, Emit emit)
 {
     const bool marks = lone == LoneBreaks::asMarks;
+    const char16_t* const chars = page.Chars();
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         if (IsLineBreakAt(bytes, i)) {
             emit(U'\n');
@@ -79,7 +80,7 @@ template <typename Emit> void ForEachShownChar(CodePage page, std::string_view b
         } else if (marks && bytes[i] == '\n') {
             emit(LONE_LF_MARK);
         } else {
-            emit(page.Decode(static_cast<unsigned char>(bytes[i])));
+            emit(chars[static_cast<unsigned char>(bytes[i])]);
         }
     }
 }
@@ -135,9 +136,17 @@ std::string RecordTextToUtf8(CodePage page, std::string_view bytes, LoneBreaks l
 std::u16string RecordTextToUtf16(CodePage page, std::string_view bytes, LoneBreaks lone)
 {
     std::u16string out;
-    out.reserve(bytes.size());
-    ForEachShownChar(page, bytes, lone, [&](char32_t ch) { out.push_back(static_cast<char16_t>(ch)); });
+    RecordTextToUtf16(page, bytes, lone, out);
     return out;
+}
+
+void RecordTextToUtf16(CodePage page, std::string_view bytes, LoneBreaks lone, std::u16string& out)
+{
+    // At most one character for each byte: written in place, then cut to size.
+    out.resize(bytes.size());
+    std::size_t length = 0;
+    ForEachShownChar(page, bytes, lone, [&](char32_t ch) { out[length++] = static_cast<char16_t>(ch); });
+    out.resize(length);
 }
 
 } // namespace kavrin

@@ -50,5 +50,8 @@ enum class LoneBreaks {
                                            LoneBreaks lone = LoneBreaks::asThemselves);
 [[nodiscard]] std::u16string RecordTextToUtf16(CodePage page, std::string_view bytes,
                                                LoneBreaks lone = LoneBreaks::asThemselves);
+// The same into out, in place of what it held: a caller that decodes many
+// texts keeps one buffer for them.
+void RecordTextToUtf16(CodePage page, std::string_view bytes, LoneBreaks lone, std::u16string& out);
 
 } // namespace kavrin

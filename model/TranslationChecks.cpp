@@ -15,12 +15,86 @@ namespace {
 
 using Text = std::u16string_view;
 
+constexpr Text BRACKETS = u"()[]{}<>";
+
+// What the checks count in a text, gathered in one pass over it: a table of a
+// million strings is checked in a few passes, not one for each check.
+struct TextFacts {
+    std::size_t lineBreaks = 0;
+    std::size_t doubleSpaces = 0; // "  ", the places not overlapping
+    std::array<std::size_t, BRACKETS.size()> brackets{};
+    bool markerStart = false; // a % or a {
+    bool digit = false;       // a digit of a number
+    bool white = false;       // white space anywhere
+    bool separator = false;   // a backslash or a slash
+};
+
+// What FactsOf does with each character: most are letters, passed over
+// after one look into a table.
+enum FactKind : std::uint8_t {
+    plainChar,
+    spaceChar,
+    lineBreakChar,
+    bracketChar, // bracketChar + its place in BRACKETS
+    percentChar = bracketChar + BRACKETS.size(),
+    separatorChar,
+    digitChar,
+    otherWhiteChar,
+};
+
+const std::array<std::uint8_t, 0x10000>& FactKinds()
+{
+    static const std::array<std::uint8_t, 0x10000> kinds = [] {
+        std::array<std::uint8_t, 0x10000> table{};
+        for (char32_t ch = 0; ch < table.size(); ++ch)
+            table[ch] = IsNumberDigit(ch) ? digitChar : IsWhiteSpace(ch) ? otherWhiteChar : plainChar;
+        table[u' '] = spaceChar;
+        table[u'\n'] = lineBreakChar;
+        for (std::size_t i = 0; i < BRACKETS.size(); ++i)
+            table[BRACKETS[i]] = static_cast<std::uint8_t>(bracketChar + i);
+        table[u'%'] = percentChar;
+        table[u'\\'] = separatorChar;
+        table[u'/'] = separatorChar;
+        return table;
+    }();
+    return kinds;
+}
+
+TextFacts FactsOf(Text text)
+{
+    const std::array<std::uint8_t, 0x10000>& kinds = FactKinds();
+    // Every character counted by its kind, without a branch.
+    std::array<std::size_t, otherWhiteChar + 1> counts{};
+    std::size_t doubleSpaces = 0;
+    unsigned pending = 0; // a space not yet counted in a double space
+    for (const char16_t ch : text) {
+        const std::uint8_t kind = kinds[ch];
+        ++counts[kind];
+        const unsigned space = kind == spaceChar ? 1u : 0u;
+        const unsigned pair = pending & space;
+        doubleSpaces += pair;
+        pending = space & ~pair;
+    }
+    TextFacts facts;
+    facts.lineBreaks = counts[lineBreakChar];
+    facts.doubleSpaces = doubleSpaces;
+    for (std::size_t i = 0; i < BRACKETS.size(); ++i)
+        facts.brackets[i] = counts[bracketChar + i];
+    facts.markerStart = counts[percentChar] > 0 || facts.brackets[4] > 0;
+    facts.separator = counts[separatorChar] > 0;
+    facts.digit = counts[digitChar] > 0;
+    facts.white = counts[spaceChar] + counts[lineBreakChar] + counts[otherWhiteChar] > 0;
+    return facts;
+}
+
 // What a check looks at: the text, its original (none for a string the
-// original does not hold) and the settings.
+// original does not hold), what was counted in them, and the settings.
 struct Texts {
     Text text;
     std::optional<Text> original;
     const CheckSettings& settings;
+    TextFacts facts;
+    TextFacts originalFacts;
 };
 
 // A check's finding as a sentence, or none when it finds nothing.
@@ -118,6 +192,9 @@ std::string JoinedQuoted(const std::vector<std::u16string>& markers)
 
 std::optional<std::string> CheckPlaceholders(const Texts& t)
 {
+    // Most texts have no marker at all.
+    if (!t.facts.markerStart && !t.originalFacts.markerStart)
+        return std::nullopt;
     std::vector<std::u16string> mine = FormatMarkers(t.text);
     std::vector<std::u16string> theirs = FormatMarkers(*t.original);
     std::sort(mine.begin(), mine.end());
@@ -139,8 +216,8 @@ std::optional<std::string> CheckPlaceholders(const Texts& t)
 std::optional<std::string> CheckLineBreaks(const Texts& t)
 {
     const Text original = *t.original;
-    const std::size_t mine = CountOf(t.text, u'\n');
-    const std::size_t theirs = CountOf(original, u'\n');
+    const std::size_t mine = t.facts.lineBreaks;
+    const std::size_t theirs = t.originalFacts.lineBreaks;
     if (mine != theirs)
         return Counted(mine, "line break", "line breaks") + " where the original has " + CountOrNone(theirs);
     if (original.ends_with(u'\n') && !t.text.ends_with(u'\n'))
@@ -190,29 +267,95 @@ std::optional<std::string> CheckEndPunctuation(const Texts& t)
 
 std::optional<std::string> CheckDoubleSpace(const Texts& t)
 {
-    const std::size_t mine = CountOf(t.text, u"  ");
+    const std::size_t mine = t.facts.doubleSpaces;
     if (!t.original) {
         if (mine == 0)
             return std::nullopt;
         return "two spaces in a row at character " + std::to_string(t.text.find(u"  ") + 1);
     }
-    const std::size_t theirs = CountOf(*t.original, u"  ");
+    const std::size_t theirs = t.originalFacts.doubleSpaces;
     if (mine == theirs)
         return std::nullopt;
     return Counted(mine, "double space", "double spaces") + " where the original has " + CountOrNone(theirs);
 }
 
+CRegexPattern Compiled(Text pattern, bool caseless)
+{
+    return std::get<CRegexPattern>(CRegexPattern::Compile(pattern, caseless));
+}
+
 const CRegexPattern& RepeatedWordPattern()
 {
     // A word, white space, and the same word again, in any case.
-    static const CRegexPattern pattern = std::get<CRegexPattern>(CRegexPattern::Compile(u"\\b(\\w+)\\s+\\1\\b", true));
+    static const CRegexPattern pattern = Compiled(u"\\b(\\w+)\\s+\\1\\b", true);
     return pattern;
+}
+
+// What the pattern's \w and \s match among the characters of the Basic
+// Multilingual Plane: asked of the regular expression engine once, so that a
+// text can be looked through quickly for a place the pattern could match.
+enum WordClass : std::uint8_t { otherClass, wordClass, spaceClass };
+
+const std::array<std::uint8_t, 0x10000>& RegexWordClasses()
+{
+    static const std::array<std::uint8_t, 0x10000> classes = [] {
+        std::array<std::uint8_t, 0x10000> found{};
+        const CRegexPattern word = Compiled(u"^\\w$", false);
+        const CRegexPattern space = Compiled(u"^\\s$", false);
+        for (char32_t ch = 0; ch < 0x10000; ++ch) {
+            if (ch >= 0xD800 && ch <= 0xDFFF)
+                continue; // half of a character only
+            const char16_t unit = static_cast<char16_t>(ch);
+            found[ch] = word.Contains(Text(&unit, 1))    ? wordClass
+                        : space.Contains(Text(&unit, 1)) ? spaceClass
+                                                         : otherClass;
+        }
+        return found;
+    }();
+    return classes;
+}
+
+char16_t AsciiFolded(char16_t ch) { return ch >= u'A' && ch <= u'Z' ? static_cast<char16_t>(ch + 32) : ch; }
+
+bool IsSurrogate(char16_t ch) { return ch >= 0xD800 && ch <= 0xDFFF; }
+
+// Whether the text has white space with a word of the same length and, in
+// ASCII, the same first letter on either side: where the pattern of a
+// repeated word could match, so that it runs only on such texts. A text
+// with characters beyond the plane (surrogates) is always looked at.
+bool MayRepeatAWord(Text text)
+{
+    const std::array<std::uint8_t, 0x10000>& classes = RegexWordClasses();
+    std::size_t wordStart = 0; // of the word run at hand
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::uint8_t kind = classes[text[i]];
+        if (kind == wordClass)
+            continue;
+        if (IsSurrogate(text[i]))
+            return true;
+        if (kind == spaceClass && i > wordStart) {
+            // White space right after a word: the word after the white space.
+            const std::size_t length = i - wordStart;
+            std::size_t next = i;
+            while (next < text.size() && classes[text[next]] == spaceClass)
+                ++next;
+            std::size_t nextEnd = next;
+            while (nextEnd < text.size() && classes[text[nextEnd]] == wordClass)
+                ++nextEnd;
+            const char16_t a = text[wordStart];
+            if (nextEnd - next == length
+                && (a >= 0x80 || text[next] >= 0x80 || AsciiFolded(a) == AsciiFolded(text[next])))
+                return true;
+        }
+        wordStart = i + 1;
+    }
+    return false;
 }
 
 std::optional<std::string> CheckRepeatedWord(const Texts& t)
 {
     const CRegexPattern& pattern = RepeatedWordPattern();
-    if (!pattern.Contains(t.text))
+    if (!MayRepeatAWord(t.text) || !pattern.Contains(t.text))
         return std::nullopt;
     const std::optional<RegexMatch> match = pattern.Match(t.text);
     if (!match)
@@ -223,13 +366,12 @@ std::optional<std::string> CheckRepeatedWord(const Texts& t)
 
 std::optional<std::string> CheckBrackets(const Texts& t)
 {
-    for (const char16_t bracket : std::u16string_view(u"()[]{}<>")) {
-        const std::size_t mine = CountOf(t.text, bracket);
-        const std::size_t theirs = CountOf(*t.original, bracket);
-        if (mine != theirs)
-            return std::to_string(mine) + " " + Quoted(Text(&bracket, 1)) + " where the original has "
-                   + CountOrNone(theirs);
-    }
+    const auto& mine = t.facts.brackets;
+    const auto& theirs = t.originalFacts.brackets;
+    for (std::size_t i = 0; i < BRACKETS.size(); ++i)
+        if (mine[i] != theirs[i])
+            return std::to_string(mine[i]) + " " + Quoted(BRACKETS.substr(i, 1)) + " where the original has "
+                   + CountOrNone(theirs[i]);
     return std::nullopt;
 }
 
@@ -270,6 +412,8 @@ std::vector<std::u16string> NumbersOf(Text text)
 
 std::optional<std::string> CheckNumbers(const Texts& t)
 {
+    if (!t.originalFacts.digit)
+        return std::nullopt;
     for (const std::u16string& number : NumbersOf(*t.original)) {
         const std::size_t mine = CountOf(t.text, number);
         const std::size_t theirs = CountOf(*t.original, number);
@@ -286,9 +430,9 @@ bool IsAsciiAlnum(char16_t ch) { return (ch >= u'0' && ch <= u'9') || (ch >= u'a
 
 // A file path or resource name: no white space, a folder separator, and an
 // extension of one to four letters or digits after its last name's dot.
-bool IsResourceName(Text text)
+bool IsResourceName(Text text, const TextFacts& facts)
 {
-    if (text.empty() || std::any_of(text.begin(), text.end(), [](char16_t ch) { return IsWhiteSpace(ch); }))
+    if (text.empty() || facts.white || !facts.separator)
         return false;
     const std::size_t separator = text.find_last_of(u"\\/");
     const std::size_t dot = text.rfind(u'.');
@@ -300,7 +444,7 @@ bool IsResourceName(Text text)
 
 std::optional<std::string> CheckResource(const Texts& t)
 {
-    if (!IsResourceName(*t.original) || t.text == *t.original)
+    if (!IsResourceName(*t.original, t.originalFacts) || t.text == *t.original)
         return std::nullopt;
     return "the original names a file or resource (" + Utf8Of(*t.original) + "): the translation should keep it";
 }
@@ -355,8 +499,9 @@ constexpr std::array<CheckInfo, CHECK_COUNT> INFOS = [] {
 }();
 
 template <typename Found>
-void RunChecks(const Texts& texts, Found found)
+void RunChecks(Text text, std::optional<Text> original, const CheckSettings& settings, Found found)
 {
+    const Texts texts{text, original, settings, FactsOf(text), original ? FactsOf(*original) : TextFacts{}};
     for (const CheckEntry& entry : CHECKS) {
         if ((texts.settings.enabled & FlagOf(entry.info.check)) == 0 || (!texts.original && !entry.info.withoutOriginal))
             continue;
@@ -391,7 +536,7 @@ CheckFlags ChecksWithoutOriginal()
 std::vector<Finding> CheckText(Text text, std::optional<Text> original, const CheckSettings& settings)
 {
     std::vector<Finding> findings;
-    RunChecks({text, original, settings},
+    RunChecks(text, original, settings,
               [&](Check check, std::string message) { findings.push_back({check, std::move(message)}); });
     return findings;
 }
@@ -399,7 +544,7 @@ std::vector<Finding> CheckText(Text text, std::optional<Text> original, const Ch
 CheckFlags FlagText(Text text, std::optional<Text> original, const CheckSettings& settings)
 {
     CheckFlags flags = 0;
-    RunChecks({text, original, settings}, [&](Check check, const std::string&) { flags |= FlagOf(check); });
+    RunChecks(text, original, settings, [&](Check check, const std::string&) { flags |= FlagOf(check); });
     return flags;
 }
 

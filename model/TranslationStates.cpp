@@ -26,6 +26,11 @@ COriginalTable::COriginalTable(CStringTable table, CodePage page)
 
 std::u16string COriginalTable::ShownText(std::size_t at) const { return Shown(m_page, TextOf(m_table[at])); }
 
+void COriginalTable::ShownText(std::size_t at, std::u16string& out) const
+{
+    RecordTextToUtf16(m_page, TextOf(m_table[at]), LoneBreaks::asMarks, out);
+}
+
 StringAssessment AssessString(std::string_view text, CodePage page, std::optional<std::string_view> original,
                               CodePage originalPage, const CheckSettings& settings)
 {
@@ -33,11 +38,16 @@ StringAssessment AssessString(std::string_view text, CodePage page, std::optiona
     assessment.state = StateAgainstOriginal(text, page, original, originalPage);
     if (assessment.state == TranslationState::untranslated)
         return assessment;
-    const std::u16string shown = Shown(page, text);
-    if (original)
-        assessment.warnings = FlagText(shown, Shown(originalPage, *original), settings);
-    else
+    // One pair of buffers for each thread that assesses a table.
+    thread_local std::u16string shown;
+    thread_local std::u16string shownOriginal;
+    RecordTextToUtf16(page, text, LoneBreaks::asMarks, shown);
+    if (original) {
+        RecordTextToUtf16(originalPage, *original, LoneBreaks::asMarks, shownOriginal);
+        assessment.warnings = FlagText(shown, std::u16string_view(shownOriginal), settings);
+    } else {
         assessment.warnings = FlagText(shown, std::nullopt, settings);
+    }
     return assessment;
 }
 
@@ -60,11 +70,11 @@ std::vector<Finding> FindingsOfString(std::string_view text, CodePage page, std:
 }
 
 std::optional<CTranslationStates> CTranslationStates::Assess(const TranslationInput& input, std::stop_token stop,
-                                                             unsigned threads)
+                                                             unsigned threads, const CStringKeys* keys)
 {
     CTranslationStates states;
     const std::size_t count = input.table.size();
-    states.m_matches = CStringKeys(input.table).MatchIn(input.original.Keys());
+    states.m_matches = keys ? keys->MatchIn(input.original.Keys()) : CStringKeys(input.table).MatchIn(input.original.Keys());
     states.m_states.resize(count);
     states.m_warnings.resize(count);
     const bool done = RunInParts(count, threads, [&](std::size_t, std::size_t first, std::size_t end) {

@@ -25,8 +25,10 @@ public:
     [[nodiscard]] const CStringTable& Table() const { return m_table; }
     [[nodiscard]] CodePage Page() const { return m_page; }
     [[nodiscard]] const CStringKeys& Keys() const { return m_keys; }
-    // The original's text of its string at, as the text box shows it.
+    // The original's text of its string at, as the text box shows it; the
+    // same into out, for a caller that reads many.
     [[nodiscard]] std::u16string ShownText(std::size_t at) const;
+    void ShownText(std::size_t at, std::u16string& out) const;
 
 private:
     CStringTable m_table;
@@ -62,9 +64,11 @@ struct TranslationCounts {
 class CTranslationStates {
 public:
     // Every string worked out afresh, shared out among threads; none when
-    // stop was requested before it was done.
+    // stop was requested before it was done. keys: the table's, when the
+    // caller has them already.
     [[nodiscard]] static std::optional<CTranslationStates> Assess(const TranslationInput& input,
-                                                                  std::stop_token stop = {}, unsigned threads = 1);
+                                                                  std::stop_token stop = {}, unsigned threads = 1,
+                                                                  const CStringKeys* keys = nullptr);
 
     // Follows one applied edit (input.table as it is after it): the strings
     // it touched, and those whose key it changed, worked out anew. Gives the

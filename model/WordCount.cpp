@@ -1,8 +1,14 @@
 #include "WordCount.h"
 
 #include "CharacterClasses.h"
+#include "RecordText.h"
 #include "RegexPattern.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <mutex>
+#include <optional>
 #include <string>
 
 namespace kavrin {
@@ -32,56 +38,112 @@ std::u16string Replaced(std::u16string text, char16_t needed, const CRegexPatter
     return out;
 }
 
-bool IsPunctuation(char16_t ch) { return PUNCTUATION.find(ch) != Text::npos; }
+// What each character is to the count, looked up for every one.
+enum WordKind : std::uint8_t { letter, white, punctuation };
+
+const std::array<std::uint8_t, 0x10000>& WordKinds()
+{
+    static const std::array<std::uint8_t, 0x10000> kinds = [] {
+        std::array<std::uint8_t, 0x10000> table{};
+        for (char32_t ch = 0; ch < table.size(); ++ch)
+            table[ch] = IsWhiteSpace(ch) ? white : letter;
+        for (const char16_t ch : PUNCTUATION)
+            table[ch] = punctuation;
+        return table;
+    }();
+    return kinds;
+}
 
 bool IsDecimalDigit(char16_t ch) { return ch >= u'0' && ch <= u'9'; }
 
-// Each full stop between two characters that are not digits taken with them
-// as one space, from the start on ("end.Start" is "en tart": two words).
-std::u16string StopsBetweenLettersAsSpaces(std::u16string text)
+// The kinds of a code page's bytes, worked out once for each code page.
+const std::array<std::uint8_t, 256>& WordKindsOf(CodePage page)
 {
-    if (text.find(u'.') == std::u16string::npos)
-        return text;
-    std::u16string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size();) {
-        if (i + 2 < text.size() && text[i + 1] == u'.' && !IsDecimalDigit(text[i]) && !IsDecimalDigit(text[i + 2])) {
-            out.push_back(u' ');
+    static std::mutex mutex;
+    static std::array<std::optional<std::array<std::uint8_t, 256>>, 16> known;
+    thread_local int lastPage = 0;
+    thread_local const std::array<std::uint8_t, 256>* last = nullptr;
+    if (page.Number() == lastPage)
+        return *last;
+    const std::lock_guard lock(mutex);
+    std::optional<std::array<std::uint8_t, 256>>& kinds = known[static_cast<std::size_t>(page.Number() - 1250) % known.size()];
+    if (!kinds) {
+        kinds.emplace();
+        for (unsigned byte = 0; byte < 256; ++byte)
+            (*kinds)[byte] = WordKinds()[page.Chars()[byte]];
+    }
+    lastPage = page.Number();
+    last = &*kinds;
+    return *last;
+}
+
+bool HasLoneBreak(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n')
+            ++i;
+        else if (bytes[i] == '\r' || bytes[i] == '\n')
+            return true;
+    }
+    return false;
+}
+
+// The runs between white space that hold more than punctuation, over count
+// characters (charAt(i) the character, kindAt(i) its kind); a full stop
+// between two characters that are not digits is taken with them as one
+// space, from the start on ("end.Start" is "en tart").
+template <typename CharAt, typename KindAt>
+std::size_t CountRuns(std::size_t count, CharAt charAt, KindAt kindAt)
+{
+    std::size_t words = 0;
+    bool inWord = false; // the run at hand holds more than punctuation
+    for (std::size_t i = 0; i < count;) {
+        std::uint8_t kind;
+        if (i + 2 < count && charAt(i + 1) == u'.' && !IsDecimalDigit(charAt(i)) && !IsDecimalDigit(charAt(i + 2))) {
+            kind = white;
             i += 3;
         } else {
-            out.push_back(text[i++]);
+            kind = kindAt(i++);
+        }
+        if (kind == white) {
+            words += inWord ? 1 : 0;
+            inWord = false;
+        } else if (kind == letter) {
+            inWord = true;
         }
     }
-    return out;
+    return words + (inWord ? 1 : 0);
 }
 
 } // namespace
 
 std::size_t CountWords(Text text)
 {
-    static const CRegexPattern breakTag = Compiled(u"<br\\s*?/?>");
-    static const CRegexPattern xmlTag =
-        Compiled(u"<([\\w.:]+)(\\s([\\w.:]+=((\".*?\")|('.*?')))?)*/?>|</([\\w.]+)>");
-    std::u16string plain = Replaced(std::u16string(text), u'<', breakTag, u"\n");
-    plain = Replaced(std::move(plain), u'<', xmlTag, u"");
-    plain = StopsBetweenLettersAsSpaces(std::move(plain));
-
-    std::size_t words = 0;
-    std::size_t at = 0;
-    while (at < plain.size()) {
-        while (at < plain.size() && IsWhiteSpace(plain[at]))
-            ++at;
-        std::size_t end = at;
-        while (end < plain.size() && !IsWhiteSpace(plain[end]))
-            ++end;
-        for (std::size_t i = at; i < end; ++i)
-            if (!IsPunctuation(plain[i])) {
-                ++words;
-                break;
-            }
-        at = end;
+    std::u16string untagged;
+    if (text.find(u'<') != Text::npos) {
+        static const CRegexPattern breakTag = Compiled(u"<br\\s*?/?>");
+        static const CRegexPattern xmlTag =
+            Compiled(u"<([\\w.:]+)(\\s([\\w.:]+=((\".*?\")|('.*?')))?)*/?>|</([\\w.]+)>");
+        untagged = Replaced(Replaced(std::u16string(text), u'<', breakTag, u"\n"), u'<', xmlTag, u"");
+        text = untagged;
     }
-    return words;
+    const std::array<std::uint8_t, 0x10000>& kinds = WordKinds();
+    return CountRuns(text.size(), [&](std::size_t i) { return text[i]; },
+                     [&](std::size_t i) { return kinds[text[i]]; });
+}
+
+std::size_t CountWords(std::string_view bytes, CodePage page)
+{
+    // A text with a tag, or with a lone CR or LF (which the box shows as a
+    // mark), is counted as the box shows it.
+    if (std::any_of(bytes.begin(), bytes.end(), [](char c) { return c == '<' || c == '\r' || c == '\n'; })
+        && (bytes.find('<') != std::string_view::npos || HasLoneBreak(bytes)))
+        return CountWords(RecordTextToUtf16(page, bytes, LoneBreaks::asMarks));
+    // A line break CR LF is two white bytes here, one white character
+    // there: the same count.
+    const std::array<std::uint8_t, 256>& kinds = WordKindsOf(page);
+    return CountRuns(bytes.size(), [&](std::size_t i) { return static_cast<char16_t>(static_cast<unsigned char>(bytes[i])); },
+                     [&](std::size_t i) { return kinds[static_cast<unsigned char>(bytes[i])]; });
 }
 
 } // namespace kavrin

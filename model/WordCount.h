@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CodePage.h"
+
 #include <cstddef>
 #include <string_view>
 
@@ -13,5 +15,8 @@ namespace kavrin {
 // punctuation at its ends taken off (a run of punctuation alone is none).
 // The text as the text box shows it.
 [[nodiscard]] std::size_t CountWords(std::u16string_view text);
+// The same for a string's bytes, in page: counted on the bytes themselves,
+// for the words of a million strings at once.
+[[nodiscard]] std::size_t CountWords(std::string_view bytes, CodePage page);
 
 } // namespace kavrin

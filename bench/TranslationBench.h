@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+
+namespace kavrin::bench {
+
+// A translation against its original, as kavrinstr and the editor's checks
+// work on it:
+//   lint_1m           kavrinstr lint of a table of `strings` records, half of
+//                     them translated, with --source its original; the whole
+//                     process, as a script runs it
+//   stats_1m          kavrinstr stats of the same
+//   check_both_1m     kavrinstr check of the translation, then of the original:
+//                     the two processes' times added up
+//   check_keystroke   every check of a 3,000-character text against its
+//                     original, as the form makes them once typing pauses
+// The files are written to workDir the first time a benchmark wants them.
+void RegisterTranslationBenchmarks(const std::filesystem::path& kavrinstr, const std::filesystem::path& workDir,
+                                   std::size_t strings);
+void RegisterKeystrokeBenchmark();
+
+} // namespace kavrin::bench
