@@ -80,6 +80,10 @@ void CGoCommands::OnNextWarning(bool backwards)
 {
     if (!StatesReady())
         return;
+    if (!m_original.WarningsKnown()) {
+        Report(tr("The strings are still being checked against the original."), true);
+        return;
+    }
     Walk([this](std::size_t at) { return Flagged(at); }, backwards, false, tr("No string has warnings."));
 }
 

@@ -49,21 +49,37 @@ void RegisterTranslationBenchmarks(const std::filesystem::path& kavrinstr, const
         return **files;
     };
     const std::string tool = kavrinstr.string();
+    // Each iteration runs check on both files, then the command, so that
+    // what else the machine is doing weighs on both alike; the counter
+    // "ratio" is the command's time over check's.
     for (const char* command : {"lint", "stats"}) {
         const std::string name = std::string(command) + "_1m";
-        ConfigureRepeated(benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
+        benchmark::RegisterBenchmark(name.c_str(), [=](benchmark::State& state) {
             const Files& inputs = written();
-            TimeRuns(state, {tool, command, inputs.translated.string(), "--source", inputs.original.string()});
-        })->UseManualTime());
+            double commandSeconds = 0;
+            double checkSeconds = 0;
+            for (auto _ : state) {
+                const double translated = SecondsToRun({tool, "check", inputs.translated.string()});
+                const double original = SecondsToRun({tool, "check", inputs.original.string()});
+                const double seconds =
+                    SecondsToRun({tool, command, inputs.translated.string(), "--source", inputs.original.string()});
+                if (translated < 0 || original < 0 || seconds < 0) {
+                    state.SkipWithError("kavrinstr failed");
+                    break;
+                }
+                state.SetIterationTime(seconds);
+                commandSeconds += seconds;
+                checkSeconds += translated + original;
+            }
+            if (checkSeconds > 0)
+                state.counters["ratio"] = commandSeconds / checkSeconds;
+        })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3)
+            ->Repetitions(5)
+            ->ReportAggregatesOnly(true);
     }
-    ConfigureRepeated(benchmark::RegisterBenchmark("check_both_1m", [=](benchmark::State& state) {
-        const Files& inputs = written();
-        TimeEach(state, "kavrinstr check failed", [&] {
-            const double translated = SecondsToRun({tool, "check", inputs.translated.string()});
-            const double original = SecondsToRun({tool, "check", inputs.original.string()});
-            return translated < 0 || original < 0 ? -1.0 : translated + original;
-        });
-    })->UseManualTime());
 }
 
 void RegisterKeystrokeBenchmark()

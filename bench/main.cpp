@@ -174,8 +174,8 @@ int main(int argc, char** argv)
         if (!programs.kavrinstr.empty()) {
             PrintFigure("diff_growth", times.Seconds("diff_1m/growth"));
             PrintFigure("import_csv_growth", times.Seconds("import_csv_1m/growth"));
-            PrintFigure("lint_ratio_1m", Ratio(times.Seconds("lint_1m"), times.Seconds("check_both_1m")));
-            PrintFigure("stats_ratio_1m", Ratio(times.Seconds("stats_1m"), times.Seconds("check_both_1m")));
+            PrintFigure("lint_ratio_1m", times.Seconds("lint_1m/ratio"));
+            PrintFigure("stats_ratio_1m", times.Seconds("stats_1m/ratio"));
         }
         PrintFigure("check_keystroke_us", SlowestMicroseconds(times, {"check_keystroke"}));
         if (measureStartup) {

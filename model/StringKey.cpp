@@ -61,20 +61,23 @@ std::optional<StringKey> ParseKey(std::string_view text)
     return StringKey{{query->nArrayId, *query->nStringIndex}, static_cast<std::uint32_t>(query->nOccurrence.value_or(1))};
 }
 
-CStringKeys::CStringKeys(const CStringTable& table) : m_keys(table.size())
+CStringKeys::CStringKeys(const CStringTable& table, Answers answers)
 {
     // A table's positions fit the low half: its count is 32 bits wide.
     m_byPair.reserve(table.size());
     for (std::size_t i = 0; i < table.size(); ++i)
         m_byPair.push_back(PairBits(IdentifierOf(table[i])) | i);
     SortRuns(m_byPair);
-    std::size_t runStart = 0; // the first holder of the pair at hand
-    for (std::size_t k = 0; k < m_byPair.size(); ++k) {
-        if ((m_byPair[k] >> POSITION_BITS) != (m_byPair[runStart] >> POSITION_BITS))
-            runStart = k;
-        const std::size_t position = m_byPair[k] & POSITION_MASK;
-        m_keys[position] = {IdentifierOf(table[position]), static_cast<std::uint32_t>(k - runStart + 1)};
-    }
+    if (answers == Answers::stringOfKey)
+        return;
+    m_keys.reserve(table.size());
+    for (const StringRecord& record : table)
+        m_keys.push_back({IdentifierOf(record), 1});
+    // The holders of a pair stand side by side in table order: each after
+    // the first is the next repeat.
+    for (std::size_t k = 1; k < m_byPair.size(); ++k)
+        if ((m_byPair[k] >> POSITION_BITS) == (m_byPair[k - 1] >> POSITION_BITS))
+            m_keys[m_byPair[k] & POSITION_MASK].occurrence = m_keys[m_byPair[k - 1] & POSITION_MASK].occurrence + 1;
 }
 
 std::optional<std::size_t> CStringKeys::Find(const StringKey& key) const

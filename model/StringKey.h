@@ -39,9 +39,14 @@ struct StringKey {
 // mostly do.
 class CStringKeys {
 public:
-    explicit CStringKeys(const CStringTable& table);
+    // What the index answers: the string of a key (Find, MatchIn) and also
+    // the key of each string (operator[]), or the string of a key only,
+    // which needs half the memory (an original matched against).
+    enum class Answers { both, stringOfKey };
+    explicit CStringKeys(const CStringTable& table, Answers answers = Answers::both);
 
-    [[nodiscard]] std::size_t size() const { return m_keys.size(); }
+    [[nodiscard]] std::size_t size() const { return m_byPair.size(); }
+    // Only where the index answers both.
     [[nodiscard]] const StringKey& operator[](std::size_t index) const { return m_keys[index]; }
     // The index of the string with this key, or none.
     [[nodiscard]] std::optional<std::size_t> Find(const StringKey& key) const;

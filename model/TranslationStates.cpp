@@ -20,7 +20,7 @@ constexpr std::size_t STOP_CHECK_INTERVAL = 2048;
 } // namespace
 
 COriginalTable::COriginalTable(CStringTable table, CodePage page)
-    : m_table(std::move(table)), m_page(page), m_keys(m_table)
+    : m_table(std::move(table)), m_page(page), m_keys(m_table, CStringKeys::Answers::stringOfKey)
 {
 }
 
@@ -72,12 +72,32 @@ std::vector<Finding> FindingsOfString(std::string_view text, CodePage page, std:
 std::optional<CTranslationStates> CTranslationStates::Assess(const TranslationInput& input, std::stop_token stop,
                                                              unsigned threads, const CStringKeys* keys)
 {
+    std::optional<CTranslationStates> states = AssessStates(input, stop, threads, keys);
+    if (!states)
+        return std::nullopt;
+    std::optional<std::vector<CheckFlags>> warnings = states->CheckEvery(input, stop, threads);
+    if (!warnings)
+        return std::nullopt;
+    states->TakeWarnings(std::move(*warnings), input.original.Table().size());
+    return states;
+}
+
+std::optional<CTranslationStates> CTranslationStates::AssessStates(const TranslationInput& input,
+                                                                   std::stop_token stop, unsigned threads,
+                                                                   const CStringKeys* keys)
+{
     CTranslationStates states;
     const std::size_t count = input.table.size();
-    states.m_matches = keys ? keys->MatchIn(input.original.Keys()) : CStringKeys(input.table).MatchIn(input.original.Keys());
+    states.m_matches =
+        keys ? keys->MatchIn(input.original.Keys()) : CStringKeys(input.table).MatchIn(input.original.Keys());
     states.m_states.resize(count);
     states.m_warnings.resize(count);
-    const bool done = RunInParts(count, threads, [&](std::size_t, std::size_t first, std::size_t end) {
+    // Each part counts its own states, so that nothing is gone through twice.
+    std::vector<TranslationCounts> counted(PartCount(count, threads));
+    const bool done = RunInParts(count, threads, [&](std::size_t part, std::size_t first, std::size_t end) {
+        // Counted here and handed over at the end: the parts' counts lie side
+        // by side, and threads writing beside each other slow each other down.
+        TranslationCounts counts;
         for (std::size_t i = first; i < end; ++i) {
             if ((i - first) % STOP_CHECK_INTERVAL == 0 && stop.stop_requested())
                 return false;
@@ -85,17 +105,58 @@ std::optional<CTranslationStates> CTranslationStates::Assess(const TranslationIn
             const std::optional<std::string_view> original =
                 at == CStringKeys::NO_MATCH ? std::nullopt
                                             : std::optional<std::string_view>(TextOf(input.original.Table()[at]));
-            const StringAssessment assessment =
-                AssessString(TextOf(input.table[i]), input.page, original, input.original.Page(), input.settings);
-            states.m_states[i] = static_cast<std::uint8_t>(assessment.state);
-            states.m_warnings[i] = assessment.warnings;
+            const TranslationState state =
+                StateAgainstOriginal(TextOf(input.table[i]), input.page, original, input.original.Page());
+            states.m_states[i] = static_cast<std::uint8_t>(state);
+            ++(state == TranslationState::translated     ? counts.translated
+               : state == TranslationState::untranslated ? counts.untranslated
+                                                         : counts.onlyHere);
+        }
+        counted[part] = counts;
+        return true;
+    });
+    if (!done)
+        return std::nullopt;
+    TranslationCounts& counts = states.m_counts;
+    counts.strings = count;
+    for (const TranslationCounts& part : counted) {
+        counts.translated += part.translated;
+        counts.untranslated += part.untranslated;
+        counts.onlyHere += part.onlyHere;
+    }
+    counts.missingHere = input.original.Table().size() - (counts.translated + counts.untranslated);
+    return states;
+}
+
+std::optional<std::vector<CheckFlags>> CTranslationStates::CheckEvery(const TranslationInput& input,
+                                                                      std::stop_token stop, unsigned threads) const
+{
+    std::vector<CheckFlags> warnings(m_states.size(), 0);
+    const bool done = RunInParts(warnings.size(), threads, [&](std::size_t, std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) {
+            if ((i - first) % STOP_CHECK_INTERVAL == 0 && stop.stop_requested())
+                return false;
+            if (State(i) == TranslationState::untranslated)
+                continue;
+            const std::optional<std::size_t> at = OriginalOf(i);
+            const std::optional<std::string_view> original =
+                at ? std::optional<std::string_view>(TextOf(input.original.Table()[*at])) : std::nullopt;
+            warnings[i] =
+                AssessString(TextOf(input.table[i]), input.page, original, input.original.Page(), input.settings)
+                    .warnings;
         }
         return true;
     });
     if (!done)
         return std::nullopt;
-    states.Recount(input.original.Table().size());
-    return states;
+    return warnings;
+}
+
+void CTranslationStates::TakeWarnings(std::vector<CheckFlags> warnings, std::size_t originalStrings)
+{
+    m_warnings = std::move(warnings);
+    m_bWarningsKnown = true;
+    Recount(originalStrings);
 }
 
 std::optional<std::size_t> CTranslationStates::OriginalOf(std::size_t position) const

@@ -69,6 +69,20 @@ public:
     [[nodiscard]] static std::optional<CTranslationStates> Assess(const TranslationInput& input,
                                                                   std::stop_token stop = {}, unsigned threads = 1,
                                                                   const CStringKeys* keys = nullptr);
+    // The quick half of that: every state, the warnings not yet
+    // (WarningsKnown is false), for a window that shows the states at once
+    // and the checks' marks once they are done.
+    [[nodiscard]] static std::optional<CTranslationStates> AssessStates(const TranslationInput& input,
+                                                                        std::stop_token stop = {},
+                                                                        unsigned threads = 1,
+                                                                        const CStringKeys* keys = nullptr);
+    // The other half: the checks' flags of every string, for TakeWarnings;
+    // none when stop was requested before they were done.
+    [[nodiscard]] std::optional<std::vector<CheckFlags>> CheckEvery(const TranslationInput& input,
+                                                                    std::stop_token stop = {},
+                                                                    unsigned threads = 1) const;
+    void TakeWarnings(std::vector<CheckFlags> warnings, std::size_t originalStrings);
+    [[nodiscard]] bool WarningsKnown() const { return m_bWarningsKnown; }
 
     // Follows one applied edit (input.table as it is after it): the strings
     // it touched, and those whose key it changed, worked out anew. Gives the
@@ -94,6 +108,7 @@ private:
     std::vector<std::uint8_t> m_states;
     std::vector<CheckFlags> m_warnings;
     TranslationCounts m_counts;
+    bool m_bWarningsKnown = false;
 };
 
 // One string against its original's (none when the original has none): its

@@ -193,7 +193,7 @@ QVariant CStringListModel::OriginalData(std::uint32_t position, int column, int 
     if (!states || position >= states->size())
         return role == Qt::DisplayRole ? QVariant(QStringLiteral("\u2026")) : QVariant();
     const TranslationState state = states->State(position);
-    const CheckFlags warnings = states->Warnings(position);
+    const CheckFlags warnings = states->WarningsKnown() ? states->Warnings(position) : CheckFlags{0};
     const std::optional<std::size_t> at = states->OriginalOf(position);
     if (column == originalColumn) {
         switch (role) {
@@ -259,7 +259,7 @@ QString CStringListModel::Summary() const
     const QString total = tr("%1 strings").arg(locale.toString(static_cast<qulonglong>(Count())));
     if (Searching())
         return tr("Searching %1\u2026").arg(total);
-    if (m_filter.NeedsStates() && !(m_original && m_original->States()))
+    if (WaitsForStates())
         return tr("Checking %1 against the original\u2026").arg(total);
     return tr("%1 of %2").arg(locale.toString(rowCount())).arg(total);
 }
@@ -295,6 +295,7 @@ void CStringListModel::SetOriginal(CTranslationOriginal* original)
     connect(original, &CTranslationOriginal::opened, this, &CStringListModel::OnOriginalOpened);
     connect(original, &CTranslationOriginal::closed, this, &CStringListModel::OnOriginalClosed);
     connect(original, &CTranslationOriginal::statesKnown, this, &CStringListModel::OnStatesKnown);
+    connect(original, &CTranslationOriginal::warningsKnown, this, &CStringListModel::OnStatesKnown);
 }
 
 void CStringListModel::OnOriginalOpened()
@@ -346,6 +347,14 @@ void CStringListModel::ShowStateChanges()
             RowsChanged(*row, *row);
 }
 
+bool CStringListModel::WaitsForStates() const
+{
+    if (!m_filter.NeedsStates() || !m_original)
+        return false;
+    return !m_original->States()
+           || ((m_filter.Terms() & MarkOf(StateTerm::warning)) != 0 && !m_original->WarningsKnown());
+}
+
 TermMarks CStringListModel::MarksOf(std::uint32_t position) const
 {
     TermMarks marks = m_document.ChangedSinceSave(position) ? MarkOf(StateTerm::changed) : TermMarks{0};
@@ -357,7 +366,7 @@ TermMarks CStringListModel::MarksOf(std::uint32_t position) const
     case TranslationState::translated: marks |= MarkOf(StateTerm::translated); break;
     case TranslationState::onlyHere: marks |= MarkOf(StateTerm::onlyHere); break;
     }
-    if (states->Warnings(position) != 0)
+    if (states->WarningsKnown() && states->Warnings(position) != 0)
         marks |= MarkOf(StateTerm::warning);
     return marks;
 }
@@ -429,7 +438,7 @@ void CStringListModel::Rescan(bool mayNarrow)
     m_bRescanDue = false;
     const CStringTable& table = m_document.Table();
     // Until the states are known, a filter by them lets nothing through.
-    if (m_filter.All() || !m_filter.Error().isEmpty() || (m_filter.NeedsStates() && !m_original->States())) {
+    if (m_filter.All() || !m_filter.Error().isEmpty() || WaitsForStates()) {
         TakeHits({});
         return;
     }

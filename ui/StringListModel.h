@@ -77,6 +77,8 @@ signals:
 private:
     [[nodiscard]] std::size_t Count() const;
     [[nodiscard]] bool ShowsOriginal() const;
+    // The filter asks for states, or warnings, not known yet.
+    [[nodiscard]] bool WaitsForStates() const;
     // The state terms the string at position meets, now; and a copy of
     // every string's for a scan on another thread.
     [[nodiscard]] TermMarks MarksOf(std::uint32_t position) const;

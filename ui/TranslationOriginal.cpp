@@ -6,7 +6,9 @@
 #include "StringFileRead.h"
 
 #include <filesystem>
+#include <future>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace kavrin {
@@ -23,6 +25,10 @@ ReadOutcome ReadOriginal(const std::filesystem::path& path, CodePage page)
         return read.result.message();
     return std::make_shared<const COriginalTable>(std::move(read.table), page);
 }
+
+// The original read with the states of the table against it, or why it
+// cannot be read.
+using Opening = std::variant<std::pair<std::shared_ptr<const COriginalTable>, CTranslationStates>, std::string>;
 
 std::uintmax_t SizeOf(const std::filesystem::path& path)
 {
@@ -41,8 +47,9 @@ CTranslationOriginal::CTranslationOriginal(CKavrinStrEditDoc& document, QObject*
 
 CTranslationOriginal::~CTranslationOriginal()
 {
-    m_read.Cancel();
+    m_open.Cancel();
     m_assess.Cancel();
+    m_check.Cancel();
     m_document.RemoveView(this);
 }
 
@@ -52,76 +59,133 @@ void CTranslationOriginal::SetBackgroundSizes(std::uintmax_t bytes, std::size_t 
     m_nBackgroundStrings = strings;
 }
 
-void CTranslationOriginal::Open(const QString& path, CodePage page)
-{
-    Close();
-    m_strPath = path;
-    m_page = page;
-    const std::filesystem::path file = ToPath(path);
-    auto take = [this](ReadOutcome outcome) {
-        if (auto* message = std::get_if<std::string>(&outcome)) {
-            m_strPath.clear();
-            emit failed(QString::fromStdString(*message));
-            return;
-        }
-        TakeOriginal(std::get<std::shared_ptr<const COriginalTable>>(std::move(outcome)));
-    };
-    if (SizeOf(file) < m_nBackgroundBytes) {
-        take(ReadOriginal(file, page));
-        return;
-    }
-    m_read.Start<ReadOutcome>([file, page](std::stop_token) { return std::optional<ReadOutcome>(ReadOriginal(file, page)); },
-                              take);
-    emit reading();
-}
-
-void CTranslationOriginal::Close()
-{
-    const bool wasOpen = IsOpen() || Reading();
-    m_read.Cancel();
-    m_assess.Cancel();
-    m_original.reset();
-    m_states.reset();
-    m_lastChanged.clear();
-    m_bReassessDue = false;
-    m_strPath.clear();
-    if (wasOpen)
-        emit closed();
-}
-
-void CTranslationOriginal::TakeOriginal(std::shared_ptr<const COriginalTable> original)
-{
-    m_original = std::move(original);
-    emit opened();
-    Reassess();
-}
+bool CTranslationOriginal::Small() const { return m_document.Table().size() < m_nBackgroundStrings; }
 
 TranslationInput CTranslationOriginal::Input() const
 {
     return {m_document.Table(), m_document.GetCodePage(), *m_original, m_settings};
 }
 
+void CTranslationOriginal::Open(const QString& path, CodePage page)
+{
+    Close();
+    m_strPath = path;
+    m_page = page;
+    if (SizeOf(ToPath(path)) >= m_nBackgroundBytes || !Small()) {
+        StartOpening();
+        emit reading();
+        return;
+    }
+    ReadOutcome outcome = ReadOriginal(ToPath(path), page);
+    if (auto* message = std::get_if<std::string>(&outcome)) {
+        m_strPath.clear();
+        emit failed(QString::fromStdString(*message));
+        return;
+    }
+    m_original = std::get<std::shared_ptr<const COriginalTable>>(std::move(outcome));
+    emit opened();
+    Reassess();
+}
+
+void CTranslationOriginal::StartOpening()
+{
+    m_bOpenDue = false;
+    // The file is read on one thread while the table's keys are made on
+    // another; then the states, shared out among threads.
+    m_open.Start<Opening>(
+        [file = ToPath(m_strPath), page = m_page, &table = m_document.Table(), tablePage = m_document.GetCodePage(),
+         settings = m_settings](std::stop_token stop) -> std::optional<Opening> {
+            std::future<ReadOutcome> reading = std::async(std::launch::async, [&] { return ReadOriginal(file, page); });
+            const CStringKeys keys(table);
+            ReadOutcome outcome = reading.get();
+            if (auto* message = std::get_if<std::string>(&outcome))
+                return Opening(std::move(*message));
+            auto original = std::get<std::shared_ptr<const COriginalTable>>(std::move(outcome));
+            std::optional<CTranslationStates> states = CTranslationStates::AssessStates(
+                {table, tablePage, *original, settings}, stop, ScanThreadCount(), &keys);
+            if (!states)
+                return std::nullopt;
+            return Opening(std::pair(std::move(original), std::move(*states)));
+        },
+        [this](Opening opening) {
+            if (auto* message = std::get_if<std::string>(&opening)) {
+                m_strPath.clear();
+                emit failed(QString::fromStdString(*message));
+                return;
+            }
+            auto& [original, states] = std::get<0>(opening);
+            m_original = std::move(original);
+            m_states = std::move(states);
+            emit opened();
+            emit statesKnown();
+            StartChecks();
+        });
+}
+
+void CTranslationOriginal::Close()
+{
+    const bool wasOpen = IsOpen() || Reading();
+    m_open.Cancel();
+    m_assess.Cancel();
+    m_check.Cancel();
+    m_original.reset();
+    m_states.reset();
+    m_lastChanged.clear();
+    m_bOpenDue = m_bAssessDue = m_bCheckDue = false;
+    m_strPath.clear();
+    if (wasOpen)
+        emit closed();
+}
+
 void CTranslationOriginal::Reassess()
 {
     m_assess.Cancel();
-    m_bReassessDue = false;
+    m_check.Cancel();
+    m_bAssessDue = m_bCheckDue = false;
     m_states.reset();
     m_lastChanged.clear();
     if (!m_original)
         return;
-    const CStringTable& table = m_document.Table();
-    if (table.size() < m_nBackgroundStrings) {
-        m_states = CTranslationStates::Assess(Input(), {}, ScanThreadCount());
+    if (Small()) {
+        m_states = CTranslationStates::AssessStates(Input(), {}, ScanThreadCount());
         emit statesKnown();
+        StartChecks();
         return;
     }
     m_assess.Start<CTranslationStates>(
-        [&table, page = m_document.GetCodePage(), original = m_original, settings = m_settings](std::stop_token stop) {
-            return CTranslationStates::Assess({table, page, *original, settings}, stop, ScanThreadCount());
+        [&table = m_document.Table(), page = m_document.GetCodePage(), original = m_original,
+         settings = m_settings](std::stop_token stop) {
+            return CTranslationStates::AssessStates({table, page, *original, settings}, stop, ScanThreadCount());
         },
         [this](CTranslationStates states) {
             m_states = std::move(states);
             emit statesKnown();
+            StartChecks();
+        });
+}
+
+void CTranslationOriginal::StartChecks()
+{
+    m_check.Cancel();
+    m_bCheckDue = false;
+    if (!m_states)
+        return;
+    const std::size_t originalStrings = m_original->Table().size();
+    if (Small()) {
+        m_states->TakeWarnings(*m_states->CheckEvery(Input(), {}, ScanThreadCount()), originalStrings);
+        emit warningsKnown();
+        return;
+    }
+    // The states stay as they are while the checks run: an edit stops them
+    // first.
+    m_check.Start<std::vector<CheckFlags>>(
+        [&table = m_document.Table(), page = m_document.GetCodePage(), original = m_original, settings = m_settings,
+         states = &*m_states](std::stop_token stop) {
+            return states->CheckEvery({table, page, *original, settings}, stop, ScanThreadCount());
+        },
+        [this, originalStrings](std::vector<CheckFlags> warnings) {
+            m_states->TakeWarnings(std::move(warnings), originalStrings);
+            emit warningsKnown();
         });
 }
 
@@ -130,7 +194,10 @@ void CTranslationOriginal::SetSettings(const CheckSettings& settings)
     if (settings == m_settings)
         return;
     m_settings = settings;
-    Reassess();
+    if (m_bOpenDue || m_open.Running())
+        StartOpening();
+    else
+        Reassess();
 }
 
 std::optional<std::u16string> CTranslationOriginal::OriginalText(std::size_t position) const
@@ -145,38 +212,55 @@ std::optional<std::u16string> CTranslationOriginal::OriginalText(std::size_t pos
 
 void CTranslationOriginal::OnDocumentWillChange()
 {
-    // The assessment reads the table: it stops before the table changes,
-    // and starts again on the changed table.
+    // The work beside the window reads the table: it stops before the
+    // table changes, and starts again on the changed table.
+    if (m_open.Running()) {
+        m_open.Cancel();
+        m_bOpenDue = true;
+    }
     if (m_assess.Running()) {
         m_assess.Cancel();
-        m_bReassessDue = true;
+        m_bAssessDue = true;
+    }
+    if (m_check.Running()) {
+        m_check.Cancel();
+        m_bCheckDue = true;
     }
 }
 
 void CTranslationOriginal::OnTableChanged(const TableChanges& changes)
 {
     m_lastChanged.clear();
-    if (m_states)
-        m_lastChanged = m_states->Follow(Input(), changes.changes);
-    else if (m_bReassessDue)
+    if (m_bOpenDue) {
+        StartOpening();
+        return;
+    }
+    if (m_bAssessDue) {
         Reassess();
+        return;
+    }
+    if (!m_states)
+        return;
+    m_lastChanged = m_states->Follow(Input(), changes.changes);
+    if (m_bCheckDue)
+        StartChecks();
 }
 
 void CTranslationOriginal::OnUpdate(CView* /*sender*/, UpdateHint hint)
 {
-    switch (hint) {
-    case UpdateHint::asSaved: return;
-    case UpdateHint::textsDecodedAnew:
-        // The same bytes read in another code page compare otherwise.
+    if (hint == UpdateHint::asSaved)
+        return;
+    // Another code page reads the same bytes otherwise; a table read afresh
+    // gets its own original from whoever opened it, and its states meanwhile;
+    // a save leaves every state as it was, but may have stopped the work.
+    const bool decodedAnew = hint == UpdateHint::textsDecodedAnew;
+    if (m_bOpenDue || (decodedAnew && m_open.Running()))
+        StartOpening();
+    else if (m_bAssessDue || (m_original && decodedAnew)
+             || (m_states && m_states->size() != m_document.Table().size()))
         Reassess();
-        return;
-    case UpdateHint::everything:
-        // A save leaves every state as it was; a table read afresh gets its
-        // own original from whoever opened it, and its states meanwhile.
-        if (m_bReassessDue || (m_states && m_states->size() != m_document.Table().size()))
-            Reassess();
-        return;
-    }
+    else if (m_bCheckDue)
+        StartChecks();
 }
 
 } // namespace kavrin

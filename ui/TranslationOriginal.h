@@ -25,7 +25,8 @@ class CKavrinStrEditDoc;
 // the first view the document tells of an edit: every view after it reads
 // the states the edit left. A large original is read, and every state of a
 // large table worked out, on threads beside the window's; until then the
-// states are not known.
+// states are not known. The checks' marks follow the states: the states are
+// known first, the warnings once every string has been checked.
 class CTranslationOriginal : public QObject, public CTableView {
     Q_OBJECT
 public:
@@ -46,12 +47,14 @@ public:
 
     // An original is open (read); Reading(): one is being read.
     [[nodiscard]] bool IsOpen() const { return m_original != nullptr; }
-    [[nodiscard]] bool Reading() const { return m_read.Running(); }
+    [[nodiscard]] bool Reading() const { return m_open.Running() || m_bOpenDue; }
     [[nodiscard]] const QString& Path() const { return m_strPath; }
     [[nodiscard]] CodePage Page() const { return m_page; }
     [[nodiscard]] const COriginalTable* Original() const { return m_original.get(); }
     // Every state, once known; none while they are worked out or no original is open.
     [[nodiscard]] const CTranslationStates* States() const { return m_states ? &*m_states : nullptr; }
+    // The states are known, and so are the checks' marks of every string.
+    [[nodiscard]] bool WarningsKnown() const { return m_states && m_states->WarningsKnown(); }
     // The positions whose state or warnings the last edit changed.
     [[nodiscard]] const std::vector<std::size_t>& LastChanged() const { return m_lastChanged; }
     // The original's text of the string at position as the text box shows
@@ -77,12 +80,18 @@ signals:
     void failed(const QString& message);
     void closed();
     // Every state is known anew (after the original was read, another code
-    // page or other settings).
+    // page or other settings); the warnings follow (warningsKnown).
     void statesKnown();
+    // Every string's checks are done.
+    void warningsKnown();
 
 private:
-    void TakeOriginal(std::shared_ptr<const COriginalTable> original);
+    // Reads the original and works out the states beside the window.
+    void StartOpening();
+    // The states anew, then the checks.
     void Reassess();
+    void StartChecks();
+    [[nodiscard]] bool Small() const;
     [[nodiscard]] TranslationInput Input() const;
 
     CKavrinStrEditDoc& m_document;
@@ -92,9 +101,13 @@ private:
     std::optional<CTranslationStates> m_states;
     std::vector<std::size_t> m_lastChanged;
     CheckSettings m_settings;
-    CBackgroundTask m_read;
-    CBackgroundTask m_assess;
-    bool m_bReassessDue = false; // an assessment was stopped by an edit
+    CBackgroundTask m_open;   // the original read, its states worked out
+    CBackgroundTask m_assess; // the states worked out anew
+    CBackgroundTask m_check;  // every string checked
+    // Work an edit stopped, to be started again on the edited table.
+    bool m_bOpenDue = false;
+    bool m_bAssessDue = false;
+    bool m_bCheckDue = false;
     std::uintmax_t m_nBackgroundBytes = kBackgroundBytes;
     std::size_t m_nBackgroundStrings = kBackgroundStrings;
 };

@@ -8,16 +8,25 @@
 //                       word that matches nothing
 //   find_ms_1m          Find Next from position 0 to the one match, near the end
 //   replace_all_ms_30k  Replace All of a common word, the list attached
+//   original_open_ratio_1m
+//                       File, Open Original of a 1,000,000-string original
+//                       beside a file of as many strings, half of them
+//                       translated, until every state is known, over File,
+//                       Open of that original in the editor
 #include "TimingReporter.h"
 
+#include "DocManager.h"
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
+#include "OpenStringFile.h"
+#include "RecentFileList.h"
 #include "SampleTable.h"
 #include "StringFinder.h"
 #include "StringListModel.h"
 #include "StringTextEdit.h"
 #include "TableEdits.h"
 #include "TableHistory.h"
+#include "TranslationOriginal.h"
 
 #include <CLI/CLI.hpp>
 #include <QApplication>
@@ -26,6 +35,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 
@@ -144,6 +154,104 @@ void RegisterReplaceAll(Window& window)
     }, 20);
 }
 
+// The open file as the editor holds it: its document, original and
+// history, the document commands, the form and the string list.
+struct EditorFile {
+    EditorFile()
+    {
+        file.Document().AddView(&form);
+        form.SetUndoHistory(&file.History());
+        form.SetOriginal(&file.Original());
+        list.SetOriginal(&file.Original());
+    }
+    ~EditorFile() { file.Document().RemoveView(&form); }
+    // File, Open as the editor carries it out, up to the window showing the file.
+    bool Open(const std::filesystem::path& path)
+    {
+        if (!manager.OpenDocumentFile(QString::fromStdString(path.string())))
+            return false;
+        form.OnInitialUpdate();
+        list.OnInitialUpdate();
+        return true;
+    }
+
+    COpenStringFile file;
+    CRecentFileList recent;
+    CDocManager manager{file, recent, DocumentFileType{QStringLiteral("Kavrin String File (*.str)"), QStringLiteral(".str")}};
+    CKavrinStrEditView form;
+    CStringListModel list{file.Document()};
+};
+
+// The large table saved as the original, and a copy of it with every other
+// text translated as the file the original is opened beside.
+struct OriginalFiles {
+    std::filesystem::path original;
+    std::filesystem::path translation;
+};
+
+OriginalFiles WriteOriginalFiles(const CKavrinStrEditDoc& doc, const std::filesystem::path& workDir)
+{
+    const OriginalFiles files{workDir / "original-open-1m.str", workDir / "translation-open-1m.str"};
+    CKavrinStrEditDoc original;
+    original.LoadTable(doc.Table());
+    std::vector<StringRecord> records(doc.Table().begin(), doc.Table().end());
+    for (std::size_t i = 0; i < records.size(); i += 2)
+        SetRecordText(records[i], "\xDC" "bersetzt: " + std::string(TextOf(records[i])));
+    CKavrinStrEditDoc translation;
+    translation.LoadTable(CStringTable(std::move(records)));
+    if (!original.OnSaveDocument(files.original) || !translation.OnSaveDocument(files.translation))
+        throw std::runtime_error("the original and its translation were not written");
+    return files;
+}
+
+// Each iteration opens the original beside the translation, and opens the
+// original in the editor as a file of its own, one after the other, so that
+// what else the machine is doing weighs on both alike; the counter "ratio"
+// is the one's time over the other's.
+void RegisterOriginalOpen(const OriginalFiles& files)
+{
+    benchmark::RegisterBenchmark("original_open_1m", [files](benchmark::State& state) {
+        EditorFile translating;
+        EditorFile plain;
+        if (!translating.Open(files.translation)) {
+            state.SkipWithError("the translation was not opened");
+            return;
+        }
+        CTranslationOriginal& original = translating.file.Original();
+        double openSeconds = 0;
+        double loadSeconds = 0;
+        for (auto _ : state) {
+            plain.manager.OnFileNew();
+            auto start = Clock::now();
+            if (!plain.Open(files.original)) {
+                state.SkipWithError("the original was not opened as a file");
+                return;
+            }
+            loadSeconds += SecondsSince(start);
+            original.Close();
+            start = Clock::now();
+            original.Open(QString::fromStdString(files.original.string()), CodePage::Windows1252());
+            while (!original.States()) {
+                if (!original.IsOpen() && !original.Reading()) {
+                    state.SkipWithError("the original was not opened");
+                    return;
+                }
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            }
+            const double seconds = SecondsSince(start);
+            openSeconds += seconds;
+            state.SetIterationTime(seconds);
+        }
+        if (loadSeconds > 0)
+            state.counters["ratio"] = openSeconds / loadSeconds;
+    })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+}
+
 void PrintFigure(const char* name, double seconds)
 {
     if (seconds < 0)
@@ -157,12 +265,18 @@ void PrintFigure(const char* name, double seconds)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The document commands keep their recent files in a profile of the
+    // bench's own, not the user's.
+    const std::filesystem::path profile = std::filesystem::temp_directory_path() / "kavrin-list-bench-profile";
+    qputenv("XDG_CONFIG_HOME", QByteArray::fromStdString(profile.string()));
     QApplication application(argc, argv);
     CLI::App app("Measures the string list's filter, Find Next and Replace All.", "kavrin_list_bench");
     std::size_t large = 1'000'000;
     std::size_t small = 30'000;
     app.add_option("--strings", large, "strings in the large table (filter_ms_1m, find_ms_1m)")->capture_default_str();
     app.add_option("--small", small, "strings in the small table (replace_all_ms_30k)")->capture_default_str();
+    std::filesystem::path workDir = std::filesystem::temp_directory_path();
+    app.add_option("--work", workDir, "folder for the original of original_open_ratio_1m")->capture_default_str();
     CLI11_PARSE(app, argc, argv);
 
     Window large1m(large);
@@ -173,6 +287,7 @@ int main(int argc, char* argv[])
     RegisterFilter(large1m.doc, QStringLiteral("dragonfly"), "filter_nothing_1m");
     RegisterFind(large1m);
     RegisterReplaceAll(small30k);
+    RegisterOriginalOpen(WriteOriginalFiles(large1m.doc, workDir));
 
     int benchArgc = 1;
     benchmark::Initialize(&benchArgc, argv);
@@ -186,5 +301,10 @@ int main(int argc, char* argv[])
     PrintFigure("filter_ms_1m", filter);
     PrintFigure("find_ms_1m", times.Seconds("find_next_1m"));
     PrintFigure("replace_all_ms_30k", times.Seconds("replace_all_30k"));
+    const double ratio = times.Seconds("original_open_1m/ratio");
+    if (ratio < 0)
+        std::printf("original_open_ratio_1m failed\n");
+    else
+        std::printf("original_open_ratio_1m %.3f\n", ratio);
     return 0;
 }

@@ -109,7 +109,9 @@ void OriginalTest::aLargeTableIsAssessedBesideTheWindow()
     form.textBox->selectAll();
     QTest::keyClicks(form.textBox, QStringLiteral("Schild"));
     form.Click("IDC_APPLY");
+    // The states first, the checks' marks after them.
     QTRY_VERIFY(form.original.States());
+    QTRY_VERIFY(form.original.WarningsKnown());
     QTRY_VERIFY(!model.Searching());
     QCOMPARE(ListRows(model), (QList<int>{1}));
     const CTranslationStates fresh =
