@@ -8,16 +8,39 @@
 #include "OpenStringFile.h"
 #include "OriginalDialog.h"
 #include "PathText.h"
+#include "Profile.h"
 #include "StringFileRead.h"
 
 #include <QAction>
+#include <QSettings>
+
+#include <cmath>
 
 namespace kavrin {
+
+namespace {
+
+const QString kLengthFactorKey = QStringLiteral("Settings/Length Check Factor");
+
+// The checks as the profile sets them: the length check's factor, 2 unless
+// a number above 1 is set.
+CheckSettings SettingsFromProfile()
+{
+    CheckSettings settings;
+    bool ok = false;
+    const double factor = OpenProfile()->value(kLengthFactorKey).toDouble(&ok);
+    if (ok && std::isfinite(factor) && factor > 1.0)
+        settings.lengthFactor = factor;
+    return settings;
+}
+
+} // namespace
 
 COriginalCommands::COriginalCommands(CMainFrame& frame, COpenStringFile& file, CFormStatusFields& status)
     : QObject(&frame), m_frame(frame), m_file(file), m_status(status)
 {
     CTranslationOriginal& original = m_file.Original();
+    original.SetSettings(SettingsFromProfile());
     connect(&original, &CTranslationOriginal::opened, this, [this] {
         Remember();
         UpdateActions();

@@ -60,7 +60,10 @@ CStringListDock::CStringListDock(CStringListModel& model, CKavrinStrEditView& fo
     auto* body = new QWidget(this);
     m_filter = new QLineEdit(body);
     m_filter->setObjectName(QStringLiteral("IDC_FILTER"));
-    m_filter->setPlaceholderText(tr("Filter (text or @ArrayID:StringIndex)"));
+    ShowPlaceholder();
+    // The state terms are offered while an original gives the states.
+    connect(m_model, &QAbstractItemModel::columnsInserted, this, &CStringListDock::ShowPlaceholder);
+    connect(m_model, &QAbstractItemModel::columnsRemoved, this, &CStringListDock::ShowPlaceholder);
     m_filter->setAccessibleName(tr("Filter"));
     m_filter->setClearButtonEnabled(true);
     m_filter->installEventFilter(new CClearOnEscape(m_filter));
@@ -167,6 +170,12 @@ void CStringListDock::OnRowChosen(const QModelIndex& current)
     // row, and the selection goes back to it once this change is over.
     if (!m_form.ShowString(position))
         QMetaObject::invokeMethod(this, &CStringListDock::SelectShown, Qt::QueuedConnection);
+}
+
+void CStringListDock::ShowPlaceholder()
+{
+    m_filter->setPlaceholderText(m_model->ShowsOriginal() ? tr("Filter (text, @ArrayID:StringIndex or is:untranslated)")
+                                                          : tr("Filter (text or @ArrayID:StringIndex)"));
 }
 
 } // namespace kavrin

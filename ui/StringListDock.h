@@ -37,6 +37,7 @@ public:
 
 private:
     void ApplyFilter();
+    void ShowPlaceholder();
     void UpdateSummary();
     // The form's string as the chosen row.
     void SelectShown();

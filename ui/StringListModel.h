@@ -60,6 +60,8 @@ public:
     [[nodiscard]] std::optional<int> RowOf(std::uint32_t position) const;
     // True while the rows change (and a view's selection moves with them).
     [[nodiscard]] bool Changing() const { return m_nChanging > 0; }
+    // The columns of an original's texts and states are shown.
+    [[nodiscard]] bool ShowsOriginal() const;
     // True while a scan for the filter has not reported.
     [[nodiscard]] bool Searching() const;
     // "N of M strings", or why the filter matches nothing.
@@ -76,7 +78,6 @@ signals:
 
 private:
     [[nodiscard]] std::size_t Count() const;
-    [[nodiscard]] bool ShowsOriginal() const;
     // The filter asks for states, or warnings, not known yet.
     [[nodiscard]] bool WaitsForStates() const;
     // The state terms the string at position meets, now; and a copy of

@@ -10,6 +10,7 @@
 #include "KavrinStrEditView.h"
 #include "MainFrame.h"
 #include "OpenStringFile.h"
+#include "Profile.h"
 #include "Records.h"
 #include "StringKey.h"
 #include "StringListDock.h"
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QStatusBar>
 #include <QtTest>
 
@@ -175,6 +177,8 @@ private slots:
     void theOriginalIsKeptForTheFile();
     void anOriginalThatHasGoneIsSaidOnceAndForgotten();
     void withoutAnOriginalTheWindowIsAsItWas();
+    void theLengthChecksFactorIsASetting();
+    void theDialogsCodePageFollowsTheFileChosen();
 };
 
 void TranslatingTest::aSessionWalksTheUntranslatedStrings()
@@ -378,7 +382,10 @@ void TranslatingTest::withoutAnOriginalTheWindowIsAsItWas()
     QCOMPARE(session.model().rowCount(), 0);
     session.model().SetFilter(QString(), {});
 
+    auto* filter = session.frame().Bars().ListDock().findChild<QLineEdit*>(QStringLiteral("IDC_FILTER"));
+    QCOMPARE(filter->placeholderText(), QStringLiteral("Filter (text or @ArrayID:StringIndex)"));
     session.OpenOriginal(session.dir / "en.str");
+    QCOMPARE(filter->placeholderText(), QStringLiteral("Filter (text, @ArrayID:StringIndex or is:untranslated)"));
     QCOMPARE(session.model().columnCount(), int(CStringListModel::kColumnsWithOriginal));
     QCOMPARE(session.model().headerData(CStringListModel::stateColumn, Qt::Horizontal).toString(), QStringLiteral("State"));
     QCOMPARE(session.model().data(session.model().index(4, CStringListModel::stateColumn)).toString(),
@@ -389,9 +396,70 @@ void TranslatingTest::withoutAnOriginalTheWindowIsAsItWas()
 
     session.frame().Action(ID_FILE_CLOSE_ORIGINAL)->trigger();
     QCOMPARE(session.model().columnCount(), int(CStringListModel::kColumns));
+    QCOMPARE(filter->placeholderText(), QStringLiteral("Filter (text or @ArrayID:StringIndex)"));
     QVERIFY(!session.originalBox());
     QVERIFY(!session.checkResults());
     QCOMPARE(session.progress(), QString());
+}
+
+void TranslatingTest::theLengthChecksFactorIsASetting()
+{
+    for (const auto& [factor, flagged] : {std::pair{QVariant(), true}, std::pair{QVariant(10.0), false},
+                                          std::pair{QVariant(QStringLiteral("lots")), true}}) {
+        {
+            auto profile = OpenProfile();
+            if (factor.isValid())
+                profile->setValue(QStringLiteral("Settings/Length Check Factor"), factor);
+            else
+                profile->remove(QStringLiteral("Settings/Length Check Factor"));
+            profile->sync();
+        }
+        Session session;
+        QVERIFY(session.Start({QStringLiteral("--source"), Path(session.dir / "en.str"), Path(session.dir / "de.str")}));
+        QVERIFY(session.form().ShowString(20)); // "Added sword 0", 13 characters
+        session.textBox()->selectAll();
+        // Without its number, so that the checks always find something.
+        QTest::keyClicks(session.textBox(), QStringLiteral("Ein sehr langes, altes und scharfes Schwert"));
+        QTRY_VERIFY(session.checkResults()->isVisible());
+        QCOMPARE(session.checkResults()->text().contains(QStringLiteral("length: ")), flagged);
+    }
+}
+
+// The original's code page as for any file opened: the one it was last used
+// with, else what its texts look like, else Windows-1252.
+void TranslatingTest::theDialogsCodePageFollowsTheFileChosen()
+{
+    Session session;
+    auto in1251 = [](const char* utf8) { return CodePage::FromNumber(1251)->EncodeUtf8(utf8).bytes; };
+    Write(session.dir / "ru.str", {Rec(256, 0, in1251("У вас недостаточно золота. Возвращайтесь позже.")),
+                                   Rec(256, 1, in1251("Капитан ждёт вас у северных ворот крепости.")),
+                                   Rec(256, 2, in1251("Сохранить игру"))});
+    QVERIFY(session.Start());
+    QStringList chosen;
+    session.harness.dialogResult = QDialog::Accepted;
+    session.harness.onDialog = [&](QDialog& dialog) {
+        auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("IDC_ORIGINAL_FILE"));
+        auto* page = dialog.findChild<QComboBox*>(QStringLiteral("IDC_ORIGINAL_CODE_PAGE"));
+        chosen << page->currentText();
+        file->setText(Path(session.dir / "en.str"));
+        chosen << page->currentText();
+        file->setText(Path(session.dir / "ru.str"));
+        chosen << page->currentText();
+    };
+    session.frame().Action(ID_FILE_OPEN_ORIGINAL)->trigger();
+    QCOMPARE(chosen, (QStringList{"Western European (Windows-1252)", "Western European (Windows-1252)",
+                                  "Cyrillic (Windows-1251)"}));
+    QVERIFY(session.originalBox());
+    QCOMPARE(session.harness.app().GetOpenFile().Original().Page().Number(), 1251);
+    // Opened again, the dialog starts with the original and its code page.
+    chosen.clear();
+    session.harness.dialogResult = QDialog::Rejected;
+    session.harness.onDialog = [&](QDialog& dialog) {
+        chosen << dialog.findChild<QLineEdit*>(QStringLiteral("IDC_ORIGINAL_FILE"))->text()
+               << dialog.findChild<QComboBox*>(QStringLiteral("IDC_ORIGINAL_CODE_PAGE"))->currentText();
+    };
+    session.frame().Action(ID_FILE_OPEN_ORIGINAL)->trigger();
+    QCOMPARE(chosen, (QStringList{Path(session.dir / "ru.str"), "Cyrillic (Windows-1251)"}));
 }
 
 QTEST_MAIN(TranslatingTest)
