@@ -125,6 +125,9 @@ void StartupTest::commandLine_data()
     QTest::newRow("print without a file") << QStringList{"--print"} << Shell::error << "" << "";
     QTest::newRow("unknown switch") << QStringList{"--frobnicate"} << Shell::error << "" << "";
     QTest::newRow("a file named like a switch") << QStringList{"--", "--print"} << Shell::fileOpen << "--print" << "";
+    QTest::newRow("a file and its original") << QStringList{"--source", "en.str", "de.str"} << Shell::fileOpen
+                                             << "de.str" << "";
+    QTest::newRow("an original without a file") << QStringList{"--source", "en.str"} << Shell::error << "" << "";
 }
 
 void StartupTest::commandLine()
@@ -141,6 +144,7 @@ void StartupTest::commandLine()
     }
     QCOMPARE(info.m_strFileName, file);
     QCOMPARE(info.m_strPrinterName, printer);
+    QCOMPARE(info.m_strSource, args.contains(QStringLiteral("--source")) ? QStringLiteral("en.str") : QString());
 }
 
 void StartupTest::noFileGivesAnUntitledDocument()
