@@ -23,8 +23,9 @@ const QString kListKey = QStringLiteral("Settings/String List");
 const QString kListSideKey = QStringLiteral("Settings/String List Side");
 const QString kLeft = QStringLiteral("left");
 const QString kRight = QStringLiteral("right");
-// The least width the list takes beside the form.
-constexpr int kListWidth = 380;
+// The least width the list takes beside the form: the numbers and some
+// forty characters of text.
+constexpr int kListWidth = 520;
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "StringFilter.h"
 
+#include <algorithm>
+
 #include "SearchMessages.h"
 #include "StringTable.h"
 
@@ -56,6 +58,23 @@ CStringFilter::CStringFilter(const QString& text, SearchOptions options, CodePag
     m_text = std::make_shared<const CTextQuery>(rest.toStdU16String(), options, page);
     if (m_text->Error())
         m_strError = RegexErrorText(*m_text->Error());
+}
+
+std::vector<ShownMatch> CStringFilter::MatchesIn(std::string_view bytes, std::size_t limit) const
+{
+    std::vector<ShownMatch> matches;
+    if (!m_text || !m_text->Valid())
+        return matches;
+    std::size_t from = 0;
+    while (from < limit) {
+        const std::optional<ShownMatch> match = m_text->FindIn(bytes, from, false);
+        if (!match || match->start >= limit)
+            break;
+        if (match->length > 0)
+            matches.push_back({match->start, std::min(match->length, limit - match->start)});
+        from = match->start + std::max<std::size_t>(match->length, 1);
+    }
+    return matches;
 }
 
 RecordTest CStringFilter::TextTest() const

@@ -48,6 +48,10 @@ public:
     // it can run on threads of its own, several at once.
     [[nodiscard]] PlacedRecordTest Test(MarksAt marks) const;
     [[nodiscard]] bool Matches(const StringRecord& record, std::uint32_t position, const MarksAt& marks) const;
+    // Where its text (or regular expression) matches in a string's text as
+    // the text box shows it, within the first `limit` characters; none for a
+    // filter without one.
+    [[nodiscard]] std::vector<ShownMatch> MatchesIn(std::string_view bytes, std::size_t limit) const;
     // The N-th string of a pair counts the strings before it: an edit can
     // change which one it is, anywhere in the table.
     [[nodiscard]] bool CountsOccurrences() const { return m_pair && m_pair->nOccurrence.has_value(); }

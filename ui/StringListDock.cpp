@@ -1,5 +1,7 @@
 #include "StringListDock.h"
 
+#include "MatchHighlightDelegate.h"
+
 #include "KavrinStrEditView.h"
 #include "StringListModel.h"
 #include "StringListView.h"
@@ -74,12 +76,19 @@ CStringListDock::CStringListDock(CStringListModel& model, CKavrinStrEditView& fo
     m_list->setObjectName(QStringLiteral("IDC_STRING_LIST"));
     m_list->setAccessibleName(tr("Strings"));
     m_list->setModel(m_model);
-    const int digit = m_list->fontMetrics().horizontalAdvance(QLatin1Char('0'));
-    for (int column : {CStringListModel::positionColumn, CStringListModel::arrayIdColumn,
-                       CStringListModel::stringIndexColumn, CStringListModel::lengthColumn}) {
-        const int header = m_list->fontMetrics().horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString());
-        m_list->setColumnWidth(column, std::max(header, 7 * digit) + 2 * digit);
+    // The numbers as wide as their header or their widest value, the texts
+    // share what is left.
+    const QFontMetrics metrics = m_list->fontMetrics();
+    const int digit = metrics.horizontalAdvance(QLatin1Char('0'));
+    for (const auto& [column, digits] : {std::pair{CStringListModel::positionColumn, 7},
+                                         std::pair{CStringListModel::arrayIdColumn, 5},
+                                         std::pair{CStringListModel::stringIndexColumn, 5},
+                                         std::pair{CStringListModel::lengthColumn, 5}}) {
+        const int header = metrics.horizontalAdvance(m_model->headerData(column, Qt::Horizontal).toString());
+        m_list->setColumnWidth(column, std::max(header, digits * digit) + 2 * digit);
     }
+    m_list->setItemDelegateForColumn(CStringListModel::textColumn, new CMatchHighlightDelegate(m_list));
+    m_list->FitTextColumns();
 
     m_summary = new QLabel(body);
     m_summary->setObjectName(QStringLiteral("IDC_FILTER_SUMMARY"));

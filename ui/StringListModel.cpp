@@ -7,6 +7,7 @@
 #include "TranslationOriginal.h"
 
 #include <QFont>
+#include <QPoint>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLocale>
@@ -183,6 +184,14 @@ QVariant CStringListModel::data(const QModelIndex& index, int role) const
             return tr("Changed since the last save");
         return {};
     case ChangedRole: return m_document.ChangedSinceSave(position);
+    case MatchesRole: {
+        if (index.column() != textColumn)
+            return {};
+        QVariantList spans;
+        for (const ShownMatch& match : m_scannedFilter.MatchesIn(TextOf(record), static_cast<std::size_t>(kShownTextLength)))
+            spans << QPoint(static_cast<int>(match.start), static_cast<int>(match.length));
+        return spans;
+    }
     default: return {};
     }
 }

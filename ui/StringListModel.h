@@ -32,6 +32,9 @@ public:
                   originalColumn = kColumns, stateColumn, kColumnsWithOriginal };
     // True for a string changed since the last save.
     static constexpr int ChangedRole = Qt::UserRole + 1;
+    // Of the text column: where the filter's text matches in the cell's
+    // text, as a list of QPoint(start, length).
+    static constexpr int MatchesRole = Qt::UserRole + 2;
     // Tables of at least this many strings are scanned off the window's thread.
     static constexpr std::size_t kBackgroundScanSize = 100'000;
 

@@ -38,6 +38,24 @@ CStringListView::CStringListView(QWidget* parent) : QTableView(parent)
     connect(this, &QAbstractItemView::doubleClicked, this, &CStringListView::textBoxWanted);
 }
 
+void CStringListView::FitTextColumns()
+{
+    QHeaderView* header = horizontalHeader();
+    header->setStretchLastSection(false);
+    auto fit = [this, header] {
+        const int columns = model() ? model()->columnCount() : 0;
+        for (int column = CStringListModel::textColumn; column < columns; ++column)
+            header->setSectionResizeMode(column, column == CStringListModel::stateColumn ? QHeaderView::ResizeToContents
+                                                                                          : QHeaderView::Stretch);
+    };
+    fit();
+    if (model() && !m_bFitting) {
+        m_bFitting = true;
+        connect(model(), &QAbstractItemModel::columnsInserted, this, fit);
+        connect(model(), &QAbstractItemModel::modelReset, this, fit);
+    }
+}
+
 QString CStringListView::SelectedRowsText() const
 {
     const auto* list = qobject_cast<const CStringListModel*>(model());

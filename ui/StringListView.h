@@ -16,6 +16,10 @@ public:
 
     // The chosen rows as lines of tab-separated fields, in row order.
     [[nodiscard]] QString SelectedRowsText() const;
+    // The texts (the string's, and the original's while it is shown) share
+    // the width the numbers leave, and the state column takes what it
+    // needs; again whenever the original's columns come or go.
+    void FitTextColumns();
 
 signals:
     void textBoxWanted();
@@ -25,6 +29,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     // Home and End go to the first and the last string, as in any list.
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+
+private:
+    bool m_bFitting = false; // the columns follow the model's
 };
 
 } // namespace kavrin

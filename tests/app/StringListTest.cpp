@@ -16,6 +16,7 @@
 #include "Records.h"
 #include "StrFile.h"
 #include "StringListDock.h"
+#include "MatchHighlightDelegate.h"
 #include "StringListModel.h"
 #include "StringListView.h"
 #include "TableEdits.h"
@@ -32,6 +33,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStatusBar>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QStyleOptionViewItem>
 #include <QtTest>
 
 using namespace kavrin;
@@ -124,6 +128,7 @@ private slots:
     void init() { test::ClearProfile(); }
     void barsAreOffAtTheFirstStartAndKeptOnceSwitched();
     void ctrlLShowsTheListWithTheFocusInTheFilter();
+    void textColumnTakesTheRoomAndMarksTheFiltersMatches();
     void listAndFormShareOneCurrentString();
     void listShownLateHasWhatHappenedBefore();
     void choosingARowAsksAboutUnappliedTextAndCancelKeepsTheRow_data();
@@ -179,6 +184,41 @@ void StringListTest::barsAreOffAtTheFirstStartAndKeptOnceSwitched()
     Window window;
     QVERIFY(window.dock().isHidden());
     QCOMPARE(window.frame().dockWidgetArea(&window.dock()), Qt::LeftDockWidgetArea);
+}
+
+// The texts, not the numbers, take the list's width; the filter's matches
+// are marked where they stand in the Text cells.
+void StringListTest::textColumnTakesTheRoomAndMarksTheFiltersMatches()
+{
+    Window window;
+    window.frame().Action(ID_VIEW_STRING_LIST)->trigger();
+    QTRY_VERIFY(window.list().columnWidth(CStringListModel::textColumn)
+                >= 30 * window.list().fontMetrics().averageCharWidth());
+    window.model().SetFilter(QStringLiteral("sword"), {});
+    const QModelIndex cell = window.model().index(2, CStringListModel::textColumn);
+    QCOMPARE(window.model().data(cell, Qt::DisplayRole).toString(), QStringLiteral("sword, sword"));
+    QCOMPARE(window.model().data(cell, CStringListModel::MatchesRole).toList(),
+             (QVariantList{QPoint(0, 5), QPoint(7, 5)}));
+    QVERIFY(window.model().data(window.model().index(2, CStringListModel::positionColumn),
+                                CStringListModel::MatchesRole)
+                .isNull());
+    auto* delegate =
+        qobject_cast<CMatchHighlightDelegate*>(window.list().itemDelegateForColumn(CStringListModel::textColumn));
+    QVERIFY(delegate);
+    // The cell as the delegate draws it, against the same cell drawn plainly.
+    QStyleOptionViewItem option;
+    option.initFrom(&window.list());
+    option.rect = QRect(0, 0, 200, window.list().rowHeight(2));
+    option.widget = &window.list();
+    auto draw = [&](const QAbstractItemDelegate& painter) {
+        QImage image(option.rect.size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter on(&image);
+        painter.paint(&on, option, cell);
+        return image;
+    };
+    const QStyledItemDelegate plain;
+    QVERIFY(draw(*delegate) != draw(plain));
 }
 
 void StringListTest::ctrlLShowsTheListWithTheFocusInTheFilter()
