@@ -7,6 +7,7 @@
 #include "ExchangeSubcommands.h"
 #include "Format.h"
 #include "Output.h"
+#include "Placeholders.h"
 #include "ProgramInfo.h"
 #include "SearchCommands.h"
 #include "TranslationCommands.h"
@@ -26,7 +27,7 @@ void AddEditCommand(CLI::App& app, const std::string& name, const std::string& d
                     EditArguments& arguments, std::function<int()>& command)
 {
     CLI::App* sub = app.add_subcommand(name, description);
-    sub->add_option("FILE", arguments.file, "the string file")->required();
+    sub->add_option("FILE", arguments.file, "the string file")->type_name(STRING_FILE)->required();
     sub->add_option("POSITION", arguments.position,
                     kind == EditKind::append ? "the current string: a 0-based index, @ARRAYID:STRINGINDEX or end"
                                              : "a 0-based index or @ARRAYID:STRINGINDEX")
@@ -34,9 +35,11 @@ void AddEditCommand(CLI::App& app, const std::string& name, const std::string& d
     if (kind != EditKind::remove) {
         CLI::Option* text = sub->add_option("TEXT", arguments.text, "the text, UTF-8; a LF or CR LF is a line break");
         sub->add_option("--text-file", arguments.textFile, "read the text from this file (- for standard input)")
+            ->type_name(ANY_FILE)
             ->excludes(text);
     }
-    sub->add_option("-o,--output", arguments.output, "write the result to this file instead of replacing FILE");
+    sub->add_option("-o,--output", arguments.output, "write the result to this file instead of replacing FILE")
+        ->type_name(ANY_FILE);
     sub->add_flag("--drop-trailing-bytes", arguments.dropTrailingBytes,
                   "replace FILE although the bytes after its last string are not kept");
     sub->add_flag("--backup", arguments.backup, "keep the file as it was as FILE.bak before it is replaced");
@@ -64,11 +67,14 @@ void AddFormatOption(CLI::App& sub, std::optional<std::string>& format, const ch
 void AddExportCommand(CLI::App& app, ExportArguments& arguments, std::function<int()>& command)
 {
     CLI::App* sub = app.add_subcommand("export", "write the strings to a translation file (" + FormatTitles() + ")");
-    sub->add_option("FILE", arguments.file, "the string file")->required();
-    sub->add_option("-o,--output", arguments.output, "the translation file to write")->required();
+    sub->add_option("FILE", arguments.file, "the string file")->type_name(STRING_FILE)->required();
+    sub->add_option("-o,--output", arguments.output, "the translation file to write")
+        ->type_name(TranslationFilePlaceholder())
+        ->required();
     AddFormatOption(*sub, arguments.format, "OUT");
     sub->add_option("--source", arguments.source,
-                    "the original-language file: its texts are the sources, FILE's the translations");
+                    "the original-language file: its texts are the sources, FILE's the translations")
+        ->type_name(STRING_FILE);
     AddCodePageOption(*sub, arguments.pages.source, "--source-code-page", "ORIGINAL");
     sub->add_option("--source-language", arguments.sourceLanguage, "the language of the sources (default: en)");
     sub->add_option("--target-language", arguments.targetLanguage, "the language of the translations");
@@ -84,13 +90,16 @@ void AddExportCommand(CLI::App& app, ExportArguments& arguments, std::function<i
 void AddImportCommand(CLI::App& app, ImportArguments& arguments, std::function<int()>& command)
 {
     CLI::App* sub = app.add_subcommand("import", "take the translated texts of a translation file into the string file");
-    sub->add_option("FILE", arguments.file, "the string file")->required();
-    sub->add_option("TRANSLATION", arguments.translation, "the translation file (" + FormatTitles() + ")")->required();
-    sub->add_option("-o,--output", arguments.output, "write the result to this file instead of replacing FILE");
+    sub->add_option("FILE", arguments.file, "the string file")->type_name(STRING_FILE)->required();
+    sub->add_option("TRANSLATION", arguments.translation, "the translation file (" + FormatTitles() + ")")
+        ->type_name(TranslationFilePlaceholder())
+        ->required();
+    sub->add_option("-o,--output", arguments.output, "write the result to this file instead of replacing FILE")
+        ->type_name(ANY_FILE);
     AddFormatOption(*sub, arguments.format, "TRANSLATION");
     AddCodePageOption(*sub, arguments.pages.file);
-    sub->add_option("--source", arguments.source,
-                    "the original-language file the translation was exported with");
+    sub->add_option("--source", arguments.source, "the original-language file the translation was exported with")
+        ->type_name(STRING_FILE);
     AddCodePageOption(*sub, arguments.pages.source, "--source-code-page", "ORIGINAL");
     sub->add_flag("--ignore-source", arguments.ignoreSource,
                   "take a translation although its source text is no longer the string's");
@@ -105,24 +114,24 @@ void AddImportCommand(CLI::App& app, ImportArguments& arguments, std::function<i
 void AddCompareCommands(CLI::App& app, DiffArguments& diff, MergeArguments& merge, std::function<int()>& command)
 {
     CLI::App* sub = app.add_subcommand("diff", "what differs between two string files, strings matched by key");
-    sub->add_option("A", diff.a, "the first string file")->required();
-    sub->add_option("B", diff.b, "the second string file")->required();
+    sub->add_option("A", diff.a, "the first string file")->type_name(STRING_FILE)->required();
+    sub->add_option("B", diff.b, "the second string file")->type_name(STRING_FILE)->required();
     sub->add_flag("--json", diff.json, "print one JSON object {added, removed, changed, moved}");
     AddCodePageOption(*sub, diff.codePage, "--code-page", "both files");
     sub->callback([&command, &diff] { command = [&diff] { return DiffCommand(diff); }; });
 
     sub = app.add_subcommand("merge", "take a game update (BASE to NEW) into MINE, strings matched by key");
-    sub->add_option("BASE", merge.base, "the game's file MINE was made from")->required();
-    sub->add_option("NEW", merge.update, "the updated game's file")->required();
-    sub->add_option("MINE", merge.mine, "the edited file")->required();
-    sub->add_option("-o,--output", merge.output, "the merged file to write")->required();
+    sub->add_option("BASE", merge.base, "the game's file MINE was made from")->type_name(STRING_FILE)->required();
+    sub->add_option("NEW", merge.update, "the updated game's file")->type_name(STRING_FILE)->required();
+    sub->add_option("MINE", merge.mine, "the edited file")->type_name(STRING_FILE)->required();
+    sub->add_option("-o,--output", merge.output, "the merged file to write")->type_name(STRING_FILE)->required();
     sub->callback([&command, &merge] { command = [&merge] { return MergeCommand(merge); }; });
 }
 
 // FILE PATTERN and the editor's find options.
 void AddSearchArguments(CLI::App& sub, SearchArguments& arguments)
 {
-    sub.add_option("FILE", arguments.file, "the string file")->required();
+    sub.add_option("FILE", arguments.file, "the string file")->type_name(STRING_FILE)->required();
     sub.add_option("PATTERN", arguments.pattern, "the text to look for, UTF-8")->required();
     sub.add_flag("--regex", arguments.options.regex, "PATTERN is a regular expression (PCRE2, as in the editor)");
     sub.add_flag("--match-case", arguments.options.matchCase, "upper and lower case differ");
@@ -142,7 +151,8 @@ void AddSearchCommands(CLI::App& app, SearchArguments& find, bool& json, Replace
     AddSearchArguments(*sub, replace.search);
     sub->add_option("REPLACEMENT", replace.replacement, "the new text, UTF-8; with --regex \\1 ... are the groups")
         ->required();
-    sub->add_option("-o,--output", replace.output, "write the result to this file instead of replacing FILE");
+    sub->add_option("-o,--output", replace.output, "write the result to this file instead of replacing FILE")
+        ->type_name(ANY_FILE);
     sub->add_flag("--dry-run", replace.dryRun, "print the strings that would change with their new texts, write nothing");
     sub->add_flag("--backup", replace.backup, "keep the file as it was as FILE.bak before it is replaced");
     sub->add_flag("--drop-trailing-bytes", replace.dropTrailingBytes,
@@ -153,18 +163,21 @@ void AddSearchCommands(CLI::App& app, SearchArguments& find, bool& json, Replace
 void AddTranslationCommands(CLI::App& app, StatsArguments& stats, LintArguments& lint, std::function<int()>& command)
 {
     CLI::App* sub = app.add_subcommand("stats", "how far a translation of ORIGINAL is: strings and words translated");
-    sub->add_option("FILE", stats.file, "the string file, the translation")->required();
-    sub->add_option("--source", stats.source, "the original-language file")->required();
+    sub->add_option("FILE", stats.file, "the string file, the translation")->type_name(STRING_FILE)->required();
+    sub->add_option("--source", stats.source, "the original-language file")->type_name(STRING_FILE)->required();
     sub->add_flag("--json", stats.json, "print one JSON object");
     AddCodePageOption(*sub, stats.pages.file);
     AddCodePageOption(*sub, stats.pages.source, "--source-code-page", "ORIGINAL");
     sub->callback([&command, &stats] { command = [&stats] { return StatsCommand(stats); }; });
 
     sub = app.add_subcommand("lint", "check the translations against their originals: one line per finding");
-    sub->add_option("FILE", lint.file, "the string file, the translation")->required();
+    sub->add_option("FILE", lint.file, "the string file, the translation")->type_name(STRING_FILE)->required();
     sub->add_option("--source", lint.source,
-                    "the original-language file; without it only double-space and repeated-word run");
-    sub->add_option("--check", lint.checks, "run only these checks, NAME,NAME,...");
+                    "the original-language file; without it only double-space and repeated-word run")
+        ->type_name(STRING_FILE);
+    // The names stand last in the description: the shell completion reads them there.
+    sub->add_option("--check", lint.checks, "run only these checks, NAME,NAME,...: " + CheckNames())
+        ->type_name("NAME,...");
     sub->add_flag("--json", lint.json, "print one JSON array of objects");
     AddCodePageOption(*sub, lint.pages.file);
     AddCodePageOption(*sub, lint.pages.source, "--source-code-page", "ORIGINAL");
@@ -206,30 +219,30 @@ int RunCommandLine(int argc, char** argv)
     CodePage codePage;
 
     CLI::App* list = app.add_subcommand("list", "one line per string: POSITION, ARRAYID, STRINGINDEX, TEXT");
-    list->add_option("FILE", file, "the string file")->required();
+    list->add_option("FILE", file, "the string file")->type_name(STRING_FILE)->required();
     list->add_flag("--json", json, "print one JSON array of objects");
     AddCodePageOption(*list, codePage);
     list->callback([&] { command = [&] { return ListCommand(file, json, codePage); }; });
 
     CLI::App* show = app.add_subcommand("show", "the text of one string");
-    show->add_option("FILE", file, "the string file")->required();
+    show->add_option("FILE", file, "the string file")->type_name(STRING_FILE)->required();
     show->add_option("POSITION", position, "a 0-based index or @ARRAYID:STRINGINDEX")->required();
     AddCodePageOption(*show, codePage);
     show->callback([&] { command = [&] { return ShowCommand(file, position, codePage); }; });
 
     CLI::App* check = app.add_subcommand(
         "check", "counts, duplicate and out-of-sequence identifiers, round trip, a guess of the code page");
-    check->add_option("FILE", file, "the string file (- for standard input)")->required();
+    check->add_option("FILE", file, "the string file (- for standard input)")->type_name(STRING_FILE)->required();
     AddCodePageOption(*check, codePage);
     check->callback([&] { command = [&] { return CheckCommand(file, codePage); }; });
 
     CLI::App* make = app.add_subcommand("new", "write a file that holds no strings");
-    make->add_option("OUT", out, "the file to write")->required();
+    make->add_option("OUT", out, "the file to write")->type_name(STRING_FILE)->required();
     make->callback([&] { command = [&] { return NewCommand(out); }; });
 
     CLI::App* copy = app.add_subcommand("copy", "read IN and write its table to OUT");
-    copy->add_option("IN", file, "the string file to read")->required();
-    copy->add_option("OUT", out, "the file to write")->required();
+    copy->add_option("IN", file, "the string file to read")->type_name(STRING_FILE)->required();
+    copy->add_option("OUT", out, "the file to write")->type_name(STRING_FILE)->required();
     copy->callback([&] { command = [&] { return CopyCommand(file, out); }; });
 
     EditArguments edit;

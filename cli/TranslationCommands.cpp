@@ -74,14 +74,6 @@ Inputs ReadInputs(const std::string& file, const std::optional<std::string>& sou
     return inputs;
 }
 
-std::string CheckNames()
-{
-    std::vector<std::string> names;
-    for (const CheckInfo& info : Checks())
-        names.emplace_back(info.name);
-    return exchange::Alternatives(names);
-}
-
 // The checks --check names (every check when it is not given; without an
 // original, the checks that need none).
 CheckFlags ChosenChecks(const std::optional<std::string>& given, bool withOriginal)
@@ -161,6 +153,14 @@ std::string FindingLine(std::size_t position, const StringKey& key, const Findin
 }
 
 } // namespace
+
+std::string CheckNames()
+{
+    std::vector<std::string> names;
+    for (const CheckInfo& info : Checks())
+        names.emplace_back(info.name);
+    return exchange::Alternatives(names);
+}
 
 int StatsCommand(const StatsArguments& arguments)
 {

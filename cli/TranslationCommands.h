@@ -34,4 +34,7 @@ struct LintArguments {
 // only the checks that need none run.
 int LintCommand(const LintArguments& arguments);
 
+// The checks' names as a sentence offers them: "placeholders, line-breaks, ... or length".
+[[nodiscard]] std::string CheckNames();
+
 } // namespace kavrin::cli

@@ -15,7 +15,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/kavrin-completion.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 export XDG_DATA_HOME=$work/data XDG_DATA_DIRS=$work/none # the editor registers at every start
 mkdir "$work/files" "$work/files/mods"
-touch "$work/files/game.str" "$work/files/patch.str" "$work/files/notes.txt"
+touch "$work/files/game.str" "$work/files/patch.str" "$work/files/notes.txt" "$work/files/game.po"
 cd "$work/files"
 export PATH=$(dirname "$tool"):$(dirname "$editor"):$PATH
 
@@ -50,7 +50,16 @@ expect 'kavrinstr set --dr' --drop-trailing-bytes
 expect 'kavrinstr set game.str 3 --text' --text-file
 expect 'kavrinstr list ' game.str patch.str mods
 expect 'kavrinstr copy game.str p' patch.str
-expect 'kavrinstr set game.str 3 Hello -o ' game.str patch.str notes.txt mods
+expect 'kavrinstr set game.str 3 Hello -o ' game.str patch.str notes.txt game.po mods
+# Each argument by its placeholder: a translation file, an original, a
+# position or a text (nothing to offer), a check's names one after another.
+expect 'kavrinstr import game.str ' game.po mods
+expect 'kavrinstr import --dry-run game.str --code-page windows-1250 ' game.po mods
+expect 'kavrinstr import game.str game.po --source ' game.str patch.str mods
+expect 'kavrinstr set game.str '
+expect 'kavrinstr set game.str 3 '
+expect 'kavrinstr lint game.str --check pl' placeholders
+expect 'kavrinstr lint game.str --check placeholders,line' placeholders,line-breaks
 expect 'kavrinstr list game.str --code-page windows-125' windows-125{0..8}
 expect 'kavrinstr export game.str --format ' "${formats[@]}"
 expect 'kavrinstr import game.str t.po --format x' xliff
@@ -59,6 +68,7 @@ for format in "${formats[@]}"; do
   "$tool" export --help | grep -q -- "--format .* $format[ ,]" || fail "export --help does not name the format $format"
 done
 expect 'kavrinstredit --print' --print --print-to
+expect 'kavrinstredit --source ' game.str patch.str mods
 expect 'kavrinstredit ' game.str patch.str mods
 
 # Every command and option of the programs' --help is offered.
@@ -69,5 +79,11 @@ done
 offered=$(offers 'kavrinstredit -')
 for option in $("$editor" --help | options_of); do
   grep -qx -- "$option" <<<"$offered" || fail "'kavrinstredit -<Tab>' does not offer $option"
+done
+# Every argument that names a file says which files in its placeholder.
+for command in $("$tool" --help | commands_of); do
+  untyped=$("$tool" "$command" --help | awk '/^ {20,}[^ ]/ { line = line $0; next } { print line; line = $0 } END { print line }' |
+    grep -E '^  [^ ]+ TEXT( REQUIRED)?  .*\<file\>' || true)
+  [ -z "$untyped" ] || fail "kavrinstr $command --help gives a file argument no file placeholder: $untyped"
 done
 echo PASS

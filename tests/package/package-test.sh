@@ -33,7 +33,7 @@ for file in bin/kavrinstredit bin/kavrinstr share/kavrinstredit/LunetStrEdit.txt
     share/icons/hicolor/scalable/mimetypes/application-x-kavrinstr.svg \
     share/man/man1/kavrinstr.1.gz share/man/man1/kavrinstredit.1.gz \
     share/bash-completion/completions/kavrinstr share/bash-completion/completions/kavrinstredit \
-    share/zsh/vendor-completions/_kavrinstr \
+    share/zsh/vendor-completions/_kavrinstr share/zsh/vendor-completions/_kavrinstredit \
     share/doc/kavrinstredit/copyright share/doc/kavrinstredit/changelog.gz; do
   grep -qx "./usr/$file" "$work/contents" || fail "the package does not install /usr/$file"
 done

@@ -10,7 +10,7 @@ command -v zsh >/dev/null || { echo "SKIP: zsh is not installed (scripts/setup i
 work=$(mktemp -d "${TMPDIR:-/tmp}/kavrin-zsh.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/files"
-touch "$work/files/game.str" "$work/files/guide.txt" "$work/files/notes.txt"
+touch "$work/files/game.str" "$work/files/guide.txt" "$work/files/notes.txt" "$work/files/text.po"
 cd "$work/files"
 
 # Each line is typed with a Tab after it, then a key whose widget writes the
@@ -31,13 +31,17 @@ done
 zpty -d z
 ZSH
 
-# "g" is only game.str where string files are wanted, guide.txt being none.
+# "g" is only game.str where string files are wanted, guide.txt being none;
+# "t" is only text.po where a translation file is wanted.
 typed=('kavrinstr lis' 'kavrinstr set --dr' 'kavrinstr list g' 'kavrinstr set game.str 0 x -o n'
   'kavrinstr list game.str --code-page windows-1258' 'kavrinstr --vers' 'kavrinstr export game.str --format x'
-  'kavrinstr export game.str --csv-separator se')
+  'kavrinstr export game.str --csv-separator se' 'kavrinstr import game.str t' 'kavrinstr lint game.str --check repe'
+  'kavrinstredit --sou' 'kavrinstredit --source g')
 expected=('kavrinstr list ' 'kavrinstr set --drop-trailing-bytes ' 'kavrinstr list game.str '
   'kavrinstr set game.str 0 x -o notes.txt ' 'kavrinstr list game.str --code-page windows-1258 ' 'kavrinstr --version '
-  'kavrinstr export game.str --format xliff ' 'kavrinstr export game.str --csv-separator semicolon ')
+  'kavrinstr export game.str --format xliff ' 'kavrinstr export game.str --csv-separator semicolon '
+  'kavrinstr import game.str text.po ' 'kavrinstr lint game.str --check repeated-word,'
+  'kavrinstredit --source ' 'kavrinstredit --source game.str ')
 # Each further format completes from all but its last letter.
 for format in "${@:3}"; do
   typed+=("kavrinstr import game.str t.po --format ${format%?}")
