@@ -7,6 +7,7 @@
 #include "ImportErrorsDialog.h"
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
+#include "LanguageChoice.h"
 #include "MessageBox.h"
 #include "ModalDialog.h"
 #include "PathText.h"
@@ -54,9 +55,9 @@ std::optional<exchange::OriginalFile> Original(const QString& path, const CKavri
     return exchange::OriginalFile{ToPath(path), doc.GetCodePage()};
 }
 
-std::optional<ExchangeChoices> AskChoices(CExchangeDialog::Kind kind, QWidget* parent)
+std::optional<ExchangeChoices> AskChoices(CExchangeDialog::Kind kind, QWidget* parent, const ExchangeChoices& initial)
 {
-    CExchangeDialog dialog(kind, parent);
+    CExchangeDialog dialog(kind, parent, initial);
     if (RunModalDialog(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.Choices();
@@ -71,17 +72,40 @@ struct ExchangeStart {
 };
 
 std::optional<ExchangeStart> StartExchange(CExchangeDialog::Kind kind, QWidget* parent, const CKavrinStrEditDoc& doc,
-                                           CKavrinStrEditView& view)
+                                           CKavrinStrEditView& view, const ExchangeChoices& initial = {})
 {
     if (!doc.m_bLoaded || !view.SettleBeforeCommand())
         return std::nullopt;
-    std::optional<ExchangeChoices> choices = AskChoices(kind, parent);
+    std::optional<ExchangeChoices> choices = AskChoices(kind, parent, initial);
     if (!choices)
         return std::nullopt;
     const exchange::Format* format = FormatOf(*choices);
     if (!format)
         return std::nullopt;
     return ExchangeStart{std::move(*choices), *format};
+}
+
+// The languages the Export dialog gives, as tags in the case BCP 47 writes
+// them; none after a message that says what is wrong with them.
+std::optional<FileLanguages> LanguagesOf(const ExchangeChoices& choices)
+{
+    const QString source = choices.sourceLanguage.trimmed();
+    const QString target = choices.targetLanguage.trimmed();
+    if (source.isEmpty() || target.isEmpty()) {
+        AfxMessageBox(QObject::tr("Give the language of the original and the language of the translation, such as "
+                                  "en and de."));
+        return std::nullopt;
+    }
+    FileLanguages languages;
+    for (const auto& [given, tag] : {std::pair{&source, &languages.source}, std::pair{&target, &languages.target}}) {
+        const std::optional<std::string> normal = NormalLanguageTag(given->toStdString());
+        if (!normal) {
+            AfxMessageBox(QObject::tr("\"%1\" is no language tag: give one such as en, de or pt-BR.").arg(*given));
+            return std::nullopt;
+        }
+        *tag = *normal;
+    }
+    return languages;
 }
 
 std::vector<ImportProblemLine> ProblemLines(const exchange::ImportPlan& plan, const std::string& name,
@@ -103,17 +127,28 @@ std::vector<ImportProblemLine> ProblemLines(const exchange::ImportPlan& plan, co
 
 } // namespace
 
-void OnFileExport(QWidget* parent, const CKavrinStrEditDoc& doc, CKavrinStrEditView& view)
+void OnFileExport(QWidget* parent, const CKavrinStrEditDoc& doc, CLanguageChoice& languages, CKavrinStrEditView& view)
 {
-    const std::optional<ExchangeStart> start = StartExchange(CExchangeDialog::Kind::exportTexts, parent, doc, view);
+    const FileLanguages current = languages.Current();
+    ExchangeChoices initial;
+    initial.sourceLanguage = QString::fromStdString(current.source);
+    initial.targetLanguage = QString::fromStdString(current.target);
+    const std::optional<ExchangeStart> start =
+        StartExchange(CExchangeDialog::Kind::exportTexts, parent, doc, view, initial);
     if (!start)
         return;
     const ExchangeChoices& choices = start->choices;
+    const std::optional<FileLanguages> given = LanguagesOf(choices);
+    if (!given)
+        return;
+    // Languages left as they were stay the defaults, which follow the code page.
+    if (*given != current)
+        languages.Choose(given);
     exchange::ExportRequest request{ToPath(choices.file), Original(choices.source, doc), {}, doc.GetPathName()};
     request.settings.projectId =
         doc.GetPathName().empty() ? std::string("Untitled") : doc.GetPathName().filename().string();
-    request.settings.sourceLanguage = choices.sourceLanguage.toStdString();
-    request.settings.targetLanguage = choices.targetLanguage.toStdString();
+    request.settings.sourceLanguage = given->source;
+    request.settings.targetLanguage = given->target;
     request.settings.separator = choices.separator;
     request.settings.keepIdentical = choices.keepIdentical;
     const exchange::FileExport done =

@@ -6,12 +6,15 @@ namespace kavrin {
 
 class CKavrinStrEditDoc;
 class CKavrinStrEditView;
+class CLanguageChoice;
 class CTableHistory;
 
 // File, Export...: the table's strings to a translation file, with the
 // choices of kavrinstr export, once the form's unapplied text is settled;
-// the summary in a message box.
-void OnFileExport(QWidget* parent, const CKavrinStrEditDoc& doc, CKavrinStrEditView& view);
+// the summary in a message box. The dialog starts with the file's languages,
+// and the languages given in it become the file's.
+void OnFileExport(QWidget* parent, const CKavrinStrEditDoc& doc, CLanguageChoice& languages,
+                  CKavrinStrEditView& view);
 
 // File, Import...: a translation file's texts into the table as one step of
 // the undo history ("Import (N strings)"). When entries are refused, or

@@ -10,6 +10,7 @@
 #include "ExtensionIconStyle.h"
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
+#include "KeptLanguages.h"
 #include "MainFrame.h"
 #include "ModalDialog.h"
 #include "OpenStringFile.h"
@@ -145,15 +146,19 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
     m_codePages = new CCodePageChooser(*m_frame, GetDocument(), *m_frame->ViewMenu(), *m_statusBar->StatusBar());
     m_originals = new COriginalCommands(*m_frame, *m_file, m_frame->Bars().StatusFields());
     m_originals->SetStartupOriginal(info.m_strSource);
+    m_languages = new CKeptLanguages(*m_file, m_frame.get());
     m_docManager->SetSavedHandler([this](const QString& path) {
         m_codePages->OnDocumentSaved(path);
         m_originals->OnDocumentSaved(path);
+        m_languages->OnDocumentSaved(path);
     });
     // The code page first, so that the form shows the file's texts in it,
-    // then the file's original, so that it shows their states.
+    // then the file's original, so that it shows their states, and the
+    // languages of the two.
     m_docManager->SetDocumentReadyHandler([this] {
         m_codePages->OnDocumentReady();
         m_originals->OnDocumentReady();
+        m_languages->OnDocumentReady();
         m_frame->InitialUpdateFrame();
     });
 

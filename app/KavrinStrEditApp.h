@@ -17,6 +17,7 @@ struct CCommandLineInfo;
 class CDocManager;
 class CCodePageChooser;
 class CKavrinStrEditDoc;
+class CKeptLanguages;
 class CMainFrame;
 class COpenStringFile;
 class COriginalCommands;
@@ -83,6 +84,7 @@ private:
     CStatusBarSwitch* m_statusBar = nullptr;
     CCodePageChooser* m_codePages = nullptr;
     COriginalCommands* m_originals = nullptr;
+    CKeptLanguages* m_languages = nullptr;
     CCommandMap m_commands;
     int m_exitCode = 0;
 };

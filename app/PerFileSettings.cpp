@@ -7,6 +7,8 @@ namespace kavrin {
 namespace {
 const QString kOriginalEntry = QStringLiteral("Original");
 const QString kOriginalCodePageEntry = QStringLiteral("Original Code Page");
+const QString kSourceLanguageEntry = QStringLiteral("Source Language");
+const QString kTargetLanguageEntry = QStringLiteral("Target Language");
 } // namespace
 
 std::optional<OriginalChoice> CPerFileSettings::OriginalOf(const QString& file) const
@@ -25,17 +27,47 @@ std::optional<OriginalChoice> CPerFileSettings::OriginalOf(const QString& file) 
 
 void CPerFileSettings::RememberOriginal(const QString& file, const std::optional<OriginalChoice>& original)
 {
-    QVariantMap values = m_files.ForFile(file).value_or(QVariantMap());
-    values.remove(kOriginalEntry);
-    values.remove(kOriginalCodePageEntry);
+    QVariantMap values;
     if (original) {
         values.insert(kOriginalEntry, original->path);
         values.insert(kOriginalCodePageEntry, CodePageName(original->page));
     }
-    if (values.isEmpty())
+    Replace(file, {kOriginalEntry, kOriginalCodePageEntry}, values);
+}
+
+std::optional<FileLanguages> CPerFileSettings::LanguagesOf(const QString& file) const
+{
+    const std::optional<QVariantMap> entry = m_files.ForFile(file);
+    if (!entry)
+        return std::nullopt;
+    const std::optional<std::string> source = NormalLanguageTag(entry->value(kSourceLanguageEntry).toString().toStdString());
+    const std::optional<std::string> target = NormalLanguageTag(entry->value(kTargetLanguageEntry).toString().toStdString());
+    // An entry the profile holds damaged counts as none: the file has the defaults.
+    if (!source || !target)
+        return std::nullopt;
+    return FileLanguages{*source, *target};
+}
+
+void CPerFileSettings::RememberLanguages(const QString& file, const std::optional<FileLanguages>& languages)
+{
+    QVariantMap values;
+    if (languages) {
+        values.insert(kSourceLanguageEntry, QString::fromStdString(languages->source));
+        values.insert(kTargetLanguageEntry, QString::fromStdString(languages->target));
+    }
+    Replace(file, {kSourceLanguageEntry, kTargetLanguageEntry}, values);
+}
+
+void CPerFileSettings::Replace(const QString& file, const QStringList& names, const QVariantMap& values)
+{
+    QVariantMap entry = m_files.ForFile(file).value_or(QVariantMap());
+    for (const QString& name : names)
+        entry.remove(name);
+    entry.insert(values);
+    if (entry.isEmpty())
         m_files.Forget(file);
     else
-        m_files.Remember(file, values);
+        m_files.Remember(file, entry);
 }
 
 } // namespace kavrin

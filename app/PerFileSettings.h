@@ -1,9 +1,11 @@
 #pragma once
 
 #include "CodePage.h"
+#include "Languages.h"
 #include "ProfileFileArray.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -18,10 +20,10 @@ struct OriginalChoice {
 };
 
 // What the profile keeps for each file besides its code page: its original
-// and that original's code page, in the array "Originals of Files" (the
-// kMaxFiles most recently used files, by canonical path). The one home for
-// what is kept per file: a further setting of a file is one more value of
-// its entry here.
+// and that original's code page, and the languages chosen for it, in the
+// array "Originals of Files" (the kMaxFiles most recently used files, by
+// canonical path). The one home for what is kept per file: a further setting
+// of a file is one more value of its entry here.
 class CPerFileSettings {
 public:
     static constexpr int kMaxFiles = 100;
@@ -29,8 +31,16 @@ public:
     [[nodiscard]] std::optional<OriginalChoice> OriginalOf(const QString& file) const;
     // Puts the file at the head with its original; none forgets the original.
     void RememberOriginal(const QString& file, const std::optional<OriginalChoice>& original);
+    // The languages chosen for the file; none where it has the defaults.
+    [[nodiscard]] std::optional<FileLanguages> LanguagesOf(const QString& file) const;
+    void RememberLanguages(const QString& file, const std::optional<FileLanguages>& languages);
 
 private:
+    // Puts the file at the head with its entry's values under names replaced
+    // by values (a name missing from values goes); an entry left with no
+    // value goes.
+    void Replace(const QString& file, const QStringList& names, const QVariantMap& values);
+
     CProfileFileArray m_files{QStringLiteral("Originals of Files"), kMaxFiles};
 };
 

@@ -6,6 +6,7 @@
 #include "CompareCommands.h"
 #include "ExchangeSubcommands.h"
 #include "Format.h"
+#include "LanguageOptions.h"
 #include "Output.h"
 #include "Placeholders.h"
 #include "ProgramInfo.h"
@@ -76,8 +77,7 @@ void AddExportCommand(CLI::App& app, ExportArguments& arguments, std::function<i
                     "the original-language file: its texts are the sources, FILE's the translations")
         ->type_name(STRING_FILE);
     AddCodePageOption(*sub, arguments.pages.source, "--source-code-page", "ORIGINAL");
-    sub->add_option("--source-language", arguments.sourceLanguage, "the language of the sources (default: en)");
-    sub->add_option("--target-language", arguments.targetLanguage, "the language of the translations");
+    AddLanguageOptions(*sub, arguments.languages);
     sub->add_option("--csv-separator", arguments.csvSeparator,
                     exchange::Alternatives(exchange::CsvSeparatorNames()) + ": what separates a CSV file's fields (default: comma)")
         ->check(CLI::IsMember(exchange::CsvSeparatorNames()));

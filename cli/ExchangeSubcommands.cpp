@@ -58,8 +58,9 @@ int ExportCommand(const ExportArguments& arguments)
 
     exchange::ExportRequest request{arguments.output, Original(arguments.source, arguments.pages.source), {}, {}};
     request.settings.projectId = std::filesystem::path(arguments.file).filename().string();
-    request.settings.sourceLanguage = arguments.sourceLanguage;
-    request.settings.targetLanguage = arguments.targetLanguage;
+    const FileLanguages languages = ChooseLanguages(arguments.languages, arguments.pages.file, TargetLanguage::optional);
+    request.settings.sourceLanguage = languages.source;
+    request.settings.targetLanguage = languages.target;
     request.settings.separator = *exchange::CsvSeparatorNamed(arguments.csvSeparator);
     request.settings.keepIdentical = arguments.keepIdentical;
     if (arguments.file != standardInput)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodePage.h"
+#include "LanguageOptions.h"
 
 #include <optional>
 #include <string>
@@ -20,8 +21,7 @@ struct ExportArguments {
     std::string output;
     std::optional<std::string> format;   // a format's name (Format.h); else by OUT's extension
     std::optional<std::string> source;   // the original-language file
-    std::string sourceLanguage = "en";
-    std::string targetLanguage;
+    LanguageOptions languages; // a target language only where given or the code page names one
     std::string csvSeparator = "comma"; // comma, semicolon or tab
     bool keepIdentical = false;         // write a text still the original's as translated
     CodePages pages;

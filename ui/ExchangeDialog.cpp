@@ -12,7 +12,8 @@
 
 namespace kavrin {
 
-CExchangeDialog::CExchangeDialog(Kind kind, QWidget* parent) : QDialog(parent), m_kind(kind)
+CExchangeDialog::CExchangeDialog(Kind kind, QWidget* parent, const ExchangeChoices& initial)
+    : QDialog(parent), m_kind(kind)
 {
     const bool exporting = kind == Kind::exportTexts;
     setObjectName(exporting ? QStringLiteral("IDD_EXPORT") : QStringLiteral("IDD_IMPORT"));
@@ -30,10 +31,10 @@ CExchangeDialog::CExchangeDialog(Kind kind, QWidget* parent) : QDialog(parent), 
     m_source = AddFileRow(*form, tr("&Original (optional):"), "IDC_EXCHANGE_SOURCE", FileDialogKind::open,
                           StringFileType());
     if (exporting) {
-        m_sourceLanguage = new QLineEdit(QStringLiteral("en"));
+        m_sourceLanguage = new QLineEdit(initial.sourceLanguage);
         m_sourceLanguage->setObjectName(QStringLiteral("IDC_SOURCE_LANGUAGE"));
         form->addRow(tr("&Source language:"), m_sourceLanguage);
-        m_targetLanguage = new QLineEdit;
+        m_targetLanguage = new QLineEdit(initial.targetLanguage);
         m_targetLanguage->setObjectName(QStringLiteral("IDC_TARGET_LANGUAGE"));
         form->addRow(tr("Ta&rget language:"), m_targetLanguage);
         m_separator = new QComboBox;

@@ -27,14 +27,15 @@ struct ExchangeChoices {
 };
 
 // Export... (IDD_EXPORT) or Import... (IDD_IMPORT): the translation file, its
-// format, the original and, for an export, the languages, the CSV separator
-// and whether texts still the original's count as translated, for an import
-// whether to take changed sources and fuzzy entries. OK needs a file.
+// format, the original and, for an export, the languages (first those of
+// initial), the CSV separator and whether texts still the original's count
+// as translated, for an import whether to take changed sources and fuzzy
+// entries. OK needs a file.
 class CExchangeDialog : public QDialog {
     Q_OBJECT
 public:
     enum class Kind { exportTexts, importTexts };
-    CExchangeDialog(Kind kind, QWidget* parent = nullptr);
+    CExchangeDialog(Kind kind, QWidget* parent = nullptr, const ExchangeChoices& initial = {});
 
     [[nodiscard]] ExchangeChoices Choices() const;
 

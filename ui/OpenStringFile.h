@@ -1,6 +1,7 @@
 #pragma once
 
 #include "KavrinStrEditDoc.h"
+#include "LanguageChoice.h"
 #include "OpenFile.h"
 #include "TableHistory.h"
 #include "TranslationOriginal.h"
@@ -9,8 +10,8 @@ namespace kavrin {
 
 // One open string file: its document (the table, its code page, which strings
 // changed since the save), the original-language file it translates (if one
-// is open) with every string's state against it, its undo history and the
-// record of the file on disk. The window works on one; a second file open at
+// is open) with every string's state against it, the languages of the two,
+// its undo history and the record of the file on disk. The window works on one; a second file open at
 // once would be a second instance.
 class COpenStringFile : public COpenFile {
 public:
@@ -19,12 +20,14 @@ public:
     [[nodiscard]] CKavrinStrEditDoc& Document() override { return m_document; }
     [[nodiscard]] CTableHistory& History() override { return m_history; }
     [[nodiscard]] CTranslationOriginal& Original() { return m_original; }
+    [[nodiscard]] CLanguageChoice& Languages() { return m_languages; }
 
 private:
     CKavrinStrEditDoc m_document;
     // The document's first view, so that the states follow an edit before
     // any other view shows it.
     CTranslationOriginal m_original{m_document};
+    CLanguageChoice m_languages{m_document};
     CTableHistory m_history{m_document};
 };
 

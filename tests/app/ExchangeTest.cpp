@@ -127,7 +127,7 @@ void ExchangeTest::exportWritesTheChosenFile()
     TempDir dir;
     const QString po = QString::fromStdString((dir / "t.po").string());
     AnswerDialogs({Choose("IDD_EXPORT", po)});
-    OnFileExport(&form.view, form.doc, form.view);
+    OnFileExport(&form.view, form.doc, form.languages, form.view);
     QCOMPARE(form.messages, QStringList{"Exported 3 strings."});
     const std::string bytes = ReadBytes(po.toStdString());
     QVERIFY(bytes.find("msgctxt \"@16:361\"\nmsgid \"\"\n\"two\\n\"\n\"lines\"\n") != std::string::npos);
@@ -169,7 +169,7 @@ void ExchangeTest::exportAndImportAskAboutTextNotApplied()
         form.answer = SaveAnswer::cancel;
         AnswerDialogs({});
         if (exporting)
-            OnFileExport(&form.view, form.doc, form.view);
+            OnFileExport(&form.view, form.doc, form.languages, form.view);
         else
             OnFileImport(&form.view, form.doc, form.history, form.view);
         QCOMPARE(form.questions, QStringList{QStringLiteral("Apply the changes to the shown string?")});
@@ -300,8 +300,9 @@ void ExchangeTest::sameFilesAsKavrinstr()
     Form form;
     form.OpenFile(de);
     AnswerDialogs({Choose("IDD_EXPORT", Text(dir / ("editor" + ext)), false, originalBox)});
-    OnFileExport(&form.view, form.doc, form.view);
-    QVERIFY(kavrinstr({"export", de, "-o", (dir / ("cli" + ext)).string()}));
+    OnFileExport(&form.view, form.doc, form.languages, form.view);
+    QVERIFY(kavrinstr({"export", de, "-o", (dir / ("cli" + ext)).string(), "--target-language",
+                       form.languages.Current().target}));
     QCOMPARE(ReadBytes(dir / ("editor" + ext)), ReadBytes(dir / ("cli" + ext)));
 
     // new.str's texts as the translation of the original (or of de.str).
@@ -336,7 +337,7 @@ void ExchangeTest::exportChoicesAreKavrinstrs()
     Form form;
     form.OpenFile(dir / "de.str");
     AnswerDialogs({ChooseExport(Text(dir / "editor.csv"), Text(dir / "en.str"), separator, keepIdentical)});
-    OnFileExport(&form.view, form.doc, form.view);
+    OnFileExport(&form.view, form.doc, form.languages, form.view);
     std::vector<std::string> args{"export", (dir / "de.str").string(), "--source", (dir / "en.str").string(),
                                   "-o", (dir / "cli.csv").string(), "--csv-separator", separator.toStdString()};
     if (keepIdentical)
@@ -356,7 +357,7 @@ void ExchangeTest::fileOfNoKnownFormatIsAskedAbout()
     form.Open(SmallTable());
     TempDir dir;
     AnswerDialogs({Choose("IDD_EXPORT", Text(dir / "t.txt"))});
-    OnFileExport(&form.view, form.doc, form.view);
+    OnFileExport(&form.view, form.doc, form.languages, form.view);
     QCOMPARE(form.messages, QStringList{"Cannot tell the format of \"" + Text(dir / "t.txt")
                                         + "\" from its name: choose PO, XLIFF or CSV, or name it .po, .xlf or .csv."});
     QVERIFY(!std::filesystem::exists(dir / "t.txt"));

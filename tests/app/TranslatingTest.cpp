@@ -175,6 +175,7 @@ private slots:
     void theStatesFollowEditsUndoAndRenumbering();
     void ctrlKIsTheWindowsInTheTextBox();
     void theOriginalIsKeptForTheFile();
+    void theLanguagesAreTheExportDialogsAndKeptForTheFile();
     void anOriginalThatHasGoneIsSaidOnceAndForgotten();
     void withoutAnOriginalTheWindowIsAsItWas();
     void theLengthChecksFactorIsASetting();
@@ -350,6 +351,61 @@ void TranslatingTest::theOriginalIsKeptForTheFile()
     QVERIFY(session.harness.app().GetDocManager().OpenDocumentFile(Path(session.dir / "fr.str")));
     QVERIFY(!session.originalBox());
     QVERIFY(session.harness.messages.isEmpty());
+}
+
+// The Export dialog starts with the file's languages: English and the
+// user's language for a code page of many languages, the one its code page
+// is made for otherwise; those given there are the file's from then on,
+// kept with its original and carried by Save As.
+void TranslatingTest::theLanguagesAreTheExportDialogsAndKeptForTheFile()
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    Session session;
+    QVERIFY(session.Start());
+    QStringList shown;
+    // File, Export... with the languages as the dialog shows them, then typed.
+    auto exportWith = [&](const QString& source, const QString& target) {
+        session.harness.dialogResult = QDialog::Accepted;
+        session.harness.onDialog = [&, source, target](QDialog& dialog) {
+            auto* sourceBox = dialog.findChild<QLineEdit*>(QStringLiteral("IDC_SOURCE_LANGUAGE"));
+            auto* targetBox = dialog.findChild<QLineEdit*>(QStringLiteral("IDC_TARGET_LANGUAGE"));
+            shown << sourceBox->text() + u' ' + targetBox->text();
+            dialog.findChild<QLineEdit*>(QStringLiteral("IDC_EXCHANGE_FILE"))->setText(Path(session.dir / "t.xlf"));
+            if (!source.isNull())
+                sourceBox->setText(source);
+            if (!target.isNull())
+                targetBox->setText(target);
+        };
+        session.frame().Action(ID_FILE_EXPORT)->trigger();
+        session.harness.onDialog = {};
+    };
+    auto open = [&](const char* name) {
+        QVERIFY(session.harness.app().GetDocManager().OpenDocumentFile(Path(session.dir / name)));
+    };
+    exportWith({}, QStringLiteral("de_at"));
+    QVERIFY(test::ReadBytes(session.dir / "t.xlf").find("source-language=\"en\" target-language=\"de-AT\"")
+            != std::string::npos);
+    session.doc().SetCodePage(*CodePage::FromNumber(1251));
+    exportWith({}, {}); // chosen: the code page no longer counts
+    open("en.str");
+    exportWith({}, {});
+    session.doc().SetCodePage(*CodePage::FromNumber(1251));
+    exportWith({}, {});
+    open("de.str");
+    exportWith(QStringLiteral("en us"), {});
+    exportWith(QString(), QStringLiteral(""));
+    QCOMPARE(session.harness.messages.filter(QStringLiteral("Exported ")).size(), 4);
+    QCOMPARE(session.harness.messages.filter(QRegularExpression(QStringLiteral("^(?!Exported )"))),
+             (QStringList{"\"en us\" is no language tag: give one such as en, de or pt-BR.",
+                          "Give the language of the original and the language of the translation, such as en and de."}));
+    session.harness.chosenFile = Path(session.dir / "fr.str");
+    session.frame().Action(ID_FILE_SAVE_AS)->trigger();
+    open("en.str");
+    open("fr.str");
+    exportWith({}, {});
+    QCOMPARE(shown, (QStringList{"en pt", "en de-AT", "en pt", "en ru", "en de-AT", "en de-AT", "en de-AT"}));
+    QLocale::setDefault(before);
 }
 
 void TranslatingTest::anOriginalThatHasGoneIsSaidOnceAndForgotten()

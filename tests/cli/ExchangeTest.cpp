@@ -525,6 +525,31 @@ TEST_F(Exchange, ExportListsWhatItLeavesOut)
     EXPECT_EQ(Run({"export", file, "-o", Path("t.po"), "--code-page", "koi8-r"}).exitCode, 2);
 }
 
+// The languages the files name: those given, in the case BCP 47 writes
+// them, else English sources and the one language the code page is made for;
+// a code page of many languages names no target language of its own.
+TEST_F(Exchange, ExportNamesTheLanguages)
+{
+    const std::string file = Write("file.str", PlainTable());
+    const std::string xliff = Path("t.xlf");
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"--code-page", "1251"}, "source-language=\"en\" target-language=\"ru\""},
+        {{"--code-page", "1253", "--source-language", "EN_gb"}, "source-language=\"en-GB\" target-language=\"el\""},
+        {{"--target-language", "pt_br"}, "source-language=\"en\" target-language=\"pt-BR\""},
+        {{}, "source-language=\"en\" datatype="},
+    };
+    for (const auto& [options, attributes] : cases) {
+        std::vector<std::string> args{"export", file, "-o", xliff};
+        args.insert(args.end(), options.begin(), options.end());
+        const ProgramRun run = Run(args);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_NE(ReadBytes(xliff).find(attributes), std::string::npos) << ReadBytes(xliff);
+    }
+    const ProgramRun bad = Run({"export", file, "-o", xliff, "--target-language", "de DE"});
+    EXPECT_EQ(bad.exitCode, 2);
+    EXPECT_NE(bad.err.find("\"de DE\" is no language tag; give one such as en, de or pt-BR"), std::string::npos) << bad.err;
+}
+
 // The same string file gives the same export: the header is dated by
 // SOURCE_DATE_EPOCH, else by the file's modification time, and names us.
 TEST_F(Exchange, PoHeaderIsDatedByTheStringFile)

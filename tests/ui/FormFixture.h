@@ -2,6 +2,7 @@
 
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
+#include "LanguageChoice.h"
 #include "SavePrompt.h"
 #include "StringTextEdit.h"
 #include "TestFiles.h"
@@ -69,6 +70,7 @@ public:
     CKavrinStrEditDoc doc;
     // The document's first view, as in the shell: no original until a test opens one.
     CTranslationOriginal original{doc};
+    CLanguageChoice languages{doc}; // the defaults of the code page until a test chooses others
     CTableHistory history{doc}; // the form's edits go onto it, as in the shell
     CKavrinStrEditView view;
     QStringList messages;
