@@ -9,6 +9,8 @@
 #include <xxhash.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 
 namespace kavrin::memory {
 
@@ -23,7 +25,19 @@ void Configure(Connection& db)
     sqlite3_busy_timeout(db.Handle(), BUSY_TIMEOUT_MS);
     // In WAL mode a committed transaction survives the process being killed
     // with synchronous=NORMAL; only a power cut may take the last one back.
-    db.Run("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;");
+    // The switch to WAL of a new file is told "busy" at once, without
+    // waiting, while another process makes the same switch: tried again.
+    for (int waited = 0;; waited += 10) {
+        try {
+            db.Run("PRAGMA journal_mode=WAL");
+            break;
+        } catch (const DatabaseError& error) {
+            if ((error.Code() & 0xff) != SQLITE_BUSY || waited >= BUSY_TIMEOUT_MS)
+                throw;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    db.Run("PRAGMA synchronous=NORMAL");
 }
 
 void QuickCheck(Connection& db)

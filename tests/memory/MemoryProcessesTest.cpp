@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <random>
 #include <thread>
 
@@ -31,8 +32,10 @@ pid_t AddInChild(const std::string& path, const std::string& file, int count, in
     if (child != 0)
         return child;
     auto [memory, result] = CTranslationMemory::Open(path);
-    if (!memory)
+    if (!memory) {
+        std::fprintf(stderr, "%s\n", result.message.c_str());
         _exit(3);
+    }
     const auto texts = Texts(file, count);
     for (int first = 0; first < count; first += batch) {
         const std::vector<std::pair<std::string, std::string>> part(texts.begin() + first,
