@@ -1,5 +1,6 @@
 #include "Commands.h"
 
+#include "Backup.h"
 #include "CommandError.h"
 #include "DocumentFiles.h"
 #include "File.h"
@@ -77,6 +78,19 @@ int ShowCommand(const std::string& file, const std::string& position, CodePage c
     return EXIT_OK;
 }
 
+namespace {
+// The old files that saves with a backup left beside this one when they were
+// killed: worth a look before they are removed by the next save there.
+std::string LeftoverBackupLines(const std::string& file)
+{
+    std::string lines;
+    for (const std::filesystem::path& leftover : FindLeftoverBackups(BackupPathOf(file).parent_path()))
+        lines += "left by an interrupted save: " + leftover.filename().string()
+                 + " (a copy of a file as it was before that save; the next save in the folder removes it)\n";
+    return lines;
+}
+} // namespace
+
 int CheckCommand(const std::string& file, CodePage codePage)
 {
     // The file is read once, and the round trip is judged from what the
@@ -87,6 +101,8 @@ int CheckCommand(const std::string& file, CodePage codePage)
         throw CommandError::Usage(result.message());
     const TableReport report = CheckTable(doc->Table(), {doc->m_nTrailingBytes, doc->m_nRawLineBreakAt}, codePage);
     Print(report.text);
+    if (file != standardInput)
+        Print(LeftoverBackupLines(file));
     KeepUntilExit(std::move(doc));
     if (report.problems.empty())
         return EXIT_OK;

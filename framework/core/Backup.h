@@ -3,6 +3,7 @@
 #include "Result.h"
 
 #include <filesystem>
+#include <vector>
 
 namespace kavrin {
 
@@ -41,6 +42,12 @@ private:
     std::filesystem::path m_backup;    // NAME.bak
     std::filesystem::path m_temporary; // what Prepare made, until Commit
 };
+
+// The temporary backups in folder that no running save holds: left by a
+// save that was killed between the two steps. Each is a name of a file as
+// it was before a save; a later save in the folder removes them.
+std::vector<std::filesystem::path> FindLeftoverBackups(const std::filesystem::path& folder);
+void RemoveLeftoverBackups(const std::filesystem::path& folder);
 
 // Both steps at once, for a file that is about to be replaced.
 Result MakeBackup(const std::filesystem::path& path);

@@ -1,6 +1,7 @@
 #include "Document.h"
 
 #include "Archive.h"
+#include "Backup.h"
 #include "File.h"
 
 #include <algorithm>
@@ -108,6 +109,9 @@ Result CDocument::OnSaveDocument(const std::filesystem::path& path)
     if (result) {
         SetPathName(path);
         SetModifiedFlag(false);
+        // A save with a backup that was killed halfway left the old file
+        // under a temporary name; the next save in the folder clears it.
+        RemoveLeftoverBackups(BackupPathOf(path).parent_path());
     }
     return result;
 }

@@ -217,8 +217,11 @@ bool CDocManager::DoSave(const QString& path)
         AfxMessageBox(QString::fromStdString(result.message()));
         return false;
     }
-    ShowWarning(m_backups.AfterSave(path, backup));
+    // The file as saved is the document's before anything is shown: a
+    // message's event loop would otherwise see the program's own save as
+    // another program's change.
     OutsideChanges().Record(path);
+    const Result kept = m_backups.AfterSave(path, backup);
     SetDocumentFolder(QFileInfo(path).absolutePath());
     History().MarkSaved();
     // The views show the document afresh (the form its first string) only
@@ -229,6 +232,7 @@ bool CDocManager::DoSave(const QString& path)
         m_onSaved(path);
     if (m_onTitleChanged)
         m_onTitleChanged();
+    ShowWarning(kept);
     ShowWarning(result);
     return true;
 }

@@ -64,12 +64,15 @@ private slots:
     void backupThatCannotBeMadeAsks_data();
     void backupThatCannotBeMadeAsks();
     void backupsCanBeSwitchedOff();
+    void backupWhoseNameIsAFolderAsks();
     void outsideChangeIsAskedAbout_data();
     void outsideChangeIsAskedAbout();
     void outsideChangeWaitsForTheWindow();
     void saveOverAChangedFileAsks_data();
     void saveOverAChangedFileAsks();
     void ownSavesAreNoChange();
+    void guardStaysAwakeAfterEverySave_data();
+    void guardStaysAwakeAfterEverySave();
 };
 
 void SafetyNetTest::backupIsKeptOncePerSession()
@@ -162,6 +165,34 @@ void SafetyNetTest::backupsCanBeSwitchedOff()
     ReplaceFirstText(harness, "changed");
     QVERIFY(Save(harness));
     QVERIFY(!std::filesystem::exists(dir / "game.str.bak"));
+}
+
+// The backup's name is taken by a folder: the save asks before it writes,
+// and once saved without a backup takes nothing of its own for another
+// program's change, and leaves no temporary name behind.
+void SafetyNetTest::backupWhoseNameIsAFolderAsks()
+{
+    TempDir dir;
+    const auto file = dir / "game.str";
+    WriteStringFile(file, {QStringLiteral("original")});
+    std::filesystem::create_directory(dir / "game.str.bak");
+    AppHarness harness;
+    QVERIFY(harness.Start({Path(file)}));
+    ReplaceFirstText(harness, "changed");
+    harness.answers = {SaveAnswer::save}; // Save Without Backup
+    QVERIFY(Save(harness));
+    QCOMPARE(harness.questions.size(), 1);
+    QVERIFY2(harness.questions.at(0).contains(QStringLiteral("game.str.bak\": it is a folder.")),
+             qPrintable(harness.questions.at(0)));
+    QCOMPARE(FirstText(harness), "changed");
+    QTest::qWait(400);
+    QVERIFY2(harness.questions.size() == 1, qPrintable(harness.questions.join('\n')));
+    QVERIFY2(harness.messages.isEmpty(), qPrintable(harness.messages.join('\n')));
+    QStringList names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        names << QString::fromStdString(entry.path().filename().string());
+    names.sort();
+    QCOMPARE(names, (QStringList{QStringLiteral("game.str"), QStringLiteral("game.str.bak")}));
 }
 
 void SafetyNetTest::outsideChangeIsAskedAbout_data()
@@ -272,6 +303,49 @@ void SafetyNetTest::ownSavesAreNoChange()
     }
     QTest::qWait(300);
     QVERIFY2(harness.questions.isEmpty(), qPrintable(harness.questions.join('\n')));
+}
+
+void SafetyNetTest::guardStaysAwakeAfterEverySave_data()
+{
+    QTest::addColumn<bool>("rename");
+    QTest::newRow("written in place") << false;
+    QTest::newRow("renamed over") << true;
+}
+
+// Keep Mine, an edit, a save that overwrites the change: the next change by
+// another program is asked about all the same, and so is the one after it.
+void SafetyNetTest::guardStaysAwakeAfterEverySave()
+{
+    QFETCH(bool, rename);
+    TempDir dir;
+    const auto file = dir / "game.str";
+    WriteStringFile(file, {QStringLiteral("mine")});
+    WriteStringFile(dir / "theirs.str", {QStringLiteral("theirs")});
+    WriteStringFile(dir / "later.str", {QStringLiteral("later")});
+    WriteStringFile(dir / "last.str", {QStringLiteral("last")});
+    AppHarness harness;
+    QVERIFY(harness.Start({Path(file)}));
+
+    harness.answers = {SaveAnswer::cancel}; // Keep Mine
+    WriteFromOtherProgram(dir / "theirs.str", file, rename);
+    QTRY_COMPARE(harness.questions, QStringList{kReloadQuestion.arg("game.str")});
+    ReplaceFirstText(harness, "edited");
+    harness.answers = {SaveAnswer::save}; // Overwrite
+    QVERIFY(Save(harness));
+    QCOMPARE(harness.questions.last(), kOverwriteQuestion.arg("game.str"));
+    QTest::qWait(300);
+    QCOMPARE(harness.questions.size(), 2);
+
+    for (const char* other : {"later.str", "last.str"}) {
+        harness.questions.clear();
+        harness.answers = {SaveAnswer::cancel};
+        WriteFromOtherProgram(dir / other, file, rename);
+        QTRY_COMPARE(harness.questions, QStringList{kReloadQuestion.arg("game.str")});
+        QCOMPARE(FirstText(harness), "edited");
+        ReplaceFirstText(harness, "edited");
+        harness.answers = {SaveAnswer::save};
+        QVERIFY(Save(harness));
+    }
 }
 
 QTEST_MAIN(SafetyNetTest)

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <sstream>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace kavrin {
@@ -698,6 +699,74 @@ TEST_F(Kavrinstr, LongNamesAndLinkLoops)
     ExpectError(Run({"copy", sample, loop}), 2, "Cannot save \"" + loop + "\": Too many levels of symbolic links.");
     ExpectError(Run({"set", loop, "0", "x"}), 2, "Cannot open \"" + loop + "\": Too many levels of symbolic links.");
     EXPECT_TRUE(std::filesystem::is_symlink(loop));
+}
+
+// --backup promises the old file is kept: a backup whose name a rename
+// cannot take (a folder) stops every command that saves before it writes.
+TEST_F(Kavrinstr, BackupThatCannotTakeItsNameStopsBeforeAnythingIsWritten)
+{
+    const std::string path = Write("small.str", SmallTable());
+    const std::string before = ReadBytes(path);
+    std::filesystem::create_directory(path + ".bak");
+    const std::string csv = (dir / "t.csv").string();
+    WriteBytes(csv, "location,source,target\r\n@32:5,tab\there,changed\r\n");
+    for (const std::vector<std::string>& command :
+         {std::vector<std::string>{"set", path, "0", "x"}, {"append", path, "4", "y"}, {"replace", path, "g", "h"},
+          {"import", path, csv}}) {
+        std::vector<std::string> args = command;
+        args.push_back("--backup");
+        const ProgramRun run = Run(args);
+        EXPECT_EQ(run.exitCode, 2) << command[0];
+        EXPECT_NE(run.err.find("Cannot keep a backup of \"" + path + "\" as \"" + path + ".bak\": it is a folder."),
+                  std::string::npos)
+            << run.err;
+        EXPECT_EQ(ReadBytes(path), before) << command[0];
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3) << "nothing is left beside it";
+}
+
+// In a sticky folder such as /tmp, another user's old backup cannot be
+// replaced by a rename: nobody's edit of its own file there stops.
+TEST_F(Kavrinstr, BackupOwnedByAnotherUserInAStickyFolderStopsTheCommand)
+{
+    if (::geteuid() != 0 || !std::filesystem::exists("/usr/bin/setpriv"))
+        GTEST_SKIP() << "needs root and setpriv to run the tool as another user";
+    const std::string path = Write("shared.str", SmallTable());
+    const std::string before = ReadBytes(path);
+    WriteBytes(path + ".bak", "root's");
+    ASSERT_EQ(::chmod(dir.path().c_str(), 01777), 0);
+    ASSERT_EQ(::chown(path.c_str(), 65534, 65534), 0);
+    const ProgramRun run = test::RunProgram("/usr/bin/setpriv", {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                                                 KAVRINSTR_PATH, "set", path, "0", "x", "--backup"});
+    ExpectError(run, 2, "as \"" + path + ".bak\": it belongs to another user");
+    EXPECT_EQ(ReadBytes(path), before);
+    EXPECT_EQ(ReadBytes(path + ".bak"), "root's");
+}
+
+// What a save killed between its backup's two steps left: `check` names it,
+// the next save in the folder removes it.
+TEST_F(Kavrinstr, LeftoverOfAKilledSaveIsNamedByCheckAndRemovedByTheNextSave)
+{
+    const std::string path = Write("small.str", SmallTable());
+    const pid_t gone = ::fork();
+    ASSERT_GE(gone, 0);
+    if (gone == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(gone, nullptr, 0), gone);
+    const std::string leftover = ".kavrin-bak-" + std::to_string(gone) + "-42";
+    WriteBytes(dir / leftover, ReadBytes(path));
+    const std::string underWay = ".kavrin-bak-" + std::to_string(::getpid()) + "-43";
+    WriteBytes(dir / underWay, ReadBytes(path));
+
+    const ProgramRun checked = Run({"check", path});
+    EXPECT_EQ(checked.exitCode, 0) << checked.err;
+    EXPECT_NE(checked.out.find("left by an interrupted save: " + leftover + " ("), std::string::npos) << checked.out;
+    EXPECT_EQ(checked.out.find(underWay), std::string::npos) << checked.out;
+
+    ASSERT_EQ(Run({"set", path, "0", "x"}).exitCode, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / leftover));
+    EXPECT_TRUE(std::filesystem::exists(dir / underWay));
+    EXPECT_EQ(Run({"check", path}).out.find("interrupted"), std::string::npos);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Saves that cannot complete: a full file system, a file size limit reached at
 // byte N, and a save process killed at a random moment. Whatever happens, the
 // file on disk holds exactly its old bytes or exactly the new ones.
+#include "Backup.h"
 #include "KavrinStrEditDoc.h"
 #include "SampleTable.h"
 #include "TestFiles.h"
@@ -193,6 +194,63 @@ TEST(KilledSave, TheFileIsAlwaysTheOldOrTheNewOneNeverAMixture)
     }
     RecordProperty("rounds_ending_with_the_first_table", sawFirst);
     RecordProperty("rounds_ending_with_the_second_table", sawSecond);
+}
+
+// A save with a backup killed at a random moment: the file is the old or the
+// new one, the backup a whole file; what the kills leave under temporary
+// names is cleared by the next save in the folder.
+TEST(KilledSave, WithABackupLeavesNothingTheNextSaveKeeps)
+{
+    TempDir dir;
+    const auto target = dir / "table.str";
+    CKavrinStrEditDoc first;
+    CKavrinStrEditDoc second;
+    FillSampleTable(first, {20000, 13, {}});
+    FillSampleTable(second, {20000, 14, {}});
+    const std::string firstBytes = BytesOf(first);
+    const std::string secondBytes = BytesOf(second);
+    ASSERT_TRUE(first.OnSaveDocument(target).ok());
+
+    const auto saveWithBackup = [&](CKavrinStrEditDoc& doc) {
+        CBackup backup;
+        if (backup.Prepare(target) && doc.OnSaveDocument(target))
+            static_cast<void>(backup.Commit());
+    };
+    std::mt19937 random(20270104);
+    std::uniform_int_distribution<int> pause(0, 40000);
+    for (int round = 0; round < 20; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // The last round stops between the backup's two steps for sure.
+            if (round == 19) {
+                CBackup backup;
+                static_cast<void>(backup.Prepare(target));
+                ::raise(SIGKILL);
+            }
+            for (;;) {
+                saveWithBackup(second);
+                saveWithBackup(first);
+            }
+        }
+        if (round < 19) {
+            ::usleep(static_cast<useconds_t>(pause(random)));
+            ::kill(child, SIGKILL);
+        }
+        ::waitpid(child, nullptr, 0);
+        const std::string now = ReadBytes(target);
+        ASSERT_TRUE(now == firstBytes || now == secondBytes) << "round " << round;
+        if (std::filesystem::exists(dir / "table.str.bak")) {
+            const std::string kept = ReadBytes(dir / "table.str.bak");
+            ASSERT_TRUE(kept == firstBytes || kept == secondBytes) << "round " << round;
+        }
+    }
+    ASSERT_FALSE(FindLeftoverBackups(dir.path()).empty());
+
+    ASSERT_TRUE(first.OnSaveDocument(target).ok());
+    EXPECT_TRUE(FindLeftoverBackups(dir.path()).empty());
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_NE(entry.path().filename().string().rfind(".kavrin-bak-", 0), 0u) << entry.path();
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace kavrin;
 using namespace kavrin::test;
@@ -127,6 +129,52 @@ TEST(Backup, NotCommittedLeavesTheOlderOneAndNothingElse)
     }
     EXPECT_EQ(ReadBytes(dir / "game.str.bak"), "older");
     EXPECT_EQ(EntriesIn(dir.path()), 2u);
+}
+
+// A backup whose name is taken by something a rename cannot replace stops
+// before anything is made, so that the save is never done without it.
+TEST(Backup, WhoseNameIsAFolderCannotBeMade)
+{
+    TempDir dir;
+    WriteBytes(dir / "game.str", "old");
+    std::filesystem::create_directory(dir / "game.str.bak");
+    const Result result = MakeBackup(dir / "game.str");
+    ASSERT_FALSE(result);
+    EXPECT_NE(result.message().find("game.str.bak\": it is a folder"), std::string::npos) << result.message();
+    EXPECT_EQ(EntriesIn(dir.path()), 2u);
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "game.str.bak"));
+}
+
+// A process that prepared a backup and died before it was committed (a save
+// killed halfway) left a temporary name; one whose process still runs is a
+// save under way and is left alone.
+TEST(Backup, LeftByADeadProcessIsFoundAndRemovedButNotOneUnderWay)
+{
+    TempDir dir;
+    WriteBytes(dir / "game.str", "old");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        CBackup backup;
+        static_cast<void>(backup.Prepare(dir / "game.str"));
+        ::_exit(0); // no destructor: as if killed
+    }
+    ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+    CBackup underWay;
+    ASSERT_TRUE(underWay.Prepare(dir / "game.str"));
+    WriteBytes(dir / ".kavrin-bak-12", "a name of another kind");
+    ASSERT_EQ(EntriesIn(dir.path()), 4u);
+
+    const std::vector<std::filesystem::path> leftovers = FindLeftoverBackups(dir.path());
+    ASSERT_EQ(leftovers.size(), 1u);
+    EXPECT_EQ(leftovers[0].filename().string().rfind(".kavrin-bak-" + std::to_string(child) + "-", 0), 0u)
+        << leftovers[0];
+    EXPECT_EQ(ReadBytes(leftovers[0]), "old");
+    RemoveLeftoverBackups(dir.path());
+    EXPECT_FALSE(std::filesystem::exists(leftovers[0]));
+    EXPECT_EQ(EntriesIn(dir.path()), 3u);
+    ASSERT_TRUE(underWay.Commit());
+    EXPECT_EQ(ReadBytes(dir / "game.str.bak"), "old");
 }
 
 } // namespace
