@@ -31,32 +31,51 @@ namespace {
 constexpr std::uint64_t seed = 20261218;
 
 
-// The translated table exported against its original.
-std::string Export(const Tables& tables, const exchange::Format& format, double* seconds = nullptr)
+// A plain file written as the limit writes its own, with no temporary file
+// and no fsync.
+class CPlainOutput : public CFile {
+public:
+    explicit CPlainOutput(std::filesystem::path path)
+        : m_path(std::move(path)), m_fd(::open(m_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644))
+    {
+        if (m_fd < 0)
+            throw CFileException("cannot open " + m_path.string());
+    }
+    ~CPlainOutput() override { ::close(m_fd); }
+    CPlainOutput(const CPlainOutput&) = delete;
+    CPlainOutput& operator=(const CPlainOutput&) = delete;
+
+    std::size_t Read(void*, std::size_t) override { return 0; }
+    void Write(const void* data, std::size_t size) override
+    {
+        if (::write(m_fd, data, size) != static_cast<ssize_t>(size))
+            throw CFileException("cannot write " + m_path.string());
+    }
+    [[nodiscard]] const std::filesystem::path& Path() const override { return m_path; }
+
+private:
+    std::filesystem::path m_path;
+    int m_fd;
+};
+
+// The translated table exported against its original to path, written as
+// it is made; the seconds it took.
+double ExportTo(const CStringTable& translated, const CStringTable& original, const exchange::Format& format,
+                const std::filesystem::path& path, const std::string& projectId = "t.str")
 {
     const auto start = std::chrono::steady_clock::now();
-    const exchange::CodedTable file{tables.translated, {}};
-    const exchange::CodedTable original{tables.original, {}};
+    const exchange::CodedTable file{translated, {}};
+    const exchange::CodedTable source{original, {}};
     exchange::ExportSettings settings;
-    settings.projectId = "t.str";
-    const exchange::ExportResult result = exchange::BuildExport(file, &original, format, settings);
-    exchange::WrittenFile written = format.write(result.catalogue);
-    if (!written.ok())
-        throw std::runtime_error(written.error);
-    if (seconds)
-        *seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return std::move(written.bytes);
+    settings.projectId = projectId;
+    CPlainOutput output(path);
+    (void)exchange::ExportInto(file, &source, format, settings, output);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// The bytes written to path with one write, as the limit writes its own.
-bool WriteOnce(const std::filesystem::path& path, const std::string& bytes)
+double ExportTo(const Tables& tables, const exchange::Format& format, const std::filesystem::path& path)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    const bool written = ::write(fd, bytes.data(), bytes.size()) == static_cast<ssize_t>(bytes.size());
-    ::close(fd);
-    return written;
+    return ExportTo(tables.translated, tables.original, format, path);
 }
 
 // The table as a later version of it: one text in 100 changed, one string
@@ -92,10 +111,7 @@ ToolInputs WriteToolInputs(std::size_t strings, const std::filesystem::path& wor
     const Tables tables = MakeTables(strings);
     Save(tables.original, inputs.original);
     Save(Revised(tables.original), inputs.revised);
-    const std::string csv = Export(tables, *exchange::FormatNamed("csv"));
-    const std::unique_ptr<CFile> file = OpenFileForSafeWriting(inputs.translation);
-    file->Write(csv.data(), csv.size());
-    file->Commit();
+    ExportTo(tables, *exchange::FormatNamed("csv"), inputs.translation);
     return inputs;
 }
 
@@ -231,14 +247,7 @@ void RegisterExchangeBenchmarks(std::size_t strings, const std::string& tag, con
         const std::filesystem::path least = workDir / ("limit-" + tag + "." + format);
         RegisterAlternated(
             "export_" + format + "_" + tag,
-            [=] {
-                double seconds = 0;
-                const std::string bytes = Export(made(), *exchange::FormatNamed(format), &seconds);
-                const auto start = std::chrono::steady_clock::now();
-                if (!WriteOnce(ours, bytes))
-                    return -1.0;
-                return seconds + SecondsSince(start);
-            },
+            [=] { return ExportTo(made(), *exchange::FormatNamed(format), ours); },
             [=] {
                 // The texts of both tables, as the export writes them.
                 std::vector<std::string_view> texts;
@@ -258,8 +267,8 @@ void RegisterExchangeBenchmarks(std::size_t strings, const std::string& tag, con
         RegisterAlternated(
             "import_" + format + "_" + tag,
             [=] {
-                if (!std::filesystem::exists(ours) && !WriteOnce(ours, Export(made(), *exchange::FormatNamed(format))))
-                    return -1.0;
+                if (!std::filesystem::exists(ours))
+                    ExportTo(made(), *exchange::FormatNamed(format), ours);
                 CKavrinStrEditDoc doc;
                 doc.LoadTable(CStringTable(made().original));
                 const exchange::ImportRequest request{ours, std::nullopt, {}};
@@ -290,14 +299,7 @@ void WriteFullTranslation(const std::filesystem::path& table, const std::string&
     for (StringRecord& record : records)
         SetRecordText(record, "\xDC" "bersetzt: " + std::string(TextOf(record)));
     const CStringTable translated(std::move(records));
-    const exchange::Format& writer = *exchange::FormatNamed(format);
-    exchange::ExportSettings settings;
-    settings.projectId = table.filename().string();
-    const exchange::CodedTable original{doc.Table(), {}};
-    const exchange::WrittenFile written =
-        writer.write(exchange::BuildExport({translated, {}}, &original, writer, settings).catalogue);
-    if (!written.ok() || !WriteOnce(translation, written.bytes))
-        throw std::runtime_error("cannot write " + translation.string());
+    ExportTo(translated, doc.Table(), *exchange::FormatNamed(format), translation, table.filename().string());
 }
 
 namespace {

@@ -16,13 +16,18 @@ struct CatalogueEntry {
     bool cFormat = false;
 };
 
-struct Catalogue {
+// What a file says of itself before its entries.
+struct CatalogueHeader {
     std::string projectId;      // the string file's name
     std::string sourceLanguage; // "en"
     std::string targetLanguage; // empty: not given
     std::string revisionDate;   // when the translation was last revised: "2026-12-18 12:00+0000"
     std::string generator;      // the program that wrote it: "KavrinStrEdit 1.0"
     char separator = ',';       // between the fields of a CSV file
+};
+
+// A whole catalogue in memory, for a writer fed from a list.
+struct Catalogue : CatalogueHeader {
     std::vector<CatalogueEntry> entries;
 };
 
@@ -59,11 +64,5 @@ struct TranslationRead {
     [[nodiscard]] bool ok() const { return error.empty(); }
 };
 
-// The bytes of a written file, or why they could not be made.
-struct WrittenFile {
-    std::string bytes;
-    std::string error;
-    [[nodiscard]] bool ok() const { return error.empty(); }
-};
 
 } // namespace kavrin::exchange

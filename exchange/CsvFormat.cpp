@@ -146,13 +146,12 @@ void Rows::TakeHeader()
 
 } // namespace
 
-WrittenFile WriteCsv(const Catalogue& catalogue)
+void WriteCsv(const CatalogueHeader& header, const NextEntry& next, CWriteBuffer& out)
 {
-    WrittenFile written;
-    AppendRow(written.bytes, catalogue.separator, COLUMNS[0], COLUMNS[1], COLUMNS[2]);
-    for (const CatalogueEntry& entry : catalogue.entries)
-        AppendRow(written.bytes, catalogue.separator, entry.key, entry.source, entry.target);
-    return written;
+    AppendRow(out.Bytes(), header.separator, COLUMNS[0], COLUMNS[1], COLUMNS[2]);
+    for (CatalogueEntry entry; next(entry); out.EntryDone())
+        AppendRow(out.Bytes(), header.separator, entry.key, entry.source, entry.target);
+    out.Flush();
 }
 
 TranslationRead ReadCsv(std::string file, std::string_view name)

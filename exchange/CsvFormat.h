@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Catalogue.h"
+#include "Format.h"
 
 #include <string_view>
 
@@ -9,7 +10,7 @@ namespace kavrin::exchange {
 // CSV as translate-toolkit and spreadsheets read it: UTF-8, RFC 4180
 // quoting, CR LF between rows, a header row "location,source,target",
 // location the key, the fields separated by the catalogue's separator.
-[[nodiscard]] WrittenFile WriteCsv(const Catalogue& catalogue);
+void WriteCsv(const CatalogueHeader& header, const NextEntry& next, CWriteBuffer& out);
 
 // Reads with libcsv, trimming nothing: UTF-8 with or without a byte order
 // mark, or UTF-16 (as Excel saves "Unicode Text"); line breaks inside

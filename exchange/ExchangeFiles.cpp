@@ -41,11 +41,24 @@ FileExport ExportToFile(const CodedTable& file, const Format& format, const Expo
     const std::optional<CodedTable> source = Coded(original, request.original);
     ExportSettings settings = request.settings;
     settings.revisionTime = RevisionTimeOf(request.stringFile);
-    done.exported = BuildExport(file, source ? &*source : nullptr, format, settings);
-    const WrittenFile written = format.write(done.exported.catalogue);
-    done.result = written.ok() ? WriteWholeFile(request.output, written.bytes)
-                               : Result::Error(DisplayName(request.output) + ": " + written.error);
+    try {
+        const std::unique_ptr<CFile> output = OpenFileForSafeWriting(request.output);
+        done.exported = ExportInto(file, source ? &*source : nullptr, format, settings, *output);
+        output->Commit();
+        done.result = Result::Ok(output->Warning());
+    } catch (const CFileException& e) {
+        done.result = Result::Error(e.Message());
+    }
     return done;
+}
+
+ExportTally ExportInto(const CodedTable& file, const CodedTable* original, const Format& format,
+                       const ExportSettings& settings, CFile& output)
+{
+    CExportEntries entries(file, original, format, settings);
+    CWriteBuffer out([&output](std::string_view bytes) { output.Write(bytes.data(), bytes.size()); });
+    format.write(entries.Header(), [&entries](CatalogueEntry& entry) { return entries.Next(entry); }, out);
+    return entries.TakeTally();
 }
 
 namespace {

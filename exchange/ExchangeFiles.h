@@ -38,13 +38,19 @@ struct FileExport {
     // A failure says why nothing was written (an original or the output that
     // could not be); a success may carry the save's warning.
     Result result = Result::Ok();
-    ExportResult exported; // what was written and what was left out
+    ExportTally exported; // what was written and what was left out
 };
 
 // Writes file's strings to the request's output in format, safely (the
 // output is replaced only when it is complete), with the original's texts
 // as the sources when there is one.
 [[nodiscard]] FileExport ExportToFile(const CodedTable& file, const Format& format, const ExportRequest& request);
+
+// Writes file's strings in format to output as they are made, a chunk at a
+// time (CWriteBuffer), with original's texts as the sources when there is
+// one. Throws CFileException as output's Write does; does not commit.
+[[nodiscard]] ExportTally ExportInto(const CodedTable& file, const CodedTable* original, const Format& format,
+                                     const ExportSettings& settings, CFile& output);
 
 struct ImportRequest {
     std::filesystem::path translation; // the translation file to read

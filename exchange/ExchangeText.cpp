@@ -16,6 +16,12 @@ std::string ExchangeTextFromRecord(CodePage page, std::string_view bytes)
 {
     std::string out;
     out.reserve(bytes.size());
+    AppendExchangeText(out, page, bytes);
+    return out;
+}
+
+void AppendExchangeText(std::string& out, CodePage page, std::string_view bytes)
+{
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         std::size_t plain = i;
         while (plain < bytes.size() && static_cast<unsigned char>(bytes[plain]) >= 0x20
@@ -38,7 +44,6 @@ std::string ExchangeTextFromRecord(CodePage page, std::string_view bytes)
     }
     static_assert(CONTROL_PICTURES + '\r' == LONE_CR_MARK && CONTROL_PICTURES + '\n' == LONE_LF_MARK,
                   "the text box's marks are the control pictures of CR and LF");
-    return out;
 }
 
 namespace {

@@ -15,6 +15,8 @@ namespace kavrin::exchange {
 // picture, U+2400 plus the byte (a lone CR is ␍, a lone LF ␊, as the text box
 // shows them); every other byte is decoded from the code page.
 [[nodiscard]] std::string ExchangeTextFromRecord(CodePage page, std::string_view bytes);
+// The same appended to out.
+void AppendExchangeText(std::string& out, CodePage page, std::string_view bytes);
 
 // A translation's text back as a record's bytes: a newline, CR LF or lone CR
 // is a line break, a control picture U+2401 to U+241F its byte, and every

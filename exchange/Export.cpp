@@ -7,15 +7,20 @@
 #include "StringTable.h"
 #include "TranslationState.h"
 
+#include <charconv>
 #include <ctime>
+#include <iterator>
 
 namespace kavrin::exchange {
 
 namespace {
 
-std::string NoteFor(std::size_t position, const StringRecord& record)
+// "position 12, game string".
+void SetNote(std::string& note, std::size_t position, const StringRecord& record)
 {
-    return "position " + std::to_string(position) + ", " + (IsGameString(record) ? "game string" : "added string");
+    char digits[24];
+    const auto [end, error] = std::to_chars(std::begin(digits), std::end(digits), position);
+    note.assign("position ").append(digits, end).append(IsGameString(record) ? ", game string" : ", added string");
 }
 
 std::string Plural(std::size_t count, const std::string& one, const std::string& many)
@@ -23,65 +28,98 @@ std::string Plural(std::size_t count, const std::string& one, const std::string&
     return GroupedCount(count) + " " + (count == 1 ? one : many);
 }
 
+CatalogueHeader HeaderOf(const ExportSettings& settings)
+{
+    CatalogueHeader header;
+    header.projectId = settings.projectId;
+    header.sourceLanguage = settings.sourceLanguage;
+    header.targetLanguage = settings.targetLanguage;
+    header.revisionDate = RevisionDate(settings.revisionTime);
+    header.generator = std::string("KavrinStrEdit ") + kProgramVersion;
+    header.separator = settings.separator;
+    return header;
+}
+
 } // namespace
+
+CExportEntries::CExportEntries(const CodedTable& file, const CodedTable* original, const Format& format,
+                               const ExportSettings& settings)
+    : m_file(file), m_original(original), m_writesEmptySource(format.writesEmptySource),
+      m_keepIdentical(settings.keepIdentical), m_header(HeaderOf(settings)), m_keys(file.table),
+      m_originalKeys(original ? std::optional<CStringKeys>(original->table) : std::nullopt),
+      m_inOriginal(original ? m_keys.MatchIn(*m_originalKeys) : std::vector<std::uint32_t>())
+{
+}
+
+bool CExportEntries::Next(CatalogueEntry& entry)
+{
+    for (; m_next < m_keys.size(); ++m_next) {
+        const StringRecord& record = m_file.table[m_next];
+        entry.key.clear();
+        AppendKey(entry.key, m_keys[m_next]);
+        entry.source.clear();
+        entry.target.clear();
+        if (m_original) {
+            const std::uint32_t at = m_inOriginal[m_next];
+            if (at == CStringKeys::NO_MATCH) {
+                m_tally.onlyInFile.push_back(entry.key);
+                continue;
+            }
+            const std::string_view source = TextOf(m_original->table[at]);
+            AppendExchangeText(entry.source, m_original->page, source);
+            if (m_keepIdentical
+                || StateAgainstOriginal(TextOf(record), m_file.page, source, m_original->page)
+                       != TranslationState::untranslated)
+                AppendExchangeText(entry.target, m_file.page, TextOf(record));
+        } else {
+            AppendExchangeText(entry.source, m_file.page, TextOf(record));
+        }
+        if (entry.source.empty() && !m_writesEmptySource) {
+            ++m_tally.emptySourceLeftOut;
+            continue;
+        }
+        SetNote(entry.note, m_next, record);
+        entry.cFormat = IsCFormat(entry.source);
+        ++m_tally.written;
+        ++m_next;
+        return true;
+    }
+    if (m_original && m_next == m_keys.size()) {
+        ListOnlyInSource();
+        ++m_next; // listed once
+    }
+    return false;
+}
+
+void CExportEntries::ListOnlyInSource()
+{
+    std::vector<bool> used(m_original->table.Records().size());
+    for (const std::uint32_t at : m_inOriginal)
+        if (at != CStringKeys::NO_MATCH)
+            used[at] = true;
+    for (std::size_t i = 0; i < used.size(); ++i)
+        if (!used[i])
+            m_tally.onlyInSource.push_back(FormatKey((*m_originalKeys)[i]));
+}
 
 ExportResult BuildExport(const CodedTable& file, const CodedTable* original, const Format& format,
                          const ExportSettings& settings)
 {
+    CExportEntries entries(file, original, format, settings);
     ExportResult result;
-    Catalogue& catalogue = result.catalogue;
-    catalogue.projectId = settings.projectId;
-    catalogue.sourceLanguage = settings.sourceLanguage;
-    catalogue.targetLanguage = settings.targetLanguage;
-    catalogue.revisionDate = RevisionDate(settings.revisionTime);
-    catalogue.generator = std::string("KavrinStrEdit ") + kProgramVersion;
-    catalogue.separator = settings.separator;
-
-    const CStringKeys keys(file.table);
-    const std::optional<CStringKeys> originalKeys =
-        original ? std::optional<CStringKeys>(original->table) : std::nullopt;
-    std::vector<bool> originalUsed(original ? original->table.Records().size() : 0);
-    catalogue.entries.reserve(keys.size());
-    for (std::size_t i = 0; i < keys.size(); ++i) {
-        const StringRecord& record = file.table[i];
-        CatalogueEntry entry;
-        entry.key = FormatKey(keys[i]);
-        if (original) {
-            const std::optional<std::size_t> at = originalKeys->Find(keys[i]);
-            if (!at) {
-                result.onlyInFile.push_back(entry.key);
-                continue;
-            }
-            originalUsed[*at] = true;
-            const std::string_view source = TextOf(original->table[*at]);
-            entry.source = ExchangeTextFromRecord(original->page, source);
-            if (settings.keepIdentical
-                || StateAgainstOriginal(TextOf(record), file.page, source, original->page)
-                       != TranslationState::untranslated)
-                entry.target = ExchangeTextFromRecord(file.page, TextOf(record));
-        } else {
-            entry.source = ExchangeTextFromRecord(file.page, TextOf(record));
-        }
-        if (entry.source.empty() && !format.writesEmptySource) {
-            ++result.emptySourceLeftOut;
-            continue;
-        }
-        entry.note = NoteFor(i, record);
-        entry.cFormat = IsCFormat(entry.source);
-        catalogue.entries.push_back(std::move(entry));
-    }
-    for (std::size_t i = 0; i < originalUsed.size(); ++i)
-        if (!originalUsed[i])
-            result.onlyInSource.push_back(FormatKey((*originalKeys)[i]));
+    static_cast<CatalogueHeader&>(result.catalogue) = entries.Header();
+    for (CatalogueEntry entry; entries.Next(entry);)
+        result.catalogue.entries.push_back(entry);
+    result.tally = entries.TakeTally();
     return result;
 }
 
-std::string ExportSummaryLine(const ExportResult& result)
+std::string ExportSummaryLine(const ExportTally& tally)
 {
-    std::string line = "Exported " + Plural(result.catalogue.entries.size(), "string", "strings");
-    if (result.emptySourceLeftOut > 0)
-        line += ", " + GroupedCount(result.emptySourceLeftOut) + " with an empty source text left out";
-    if (const std::size_t unmatched = result.onlyInFile.size() + result.onlyInSource.size(); unmatched > 0)
+    std::string line = "Exported " + Plural(tally.written, "string", "strings");
+    if (tally.emptySourceLeftOut > 0)
+        line += ", " + GroupedCount(tally.emptySourceLeftOut) + " with an empty source text left out";
+    if (const std::size_t unmatched = tally.onlyInFile.size() + tally.onlyInSource.size(); unmatched > 0)
         line += ", " + Plural(unmatched, "key", "keys") + " in only one of the files left out";
     return line + ".";
 }

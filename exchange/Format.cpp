@@ -72,6 +72,23 @@ const Format* FormatOfPath(const std::filesystem::path& path)
     return nullptr;
 }
 
+std::string WrittenBytes(const Format& format, const Catalogue& catalogue)
+{
+    std::string bytes;
+    CWriteBuffer out([&bytes](std::string_view chunk) { bytes.append(chunk); });
+    std::size_t next = 0;
+    format.write(
+        catalogue,
+        [&](CatalogueEntry& entry) {
+            if (next == catalogue.entries.size())
+                return false;
+            entry = catalogue.entries[next++];
+            return true;
+        },
+        out);
+    return bytes;
+}
+
 std::vector<std::string> EachFormat(std::string Format::*field)
 {
     std::vector<std::string> values;

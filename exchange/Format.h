@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Catalogue.h"
+#include "WriteBuffer.h"
 
 #include <deque>
 #include <filesystem>
@@ -11,6 +12,10 @@
 #include <vector>
 
 namespace kavrin::exchange {
+
+// Fills entry with the next entry of a catalogue; false after the last.
+// The same entry is handed in each time, so that its strings keep their room.
+using NextEntry = std::function<bool(CatalogueEntry& entry)>;
 
 // A translation file format: how the program names it, which files are of
 // it, how they are written and read, and what its files cannot hold. Every
@@ -24,7 +29,9 @@ struct Format {
     // With the dot, in lower case; a file of any case is of the format. The
     // first is the one a message suggests.
     std::vector<std::string> extensions;
-    std::function<WrittenFile(const Catalogue& catalogue)> write;
+    // Writes the header, then each entry next gives, as it gives it, into
+    // out, and flushes out at the end.
+    std::function<void(const CatalogueHeader& header, const NextEntry& next, CWriteBuffer& out)> write;
     // The file's bytes, which the reader may use as it likes (they are not
     // needed after it); name is how messages name the file.
     std::function<TranslationRead(std::string bytes, std::string_view name)> read;
@@ -46,6 +53,9 @@ void RegisterFormat(Format format);
 [[nodiscard]] const Format* FormatNamed(std::string_view name);
 // The format of a file by its extension, in any case; none for another.
 [[nodiscard]] const Format* FormatOfPath(const std::filesystem::path& path);
+
+// The bytes format writes of a whole catalogue.
+[[nodiscard]] std::string WrittenBytes(const Format& format, const Catalogue& catalogue);
 
 // One field of every format, in their order: EachFormat(&Format::name) is
 // {"po", "xliff", "csv"}.

@@ -10,7 +10,7 @@ namespace kavrin::exchange {
 
 namespace {
 
-std::string HeaderText(const Catalogue& catalogue)
+std::string HeaderText(const CatalogueHeader& catalogue)
 {
     std::string header = "Project-Id-Version: " + catalogue.projectId + "\n";
     header += "PO-Revision-Date: " + catalogue.revisionDate + "\n";
@@ -59,20 +59,17 @@ std::size_t MostMessages(std::string_view bytes)
 
 } // namespace
 
-WrittenFile WritePo(const Catalogue& catalogue)
+void WritePo(const CatalogueHeader& header, const NextEntry& next, CWriteBuffer& buffer)
 {
-    WrittenFile written;
-    std::string& out = written.bytes;
-    std::size_t size = 512;
-    for (const CatalogueEntry& entry : catalogue.entries)
-        size += 2 * entry.key.size() + entry.note.size() + entry.source.size() + entry.target.size() + 64;
-    out.reserve(size + size / 16);
+    std::string& out = buffer.Bytes();
     AppendPoString(out, "msgid", "");
-    AppendPoString(out, "msgstr", HeaderText(catalogue));
-    for (const CatalogueEntry& entry : catalogue.entries)
+    AppendPoString(out, "msgstr", HeaderText(header));
+    for (CatalogueEntry entry; next(entry);) {
         if (!entry.source.empty())
             AppendEntry(out, entry);
-    return written;
+        buffer.EntryDone();
+    }
+    buffer.Flush();
 }
 
 TranslationRead ReadPo(std::string bytes, std::string_view name)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Catalogue.h"
+#include "Format.h"
 
 #include <string_view>
 
@@ -14,7 +15,7 @@ namespace kavrin::exchange {
 // msgcat writes of the same messages. An entry with an empty source has no
 // place in a PO file (an empty msgid is its header): leave it out before
 // writing.
-[[nodiscard]] WrittenFile WritePo(const Catalogue& catalogue);
+void WritePo(const CatalogueHeader& header, const NextEntry& next, CWriteBuffer& out);
 
 // Reads what gettext reads (PoReader.h). The key comes from msgctxt, else
 // from a "#: @..." reference; obsolete entries and the header are passed

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,9 +43,9 @@ private:
     std::vector<std::uint32_t> m_breaks; // a translation file is below 4 GiB
 };
 
-void AddUnit(pugi::xml_node body, const CatalogueEntry& entry)
+void AddUnit(pugi::xml_node parent, const CatalogueEntry& entry)
 {
-    pugi::xml_node unit = body.append_child("trans-unit");
+    pugi::xml_node unit = parent.append_child("trans-unit");
     unit.append_attribute("id") = entry.key.c_str();
     unit.append_attribute("resname") = entry.key.c_str();
     unit.append_attribute("xml:space") = "preserve";
@@ -327,7 +326,28 @@ TranslationRead Failure(std::string_view name, const std::string& message)
 
 } // namespace
 
-WrittenFile WriteXliff(const Catalogue& catalogue)
+namespace {
+
+// pugixml's output appended to a string.
+class AppendingWriter : public pugi::xml_writer {
+public:
+    explicit AppendingWriter(std::string& out) : m_out(out) {}
+    void write(const void* data, std::size_t size) override { m_out.append(static_cast<const char*>(data), size); }
+
+private:
+    std::string& m_out;
+};
+
+constexpr const char* INDENT = "  ";
+constexpr unsigned PRINT_FLAGS = pugi::format_indent;
+// Where the units stand: xliff, file, body, trans-unit.
+constexpr unsigned UNIT_DEPTH = 3;
+// What stands for the units while the document around them is printed.
+constexpr std::string_view UNITS_MARK = "kavrin-units";
+
+// The document without its units; with a mark in the body where they go,
+// unless it has none.
+void PrintDocument(const CatalogueHeader& header, bool withUnits, std::string& out)
 {
     pugi::xml_document doc;
     pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
@@ -337,18 +357,47 @@ WrittenFile WriteXliff(const Catalogue& catalogue)
     xliff.append_attribute("version") = "1.2";
     xliff.append_attribute("xmlns") = "urn:oasis:names:tc:xliff:document:1.2";
     pugi::xml_node file = xliff.append_child("file");
-    file.append_attribute("original") = catalogue.projectId.c_str();
-    file.append_attribute("source-language") = catalogue.sourceLanguage.c_str();
-    if (!catalogue.targetLanguage.empty())
-        file.append_attribute("target-language") = catalogue.targetLanguage.c_str();
+    file.append_attribute("original") = header.projectId.c_str();
+    file.append_attribute("source-language") = header.sourceLanguage.c_str();
+    if (!header.targetLanguage.empty())
+        file.append_attribute("target-language") = header.targetLanguage.c_str();
     file.append_attribute("datatype") = "plaintext";
     pugi::xml_node body = file.append_child("body");
-    for (const CatalogueEntry& entry : catalogue.entries)
-        AddUnit(body, entry);
+    if (withUnits)
+        body.append_child(std::string(UNITS_MARK).c_str());
+    AppendingWriter writer(out);
+    doc.save(writer, INDENT, PRINT_FLAGS, pugi::encoding_utf8);
+}
 
-    std::ostringstream out;
-    doc.save(out, "  ", pugi::format_indent, pugi::encoding_utf8);
-    return {out.str(), {}};
+} // namespace
+
+void WriteXliff(const CatalogueHeader& header, const NextEntry& next, CWriteBuffer& out)
+{
+    CatalogueEntry entry;
+    if (!next(entry)) {
+        PrintDocument(header, false, out.Bytes());
+        out.Flush();
+        return;
+    }
+    // The document printed around a mark, and the units printed one by one
+    // where the mark's line stood.
+    std::string document;
+    PrintDocument(header, true, document);
+    const std::size_t mark = document.find(std::string("<").append(UNITS_MARK));
+    const std::size_t lineStart = document.rfind('\n', mark) + 1;
+    const std::size_t lineEnd = document.find('\n', mark) + 1;
+    out.Bytes().append(document, 0, lineStart);
+    pugi::xml_document units;
+    AppendingWriter writer(out.Bytes());
+    do {
+        AddUnit(units, entry);
+        const pugi::xml_node unit = units.first_child();
+        unit.print(writer, INDENT, PRINT_FLAGS, pugi::encoding_utf8, UNIT_DEPTH);
+        units.remove_child(unit);
+        out.EntryDone();
+    } while (next(entry));
+    out.Bytes().append(document, lineEnd);
+    out.Flush();
 }
 
 TranslationRead ReadXliff(std::string bytes, std::string_view name)

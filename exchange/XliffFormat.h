@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Catalogue.h"
+#include "Format.h"
 
 #include <string_view>
 
@@ -8,8 +9,9 @@ namespace kavrin::exchange {
 
 // XLIFF 1.2 through pugixml: one trans-unit per entry, id and resname the
 // key, whitespace kept (xml:space="preserve"), a source, a target marked
-// translated and approved when there is a translation, the note.
-[[nodiscard]] WrittenFile WriteXliff(const Catalogue& catalogue);
+// translated and approved when there is a translation, the note. Each unit
+// is made and printed by itself as its entry comes.
+void WriteXliff(const CatalogueHeader& header, const NextEntry& next, CWriteBuffer& out);
 
 // The key from resname or id, else from a po-reference context group where
 // a converter put it. A target is its whole text: the text of mrk segments

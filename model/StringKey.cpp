@@ -4,6 +4,8 @@
 #include "StringTable.h"
 
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 #include <cstdint>
 
 namespace kavrin {
@@ -46,10 +48,25 @@ void SortRuns(std::vector<std::uint64_t>& values)
 
 std::string FormatKey(const StringKey& key)
 {
-    std::string text = "@" + std::to_string(key.pair.nArrayId) + ":" + std::to_string(key.pair.nStringIndex);
-    if (key.occurrence > 1)
-        text += "#" + std::to_string(key.occurrence);
+    std::string text;
+    AppendKey(text, key);
     return text;
+}
+
+void AppendKey(std::string& out, const StringKey& key)
+{
+    char digits[16];
+    const auto append = [&](std::uint32_t number) {
+        out.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+    };
+    out += '@';
+    append(key.pair.nArrayId);
+    out += ':';
+    append(key.pair.nStringIndex);
+    if (key.occurrence > 1) {
+        out += '#';
+        append(key.occurrence);
+    }
 }
 
 std::optional<StringKey> ParseKey(std::string_view text)

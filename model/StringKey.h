@@ -25,6 +25,8 @@ struct StringKey {
 };
 
 [[nodiscard]] std::string FormatKey(const StringKey& key);
+// The same appended to out.
+void AppendKey(std::string& out, const StringKey& key);
 // "@A:S" or "@A:S#N", read as every pair a user types is (ParsePairQuery:
 // decimal, or hexadecimal after 0x); none for anything else ("#1" is the
 // same as no number).

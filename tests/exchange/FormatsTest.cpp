@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kavrin::exchange {
 namespace {
@@ -21,7 +23,7 @@ TranslationRead ReadTranslation(std::string_view format, std::string_view bytes,
     return Named(format).read(std::string(bytes), name);
 }
 
-WrittenFile WriteCatalogue(std::string_view format, const Catalogue& catalogue) { return Named(format).write(catalogue); }
+std::string WriteCatalogue(std::string_view format, const Catalogue& catalogue) { return WrittenBytes(Named(format), catalogue); }
 
 // Texts that a careless writer or reader would change.
 Catalogue HostileCatalogue()
@@ -52,12 +54,11 @@ class FormatRoundTrip : public testing::TestWithParam<const char*> {};
 TEST_P(FormatRoundTrip, ReadsBackEveryKeyAndTextItWrote)
 {
     const Catalogue catalogue = HostileCatalogue();
-    const WrittenFile written = WriteCatalogue(GetParam(), catalogue);
-    ASSERT_TRUE(written.ok()) << written.error;
-    const TranslationRead read = ReadTranslation(GetParam(), written.bytes, "t");
+    const std::string written = WriteCatalogue(GetParam(), catalogue);
+    const TranslationRead read = ReadTranslation(GetParam(), written, "t");
     ASSERT_TRUE(read.ok()) << read.error;
     EXPECT_TRUE(read.translation.problems.empty());
-    ASSERT_EQ(read.translation.entries.size(), catalogue.entries.size()) << written.bytes;
+    ASSERT_EQ(read.translation.entries.size(), catalogue.entries.size()) << written;
     std::size_t lastLine = 0;
     for (std::size_t i = 0; i < catalogue.entries.size(); ++i) {
         const TranslationEntry& entry = read.translation.entries[i];
@@ -73,6 +74,44 @@ TEST_P(FormatRoundTrip, ReadsBackEveryKeyAndTextItWrote)
 
 INSTANTIATE_TEST_SUITE_P(Formats, FormatRoundTrip, testing::Values("po", "xliff", "csv"),
                          [](const testing::TestParamInfo<const char*>& row) { return std::string(row.param); });
+
+// A writer hands its file on in chunks as its entries come, so that an
+// export never holds the whole file: each chunk is about CWriteBuffer's, the
+// first comes long before the last entry is asked for, and the chunks make
+// the bytes of the whole catalogue written at once.
+TEST_P(FormatRoundTrip, WritesItsFileInBoundedChunksAsTheEntriesCome)
+{
+    Catalogue catalogue = HostileCatalogue();
+    const std::vector<CatalogueEntry> hostile = catalogue.entries;
+    catalogue.entries.clear();
+    for (std::size_t i = 0; catalogue.entries.size() < 4000; ++i) {
+        CatalogueEntry entry = hostile[i % hostile.size()];
+        entry.key = "@17:" + std::to_string(i);
+        entry.source += " " + std::string(200, 'x');
+        catalogue.entries.push_back(std::move(entry));
+    }
+    std::string joined;
+    std::vector<std::pair<std::size_t, std::size_t>> chunks; // size, entries asked for by then
+    std::size_t asked = 0;
+    CWriteBuffer out([&](std::string_view chunk) {
+        chunks.emplace_back(chunk.size(), asked);
+        joined.append(chunk);
+    });
+    Named(GetParam()).write(
+        catalogue,
+        [&](CatalogueEntry& entry) {
+            if (asked == catalogue.entries.size())
+                return false;
+            entry = catalogue.entries[asked++];
+            return true;
+        },
+        out);
+    EXPECT_EQ(joined, WriteCatalogue(GetParam(), catalogue));
+    ASSERT_GT(chunks.size(), 8U);
+    EXPECT_LT(chunks.front().second, catalogue.entries.size() / 4);
+    for (const auto& [size, entries] : chunks)
+        EXPECT_LT(size, CWriteBuffer::CHUNK + 4096) << "after entry " << entries;
+}
 
 TEST(Formats, AreChosenByNameOrExtension)
 {
@@ -231,7 +270,7 @@ TEST(Po, MarksCFormatAndKeepsTheHeader)
 {
     Catalogue catalogue = HostileCatalogue();
     catalogue.entries.resize(2);
-    const std::string po = WriteCatalogue("po", catalogue).bytes;
+    const std::string po = WriteCatalogue("po", catalogue);
     EXPECT_NE(po.find("\"Content-Type: text/plain; charset=UTF-8\\n\""), std::string::npos) << po;
     EXPECT_NE(po.find("\"Project-Id-Version: Kavrin.str\\n\""), std::string::npos);
     EXPECT_NE(po.find("\"Language: de\\n\""), std::string::npos);

@@ -44,8 +44,7 @@ Lines ImportLines(const CStringTable& a, const CStringTable& b)
         catalogue.entries.push_back(catalogue.entries.front());
     catalogue.entries.push_back({"@7:7#3", "none", "keine", {}, false});
     catalogue.entries.push_back({"@0x7:7#3", "none", "keine", {}, false});
-    const WrittenFile written = csv.write(catalogue);
-    const TranslationRead read = csv.read(written.bytes, "t.csv");
+    const TranslationRead read = csv.read(WrittenBytes(csv, catalogue), "t.csv");
     EXPECT_TRUE(read.ok()) << read.error;
     const ImportPlan plan = PlanImport(original, read.translation, &original, {});
     Lines lines;

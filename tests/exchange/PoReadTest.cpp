@@ -42,7 +42,7 @@ void Export(const CStringTable& file, const CStringTable* original, const char* 
     settings.projectId = "t.str";
     settings.targetLanguage = "de";
     const Format& writer = *FormatNamed(format);
-    test::WriteBytes(path, writer.write(BuildExport(coded, source ? &*source : nullptr, writer, settings).catalogue).bytes);
+    test::WriteBytes(path, WrittenBytes(writer, BuildExport(coded, source ? &*source : nullptr, writer, settings).catalogue));
 }
 
 struct ToolCase {

@@ -158,11 +158,10 @@ TEST_P(PoWriter, WritesWhatMsgcatWrites)
         catalogue.entries.push_back({"@" + std::to_string(i / 7) + ":" + std::to_string(i) + (i % 5 == 0 ? "#2" : ""),
                                      texts[i], i % 3 == 0 ? std::string() : "x " + texts[i],
                                      "position " + std::to_string(i) + ", game string", GetParam().cFormat});
-    const WrittenFile written = FormatNamed("po")->write(catalogue);
-    ASSERT_TRUE(written.ok()) << written.error;
+    const std::string written = WrittenBytes(*FormatNamed("po"), catalogue);
 
     const test::TempDir dir;
-    test::WriteBytes(dir / "ours.po", written.bytes);
+    test::WriteBytes(dir / "ours.po", written);
     const test::ProgramRun msgcat =
         test::RunProgram("/bin/sh", {"-c", "msgcat -o \"$1\" \"$2\"", "sh", (dir / "theirs.po").string(),
                                      (dir / "ours.po").string()});
@@ -170,13 +169,13 @@ TEST_P(PoWriter, WritesWhatMsgcatWrites)
         GTEST_SKIP() << "msgcat is not installed";
     ASSERT_EQ(msgcat.exitCode, 0) << msgcat.err;
     const std::string theirs = test::ReadBytes(dir / "theirs.po");
-    if (theirs == written.bytes)
+    if (theirs == written)
         return;
-    const auto [ours, their] = std::mismatch(written.bytes.begin(), written.bytes.end(), theirs.begin(), theirs.end());
-    const std::size_t at = written.bytes.rfind('\n', static_cast<std::size_t>(ours - written.bytes.begin()));
+    const auto [ours, their] = std::mismatch(written.begin(), written.end(), theirs.begin(), theirs.end());
+    const std::size_t at = written.rfind('\n', static_cast<std::size_t>(ours - written.begin()));
     const std::size_t from = at == std::string::npos ? 0 : at + 1;
-    FAIL() << "msgcat writes otherwise from byte " << (ours - written.bytes.begin()) << ":\nours:\n"
-           << written.bytes.substr(from, 400) << "\nmsgcat's:\n"
+    FAIL() << "msgcat writes otherwise from byte " << (ours - written.begin()) << ":\nours:\n"
+           << written.substr(from, 400) << "\nmsgcat's:\n"
            << theirs.substr(from, 400);
 }
 

@@ -50,12 +50,11 @@ std::vector<std::string_view> Split(std::string_view line, char separator)
     return parts;
 }
 
-WrittenFile Write(const Catalogue& catalogue)
+void Write(const CatalogueHeader& /*header*/, const NextEntry& next, CWriteBuffer& out)
 {
-    WrittenFile written;
-    for (const CatalogueEntry& entry : catalogue.entries)
-        written.bytes += entry.key + '\t' + Escaped(entry.source) + '\t' + Escaped(entry.target) + '\n';
-    return written;
+    for (CatalogueEntry entry; next(entry); out.EntryDone())
+        out.Bytes() += entry.key + '\t' + Escaped(entry.source) + '\t' + Escaped(entry.target) + '\n';
+    out.Flush();
 }
 
 TranslationRead Read(std::string_view bytes, std::string_view name)
