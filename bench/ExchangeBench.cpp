@@ -78,25 +78,6 @@ double ExportTo(const Tables& tables, const exchange::Format& format, const std:
     return ExportTo(tables.translated, tables.original, format, path);
 }
 
-// The table as a later version of it: one text in 100 changed, one string
-// in 1,000 removed and one in 1,000 moved behind the string after it.
-CStringTable Revised(const CStringTable& table)
-{
-    std::vector<StringRecord> records;
-    records.reserve(table.size());
-    for (std::size_t i = 0; i < table.size(); ++i) {
-        if (i % 1000 == 999)
-            continue;
-        records.push_back(table[i]);
-        if (i % 100 == 50)
-            SetRecordText(records.back(), std::string(TextOf(table[i])) + " (revised)");
-    }
-    for (std::size_t i = 500; i + 1 < records.size(); i += 1000)
-        std::swap(records[i], records[i + 1]);
-    return CStringTable(std::move(records));
-}
-
-
 struct ToolInputs {
     std::filesystem::path original;
     std::filesystem::path revised;
@@ -233,6 +214,23 @@ void Save(const CStringTable& table, const std::filesystem::path& path)
     if (const Result saved = doc.OnSaveDocument(path); !saved)
         throw std::runtime_error(saved.message());
 }
+
+CStringTable Revised(const CStringTable& table)
+{
+    std::vector<StringRecord> records;
+    records.reserve(table.size());
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (i % 1000 == 999)
+            continue;
+        records.push_back(table[i]);
+        if (i % 100 == 50)
+            SetRecordText(records.back(), std::string(TextOf(table[i])) + " (revised)");
+    }
+    for (std::size_t i = 500; i + 1 < records.size(); i += 1000)
+        std::swap(records[i], records[i + 1]);
+    return CStringTable(std::move(records));
+}
+
 
 void RegisterExchangeBenchmarks(std::size_t strings, const std::string& tag, const std::filesystem::path& workDir)
 {

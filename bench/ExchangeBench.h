@@ -15,6 +15,9 @@ struct Tables {
     CStringTable translated;
 };
 [[nodiscard]] Tables MakeTables(std::size_t strings);
+// The table as a later version of it: one text in 100 changed, one string
+// in 1,000 removed and one in 1,000 moved behind the string after it.
+[[nodiscard]] CStringTable Revised(const CStringTable& table);
 // Writes table to path by the editor's writer.
 void Save(const CStringTable& table, const std::filesystem::path& path);
 

@@ -14,6 +14,7 @@
 #include <cstring>
 #include <ctime>
 #include <fcntl.h>
+#include <memory>
 #include <sys/wait.h>
 #include <stdexcept>
 #include <string>
@@ -122,22 +123,18 @@ void RegisterFileBenchmarks(const std::filesystem::path& table, const std::files
 {
     const std::filesystem::path saved = workDir / "saved.str";
 
-    // Both sides of the load figure run in a fresh process each time.
-    const auto timeFresh = [](benchmark::State& state, auto work) {
-        TimeEach(state, "the measuring process failed", [&work] { return SecondsInFreshProcess(work); });
-    };
-    ConfigureRepeated(benchmark::RegisterBenchmark("read_limit", [table, timeFresh](benchmark::State& state) {
-        timeFresh(state, [&table] { return WalkRecordsAtTheLimit(table.c_str()) >= 0; });
-    })->UseManualTime());
-
-    ConfigureRepeated(benchmark::RegisterBenchmark("load_table", [table, timeFresh](benchmark::State& state) {
-        timeFresh(state, [&table] {
-            // Left to the end of the process, as the editor leaves its table:
-            // freeing it is no part of reading it.
-            auto* doc = new CKavrinStrEditDoc;
-            return doc->OnOpenDocument(table).ok();
-        });
-    })->UseManualTime());
+    // Both sides of the load figure run in a fresh process each time, in turn.
+    RegisterPaired(
+        "load_table",
+        [table] {
+            return SecondsInFreshProcess([&table] {
+                // Left to the end of the process, as the editor leaves its
+                // table: freeing it is no part of reading it.
+                auto* doc = new CKavrinStrEditDoc;
+                return doc->OnOpenDocument(table).ok();
+            });
+        },
+        [table] { return SecondsInFreshProcess([&table] { return WalkRecordsAtTheLimit(table.c_str()) >= 0; }); });
 
     // What opening a file never opened before adds: the guess of its code page.
     ConfigureRepeated(benchmark::RegisterBenchmark("guess_code_page", [table](benchmark::State& state) {
@@ -163,42 +160,37 @@ void RegisterFileBenchmarks(const std::filesystem::path& table, const std::files
         }
     })->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5)->Repetitions(5)->ReportAggregatesOnly(true);
 
-    // Whole processes, as a script runs them.
-    if (!programs.readLimit.empty())
-        ConfigureRepeated(benchmark::RegisterBenchmark("limit_process", [=](benchmark::State& state) {
-            TimeRuns(state, {programs.readLimit.string(), table.string()});
-        })->UseManualTime());
-    if (!programs.kavrinstr.empty())
-        ConfigureRepeated(benchmark::RegisterBenchmark("check_process", [=](benchmark::State& state) {
-            TimeRuns(state, {programs.kavrinstr.string(), "check", table.string()});
-        })->UseManualTime());
+    // Whole processes, as a script runs them, in turn.
+    if (!programs.readLimit.empty() && !programs.kavrinstr.empty())
+        RegisterPaired(
+            "check_process", [=] { return SecondsToRun({programs.kavrinstr.string(), "check", table.string()}); },
+            [=] { return SecondsToRun({programs.readLimit.string(), table.string()}); });
 
     // Without the fsync that ends a safe save, what is left is the work of
-    // the writer: the CPU time of both sides, into the same plain file.
-    ConfigureRepeated(benchmark::RegisterBenchmark("write_bytes_cpu", [table, saved](benchmark::State& state) {
-        const std::vector<char> bytes = ReadWhole(table);
-        for (auto _ : state) {
-            const double start = CpuSeconds();
-            PlainWriteFile file(saved);
-            file.Write(bytes.data(), bytes.size());
-            state.SetIterationTime(CpuSeconds() - start);
-        }
-    })->UseManualTime());
-    ConfigureRepeated(benchmark::RegisterBenchmark("save_table_cpu", [table, saved](benchmark::State& state) {
-        CKavrinStrEditDoc doc;
-        if (const Result read = doc.OnOpenDocument(table); !read) {
-            state.SkipWithError(read.message().c_str());
-            return;
-        }
-        for (auto _ : state) {
+    // the writer: the CPU time of both sides, into the same plain file, in
+    // turn.
+    const auto plainBytes = std::make_shared<std::vector<char>>();
+    const auto savedDoc = std::make_shared<CKavrinStrEditDoc>();
+    RegisterPaired(
+        "save_table_cpu",
+        [savedDoc, table, saved] {
+            if (savedDoc->m_nStringCount == 0 && !savedDoc->OnOpenDocument(table))
+                return -1.0;
             const double start = CpuSeconds();
             PlainWriteFile file(saved);
             CArchive ar(file, CArchive::Mode::store);
-            WriteStringTable(ar, doc.Table());
+            WriteStringTable(ar, savedDoc->Table());
             ar.Close();
-            state.SetIterationTime(CpuSeconds() - start);
-        }
-    })->UseManualTime());
+            return CpuSeconds() - start;
+        },
+        [plainBytes, table, saved] {
+            if (plainBytes->empty())
+                *plainBytes = ReadWhole(table);
+            const double start = CpuSeconds();
+            PlainWriteFile file(saved);
+            file.Write(plainBytes->data(), plainBytes->size());
+            return CpuSeconds() - start;
+        });
 
     ConfigureRepeated(benchmark::RegisterBenchmark("write_bytes", [table, saved](benchmark::State& state) {
         const std::vector<char> bytes = ReadWhole(table);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,7 +11,7 @@ extern char** environ;
 
 namespace kavrin::bench {
 
-double SecondsToRun(std::vector<std::string> args)
+ProcessRun RunProcess(std::vector<std::string> args)
 {
     std::vector<char*> argv;
     for (std::string& a : args)
@@ -25,12 +26,17 @@ double SecondsToRun(std::vector<std::string> args)
     const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     ::posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
-        return -1;
+        return {};
     int status = 0;
-    ::waitpid(child, &status, 0);
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return WIFEXITED(status) && WEXITSTATUS(status) <= 1 ? seconds : -1;
+    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        return {};
+    return {seconds, static_cast<std::size_t>(usage.ru_maxrss) * 1024};
 }
+
+double SecondsToRun(std::vector<std::string> args) { return RunProcess(std::move(args)).seconds; }
 
 void TimeRuns(benchmark::State& state, const std::vector<std::string>& args)
 {
@@ -40,6 +46,38 @@ void TimeRuns(benchmark::State& state, const std::vector<std::string>& args)
 void ConfigureRepeated(benchmark::internal::Benchmark* b)
 {
     b->Unit(benchmark::kMillisecond)->MinTime(0.3)->Repetitions(5)->ReportAggregatesOnly(true);
+}
+
+void RegisterPaired(const std::string& name, std::function<ProcessRun()> subject, std::function<double()> yardstick,
+                    std::size_t memoryBase, int repetitions)
+{
+    benchmark::RegisterBenchmark(name.c_str(), [subject, yardstick, memoryBase](benchmark::State& state) {
+        for (auto _ : state) {
+            const double least = yardstick();
+            const ProcessRun run = subject();
+            if (run.seconds < 0 || least <= 0) {
+                state.SkipWithError("a run failed");
+                break;
+            }
+            state.SetIterationTime(run.seconds);
+            state.counters["yardstick"] = least;
+            state.counters["ratio"] = run.seconds / least;
+            if (memoryBase > 0)
+                state.counters["rss"] = static_cast<double>(run.peakBytes) / static_cast<double>(memoryBase);
+        }
+    })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1)
+        ->Repetitions(repetitions)
+        ->ReportAggregatesOnly(true);
+}
+
+void RegisterPaired(const std::string& name, const std::function<double()>& subject,
+                    std::function<double()> yardstick, int repetitions)
+{
+    RegisterPaired(
+        name, [subject] { return ProcessRun{subject(), 0}; }, std::move(yardstick), 0, repetitions);
 }
 
 } // namespace kavrin::bench

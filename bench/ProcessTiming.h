@@ -2,14 +2,23 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace kavrin::bench {
 
-// Seconds from spawning the program to its end, its output thrown away;
-// negative when it could not be run or was killed. Exit status 1 counts as a
+// One run of a program: seconds from spawning it to its end (negative when
+// it could not be run or was killed) and the peak of its resident memory.
+struct ProcessRun {
+    double seconds = -1;
+    std::size_t peakBytes = 0;
+};
+
+// Runs the program with its output thrown away. Exit status 1 counts as a
 // run: check and diff report what they find that way.
+[[nodiscard]] ProcessRun RunProcess(std::vector<std::string> args);
 [[nodiscard]] double SecondsToRun(std::vector<std::string> args);
 
 // Gives each iteration the seconds measure() returns; the benchmark fails
@@ -32,5 +41,17 @@ void TimeRuns(benchmark::State& state, const std::vector<std::string>& args);
 // Five repetitions of at least 0.3 s each, in milliseconds, reported as
 // their median: enough runs of a whole process for a steady figure.
 void ConfigureRepeated(benchmark::internal::Benchmark* b);
+
+// A subject timed against its yardstick, the two in turn: each repetition
+// runs the yardstick, then the subject, once, so that what else the machine
+// is doing weighs on both alike, and keeps the subject's time over the
+// yardstick's as the counter "ratio"; the figure is the median of those
+// paired ratios (TimingReporter keeps medians). The counter "yardstick" is
+// the yardstick's time. Each function gives seconds, negative on failure.
+// With memoryBase, the subject's peak over it is the counter "rss".
+void RegisterPaired(const std::string& name, std::function<ProcessRun()> subject, std::function<double()> yardstick,
+                    std::size_t memoryBase = 0, int repetitions = 15);
+void RegisterPaired(const std::string& name, const std::function<double()>& subject,
+                    std::function<double()> yardstick, int repetitions = 15);
 
 } // namespace kavrin::bench

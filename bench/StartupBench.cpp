@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <ctime>
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -24,7 +25,7 @@ constexpr int timeoutMs = 30000;
 
 // The environment of the measured program: ours, with a headless display, a
 // private home and the probe.
-std::vector<std::string> Environment(const StartupPrograms& programs, const char* wait)
+std::vector<std::string> Environment(const StartupPrograms& programs, const char* wait, bool leave)
 {
     const std::vector<std::pair<std::string, std::string>> set = {
         {"QT_QPA_PLATFORM", "offscreen"},
@@ -34,6 +35,7 @@ std::vector<std::string> Environment(const StartupPrograms& programs, const char
         {"LD_PRELOAD", programs.probe.string()},
         {"KAVRIN_PROBE_FD", std::to_string(probeFd)},
         {"KAVRIN_PROBE_WAIT", wait},
+        {"KAVRIN_PROBE_EXIT", leave ? "1" : ""},
     };
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
@@ -49,11 +51,17 @@ std::vector<std::string> Environment(const StartupPrograms& programs, const char
     return env;
 }
 
-// Seconds from the start of the process until the probe reports, or negative
-// when the program never got there.
-double SecondsUntilShown(const StartupPrograms& programs, std::vector<std::string> args, const char* wait)
+// Seconds from the start of the process until the probe reports, and, when
+// the probe closes the windows then (leave), from its report to the end of the
+// process; negative when the program never got there.
+struct StartTimes {
+    double shown = -1;
+    double left = -1;
+};
+
+StartTimes RunUntilShown(const StartupPrograms& programs, std::vector<std::string> args, const char* wait, bool leave)
 {
-    std::vector<std::string> env = Environment(programs, wait);
+    std::vector<std::string> env = Environment(programs, wait, leave);
     std::vector<char*> argv;
     for (std::string& a : args)
         argv.push_back(a.data());
@@ -65,7 +73,7 @@ double SecondsUntilShown(const StartupPrograms& programs, std::vector<std::strin
 
     int channel[2];
     if (::pipe2(channel, O_CLOEXEC) != 0)
-        return -1;
+        return {};
     posix_spawn_file_actions_t actions;
     ::posix_spawn_file_actions_init(&actions);
     ::posix_spawn_file_actions_adddup2(&actions, channel[1], probeFd);
@@ -79,18 +87,35 @@ double SecondsUntilShown(const StartupPrograms& programs, std::vector<std::strin
     ::posix_spawn_file_actions_destroy(&actions);
     ::close(channel[1]);
     ::close(devNull);
-    double seconds = -1;
+    StartTimes times;
     if (spawned == 0) {
         pollfd ready{channel[0], POLLIN, 0};
         char done = 0;
-        if (::poll(&ready, 1, timeoutMs) == 1 && ::read(channel[0], &done, 1) == 1)
-            seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        else
-            ::kill(child, SIGKILL);
-        ::waitpid(child, nullptr, 0);
+        if (::poll(&ready, 1, timeoutMs) == 1 && ::read(channel[0], &done, 1) == 1) {
+            const auto shown = std::chrono::steady_clock::now();
+            times.shown = std::chrono::duration<double>(shown - start).count();
+            // Waited for in short steps: a program the desktop's tools were
+            // started by may leave them holding the probe's channel.
+            for (int status = 0; leave && std::chrono::steady_clock::now() - shown < std::chrono::milliseconds(timeoutMs);) {
+                const pid_t ended = ::waitpid(child, &status, WNOHANG);
+                if (ended == child) {
+                    if (WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                        times.left = std::chrono::duration<double>(std::chrono::steady_clock::now() - shown).count();
+                    child = -1;
+                    break;
+                }
+                const timespec step{0, 20000};
+                ::nanosleep(&step, nullptr);
+            }
+        }
+        if (child > 0) {
+            if (times.shown < 0 || leave)
+                ::kill(child, SIGKILL);
+            ::waitpid(child, nullptr, 0);
+        }
     }
     ::close(channel[0]);
-    return seconds;
+    return times;
 }
 
 // One start of a program and what its probe waits for.
@@ -99,40 +124,48 @@ struct Start {
     const char* wait;
 };
 
-// Times the first start in each iteration and the others in the same
-// iteration, one after the other, as counters named by their keys: the
-// programs take turns, so that what else the machine is doing at the time
-// weighs on all of them alike.
-void RegisterStartups(const char* name, const StartupPrograms& programs, Start timed,
-                      std::vector<std::pair<std::string, Start>> beside)
+// What a figure times of a start: the first paint, or leaving right after it.
+enum class Moment { shown, left };
+
+double SecondsOf(const StartupPrograms& programs, const Start& start, Moment moment)
+{
+    const StartTimes times = RunUntilShown(programs, start.args, start.wait, moment == Moment::left);
+    return moment == Moment::shown ? times.shown : times.left;
+}
+
+// Times the program and its yardstick in turn in each iteration, so that
+// what else the machine is doing at the time weighs on both alike: the
+// counter "yardstick" is the yardstick's mean, "ratio" the one's time over
+// the other's in each repetition; the figure is their median.
+void RegisterStartups(const char* name, const StartupPrograms& programs, Start timed, Start yardstick, Moment moment)
 {
     benchmark::RegisterBenchmark(name, [=](benchmark::State& state) {
         // A first start writes the desktop registration and warms the caches.
-        static_cast<void>(SecondsUntilShown(programs, timed.args, timed.wait));
-        for (const auto& [key, start] : beside)
-            static_cast<void>(SecondsUntilShown(programs, start.args, start.wait));
-        std::vector<double> besideSeconds(beside.size(), 0.0);
+        static_cast<void>(SecondsOf(programs, timed, moment));
+        static_cast<void>(SecondsOf(programs, yardstick, moment));
+        double timedSeconds = 0;
+        double yardstickSeconds = 0;
         for (auto _ : state) {
-            const double seconds = SecondsUntilShown(programs, timed.args, timed.wait);
-            bool shown = seconds >= 0;
-            for (std::size_t i = 0; i < beside.size() && shown; ++i) {
-                const double other = SecondsUntilShown(programs, beside[i].second.args, beside[i].second.wait);
-                shown = other >= 0;
-                besideSeconds[i] += other;
-            }
-            if (!shown) {
+            const double seconds = SecondsOf(programs, timed, moment);
+            const double least = seconds >= 0 ? SecondsOf(programs, yardstick, moment) : -1;
+            if (least < 0) {
                 state.SkipWithError("the program did not show what was waited for");
                 break;
             }
             state.SetIterationTime(seconds);
+            timedSeconds += seconds;
+            yardstickSeconds += least;
         }
-        for (std::size_t i = 0; i < beside.size(); ++i)
-            state.counters[beside[i].first] = benchmark::Counter(besideSeconds[i], benchmark::Counter::kAvgIterations);
+        if (yardstickSeconds > 0) {
+            state.counters["yardstick"] = benchmark::Counter(yardstickSeconds, benchmark::Counter::kAvgIterations);
+            state.counters["ratio"] = timedSeconds / yardstickSeconds;
+        }
     })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         // A start takes tens of milliseconds and the machine's other work
-        // weighs on single starts: the figure is the median of fifteen means.
+        // weighs on single starts: the figure is the median of fifteen
+        // repetitions' ratios.
         ->Iterations(5)
         ->Repetitions(15)
         ->ReportAggregatesOnly(true);
@@ -145,13 +178,17 @@ void RegisterStartupBenchmarks(const StartupPrograms& programs)
     for (const char* folder : {"config", "data", "runtime"})
         std::filesystem::create_directories(programs.home / folder);
     std::filesystem::permissions(programs.home / "runtime", std::filesystem::perms::owner_all);
-    RegisterStartups("startup_editor", programs, {{programs.editor.string(), programs.table.string()}, "string"},
-                     {{"yardstick", {{programs.yardstick.string(), programs.table.string()}, "string"}}});
-    // On its own: a start right after one that held the large table pays
-    // for the memory that start gave back.
-    if (!programs.largeTable.empty())
-        RegisterStartups("startup_editor_1m", programs,
-                         {{programs.editor.string(), programs.largeTable.string()}, "string"}, {});
+    const auto starts = [&](const std::filesystem::path& table) {
+        return std::pair<Start, Start>{{{programs.editor.string(), table.string()}, "string"},
+                                       {{programs.yardstick.string(), table.string()}, "string"}};
+    };
+    const auto [editor, yardstick] = starts(programs.table);
+    RegisterStartups("startup_editor", programs, editor, yardstick, Moment::shown);
+    RegisterStartups("exit_editor", programs, editor, yardstick, Moment::left);
+    if (!programs.largeTable.empty()) {
+        const auto [editor1m, yardstick1m] = starts(programs.largeTable);
+        RegisterStartups("startup_editor_1m", programs, editor1m, yardstick1m, Moment::shown);
+    }
 }
 
 } // namespace kavrin::bench

@@ -14,11 +14,13 @@ struct StartupPrograms {
 };
 
 // startup_editor: from the start of the process to the first string of the
-// table painted; beside it, in turn with it, its counter
-// startup_editor/yardstick: from the start of the yardstick (the least a Qt
-// program does to show the same kind of window, reading the same file) to its
-// text box painted. startup_editor_1m: the editor with the larger table. All
-// headless (offscreen), in a private home.
+// table painted, beside, in turn with it, the yardstick (the least a Qt
+// program does to show the same kind of window, reading the same file) to
+// its text box painted; the counter "ratio" is the one over the other.
+// exit_editor: the same two programs closed right after that paint, from
+// the paint to the end of the process. startup_editor_1m: startup_editor
+// with the larger table, both programs reading it. All headless
+// (offscreen), in a private home.
 void RegisterStartupBenchmarks(const StartupPrograms& programs);
 
 } // namespace kavrin::bench

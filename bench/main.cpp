@@ -7,6 +7,7 @@
 #include "FileBench.h"
 #include "StartupBench.h"
 #include "TimingReporter.h"
+#include "ToolBench.h"
 #include "TranslationBench.h"
 
 #include <CLI/CLI.hpp>
@@ -136,6 +137,8 @@ int main(int argc, char** argv)
         if (!programs.kavrinstr.empty()) {
             RegisterGrowthBenchmarks({programs.kavrinstr, workDir, exchangeStrings, growthLarge});
             RegisterTranslationBenchmarks(programs.kavrinstr, workDir, growthLarge);
+            if (!programs.readLimit.empty())
+                RegisterToolBenchmarks({programs.kavrinstr, programs.readLimit, workDir, growthLarge});
         }
         RegisterKeystrokeBenchmark();
         const bool measureStartup = !startup.editor.empty() && !startup.yardstick.empty() && !startup.probe.empty()
@@ -155,13 +158,13 @@ int main(int argc, char** argv)
         benchmark::RunSpecifiedBenchmarks(&times);
         benchmark::Shutdown();
 
-        PrintFigure("load_ratio", Ratio(times.Seconds("load_table"), times.Seconds("read_limit")));
+        PrintFigure("load_ratio", times.Seconds("load_table/ratio"));
         const double close = times.Seconds("close_table");
         PrintFigure("close_ms_1m", close < 0 ? -1.0 : close * 1e3);
         if (!programs.kavrinstr.empty() && !programs.readLimit.empty())
-            PrintFigure("check_ratio", Ratio(times.Seconds("check_process"), times.Seconds("limit_process")));
+            PrintFigure("check_ratio", times.Seconds("check_process/ratio"));
         PrintFigure("save_ratio", Ratio(times.Seconds("save_table"), times.Seconds("write_bytes")));
-        PrintFigure("save_cpu_ratio", Ratio(times.Seconds("save_table_cpu"), times.Seconds("write_bytes_cpu")));
+        PrintFigure("save_cpu_ratio", times.Seconds("save_table_cpu/ratio"));
         PrintFigure("guess_ms", SlowestMicroseconds(times, {"guess_code_page"}) / 1000);
         PrintFigure("edit_us_30k", SlowestEditMicroseconds(times, "30k"));
         PrintFigure("edit_us_1m", SlowestEditMicroseconds(times, "1m"));
@@ -176,13 +179,18 @@ int main(int argc, char** argv)
             PrintFigure("import_csv_growth", times.Seconds("import_csv_1m/growth"));
             PrintFigure("lint_ratio_1m", times.Seconds("lint_1m/ratio"));
             PrintFigure("stats_ratio_1m", times.Seconds("stats_1m/ratio"));
+            PrintFigure("diff_ratio_1m", times.Seconds("diff_tool_1m/ratio"));
+            PrintFigure("diff_rss_ratio_1m", times.Seconds("diff_tool_1m/rss"));
+            PrintFigure("merge_ratio_1m", times.Seconds("merge_tool_1m/ratio"));
+            PrintFigure("merge_rss_ratio_1m", times.Seconds("merge_tool_1m/rss"));
+            PrintFigure("list_ratio_1m", times.Seconds("list_tool_1m/ratio"));
         }
         PrintFigure("check_keystroke_us", SlowestMicroseconds(times, {"check_keystroke"}));
         if (measureStartup) {
-            PrintFigure("startup_ratio", Ratio(times.Seconds("startup_editor"), times.Seconds("startup_editor/yardstick")));
+            PrintFigure("startup_ratio", times.Seconds("startup_editor/ratio"));
+            PrintFigure("exit_ratio", times.Seconds("exit_editor/ratio"));
             if (!startup.largeTable.empty())
-                PrintFigure("startup_1m_ratio",
-                            Ratio(times.Seconds("startup_editor_1m"), times.Seconds("startup_editor")));
+                PrintFigure("startup_1m_ratio", times.Seconds("startup_editor_1m/ratio"));
         }
     } catch (const std::exception& e) {
         std::cerr << "kavrin_bench: " << e.what() << "\n";

@@ -8,6 +8,14 @@
 //                       word that matches nothing
 //   find_ms_1m          Find Next from position 0 to the one match, near the end
 //   replace_all_ms_30k  Replace All of a common word, the list attached
+//   replace_all_ms_1m, undo_replace_all_ms_1m
+//                       Replace All of "the" (about two strings in five) on
+//                       the 1,000,000-string table with the string list
+//                       shown, and its Undo
+//   edit_rss_ratio_1m   (--edit-rss FILE, in a process of its own) what File,
+//                       Open of FILE, Replace All of "the", its Undo, Replace
+//                       All again and Save add to the resident memory at
+//                       their peak, over the file's size
 //   original_open_ratio_1m
 //                       File, Open Original of a 1,000,000-string original
 //                       beside a file of as many strings, half of them
@@ -30,12 +38,15 @@
 
 #include <CLI/CLI.hpp>
 #include <QApplication>
+#include <QTableView>
 #include <QTextCursor>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -154,6 +165,56 @@ void RegisterReplaceAll(Window& window)
     }, 20);
 }
 
+// The string list as the window shows it, beside the form.
+struct ShownList {
+    explicit ShownList(CKavrinStrEditDoc& doc) : model(doc)
+    {
+        view.setModel(&model);
+        view.resize(600, 800);
+        view.show();
+        model.OnInitialUpdate();
+        QCoreApplication::processEvents();
+    }
+    CStringListModel model;
+    QTableView view;
+};
+
+// Each iteration replaces all and undoes it, the list shown; the counter
+// "undo" is the undo's time.
+void RegisterReplaceAllAndUndo(Window& window)
+{
+    benchmark::RegisterBenchmark("replace_all_1m", [&window](benchmark::State& state) {
+        ShownList list(window.doc);
+        const auto finder = MakeFinder(window);
+        finder->SetQuery(QStringLiteral("the"), {true, true, false});
+        finder->SetReplacement(QStringLiteral("THE"));
+        QString report;
+        QObject::connect(finder.get(), &CStringFinder::report, [&report](const QString& text) { report = text; });
+        double undoSeconds = 0;
+        for (auto _ : state) {
+            auto start = Clock::now();
+            finder->ReplaceAll();
+            QCoreApplication::processEvents();
+            state.SetIterationTime(SecondsSince(start));
+            if (!window.history.CanUndo()) {
+                state.SkipWithError("Replace All replaced nothing");
+                break;
+            }
+            start = Clock::now();
+            window.history.Undo();
+            QCoreApplication::processEvents();
+            undoSeconds += SecondsSince(start);
+        }
+        state.counters["undo"] = benchmark::Counter(undoSeconds, benchmark::Counter::kAvgIterations);
+        state.SetLabel(report.toStdString());
+    })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(5)
+        ->Repetitions(3)
+        ->ReportAggregatesOnly(true);
+}
+
 // The open file as the editor holds it: its document, original and
 // history, the document commands, the form and the string list.
 struct EditorFile {
@@ -252,6 +313,44 @@ void RegisterOriginalOpen(const OriginalFiles& files)
         ->ReportAggregatesOnly(true);
 }
 
+// This process's resident memory now ("VmRSS:") or at its peak ("VmHWM:").
+std::size_t StatusBytes(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(field, 0) == 0)
+            return static_cast<std::size_t>(std::stoull(line.substr(std::strlen(field)))) * 1024;
+    throw std::runtime_error(std::string("no ") + field + " in /proc/self/status");
+}
+
+// File, Open, Replace All of "the", Undo, Replace All and Save as the editor
+// carries them out, the list shown; what they add to the resident memory at
+// their peak, over the file's size.
+double EditMemoryRatio(const std::filesystem::path& path, const std::filesystem::path& workDir)
+{
+    const std::size_t before = StatusBytes("VmRSS:");
+    EditorFile editor;
+    if (!editor.Open(path))
+        throw std::runtime_error("the file was not opened");
+    QTableView view;
+    view.setModel(&editor.list);
+    view.show();
+    QCoreApplication::processEvents();
+    CStringFinder finder(editor.file.Document(), editor.file.History(), editor.form);
+    finder.SetQuery(QStringLiteral("the"), {true, true, false});
+    finder.SetReplacement(QStringLiteral("THE"));
+    finder.ReplaceAll();
+    QCoreApplication::processEvents();
+    editor.file.History().Undo();
+    QCoreApplication::processEvents();
+    finder.ReplaceAll();
+    QCoreApplication::processEvents();
+    if (!editor.file.Document().OnSaveDocument(workDir / "edit-rss-saved.str"))
+        throw std::runtime_error("the file was not saved");
+    QCoreApplication::processEvents();
+    return static_cast<double>(StatusBytes("VmHWM:") - before) / static_cast<double>(std::filesystem::file_size(path));
+}
+
 void PrintFigure(const char* name, double seconds)
 {
     if (seconds < 0)
@@ -277,7 +376,16 @@ int main(int argc, char* argv[])
     app.add_option("--small", small, "strings in the small table (replace_all_ms_30k)")->capture_default_str();
     std::filesystem::path workDir = std::filesystem::temp_directory_path();
     app.add_option("--work", workDir, "folder for the original of original_open_ratio_1m")->capture_default_str();
+    std::string only;
+    app.add_option("--filter", only, "run only the benchmarks whose name matches this regular expression");
+    std::filesystem::path editRssOf;
+    app.add_option("--edit-rss", editRssOf, "only open this file, edit and save it, and print edit_rss_ratio_1m")
+        ->check(CLI::ExistingFile);
     CLI11_PARSE(app, argc, argv);
+    if (!editRssOf.empty()) {
+        std::printf("edit_rss_ratio_1m %.3f\n", EditMemoryRatio(editRssOf, workDir));
+        return 0;
+    }
 
     Window large1m(large);
     Window small30k(small);
@@ -287,10 +395,15 @@ int main(int argc, char* argv[])
     RegisterFilter(large1m.doc, QStringLiteral("dragonfly"), "filter_nothing_1m");
     RegisterFind(large1m);
     RegisterReplaceAll(small30k);
+    RegisterReplaceAllAndUndo(large1m);
     RegisterOriginalOpen(WriteOriginalFiles(large1m.doc, workDir));
 
-    int benchArgc = 1;
-    benchmark::Initialize(&benchArgc, argv);
+    std::string filterFlag = "--benchmark_filter=" + only;
+    std::vector<char*> benchArgs = {argv[0]};
+    if (!only.empty())
+        benchArgs.push_back(filterFlag.data());
+    int benchArgc = static_cast<int>(benchArgs.size());
+    benchmark::Initialize(&benchArgc, benchArgs.data());
     kavrin::bench::TimingReporter times;
     benchmark::RunSpecifiedBenchmarks(&times);
     benchmark::Shutdown();
@@ -301,6 +414,8 @@ int main(int argc, char* argv[])
     PrintFigure("filter_ms_1m", filter);
     PrintFigure("find_ms_1m", times.Seconds("find_next_1m"));
     PrintFigure("replace_all_ms_30k", times.Seconds("replace_all_30k"));
+    PrintFigure("replace_all_ms_1m", times.Seconds("replace_all_1m"));
+    PrintFigure("undo_replace_all_ms_1m", times.Seconds("replace_all_1m/undo"));
     const double ratio = times.Seconds("original_open_1m/ratio");
     if (ratio < 0)
         std::printf("original_open_ratio_1m failed\n");

@@ -5,6 +5,9 @@
 //   string  the editor's text box painted while a string is shown (its Array
 //           ID box holds a number)
 //   window  any main window painted
+// With KAVRIN_PROBE_EXIT set and not empty, it closes every window instead, as the user
+// closing the main window does, and lets the program end by its own means:
+// the time from the byte to the end of the process is what leaving takes.
 // The program itself is not changed in any way.
 #include <QApplication>
 #include <QCoreApplication>
@@ -12,6 +15,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdlib>
@@ -33,17 +37,21 @@ bool IsMainWindow(QObject* painted) { return qobject_cast<QMainWindow*>(painted)
 
 class PaintWatcher final : public QObject {
 public:
-    PaintWatcher(int fd, bool (*shown)(QObject*)) : m_fd(fd), m_shown(shown) {}
+    PaintWatcher(int fd, bool (*shown)(QObject*), bool exit) : m_fd(fd), m_shown(shown), m_exit(exit) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && m_shown(watched)) {
+        if (!m_reported && event->type() == QEvent::Paint && m_shown(watched)) {
             // Let this paint happen first, then report and leave.
             static_cast<void>(watched->event(event));
             const char done = 1;
             static_cast<void>(::write(m_fd, &done, 1));
-            ::_exit(0);
+            if (!m_exit)
+                ::_exit(0);
+            m_reported = true;
+            QTimer::singleShot(0, [] { QApplication::closeAllWindows(); });
+            return true;
         }
         return false;
     }
@@ -51,6 +59,8 @@ protected:
 private:
     int m_fd;
     bool (*m_shown)(QObject*);
+    bool m_exit;
+    bool m_reported = false;
 };
 
 void InstallProbe()
@@ -60,7 +70,8 @@ void InstallProbe()
     if (!fd || !wait || !qobject_cast<QApplication*>(QCoreApplication::instance()))
         return;
     const bool string = std::string_view(wait) == "string";
-    auto* watcher = new PaintWatcher(std::atoi(fd), string ? ShowsAString : IsMainWindow);
+    const char* exit = std::getenv("KAVRIN_PROBE_EXIT");
+    auto* watcher = new PaintWatcher(std::atoi(fd), string ? ShowsAString : IsMainWindow, exit && *exit);
     watcher->setParent(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(watcher);
 }
