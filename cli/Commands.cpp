@@ -64,7 +64,10 @@ int ListCommand(const std::string& file, bool json, CodePage codePage)
 {
     auto doc = std::make_unique<CKavrinStrEditDoc>();
     OpenDocument(*doc, file);
-    Print(json ? ListTableAsJson(doc->Table(), codePage) : ListTable(doc->Table(), codePage));
+    if (json)
+        Print(ListTableAsJson(doc->Table(), codePage));
+    else
+        ListTable(doc->Table(), codePage, nullptr, [](std::string_view part) { Print(part); });
     KeepUntilExit(std::move(doc));
     return EXIT_OK;
 }

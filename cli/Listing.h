@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,6 +29,10 @@ std::string PositionLine(std::size_t position, const StringRecord& record);
 // "text"}; the texts decoded from codePage.
 std::string ListTable(const CStringTable& table, CodePage codePage,
                       const std::vector<std::uint32_t>* positions = nullptr);
+// The same lines handed to write a part at a time as they are made, so that
+// the listing of a large table is never held whole.
+void ListTable(const CStringTable& table, CodePage codePage, const std::vector<std::uint32_t>* positions,
+               const std::function<void(std::string_view)>& write);
 std::string ListTableAsJson(const CStringTable& table, CodePage codePage,
                             const std::vector<std::uint32_t>* positions = nullptr);
 
