@@ -21,7 +21,7 @@ CExchangeDialog::CExchangeDialog(Kind kind, QWidget* parent, const ExchangeChoic
     auto* form = new QFormLayout;
     m_file = AddFileRow(*form, exporting ? tr("&Translation file to write:") : tr("&Translation file:"),
                         "IDC_EXCHANGE_FILE", exporting ? FileDialogKind::save : FileDialogKind::open,
-                        TranslationFileType());
+                        TranslationFileType(), BrowseCaption());
     m_format = new QComboBox;
     m_format->setObjectName(QStringLiteral("IDC_EXCHANGE_FORMAT"));
     m_format->addItem(tr("By the file's extension"));
@@ -29,7 +29,7 @@ CExchangeDialog::CExchangeDialog(Kind kind, QWidget* parent, const ExchangeChoic
         m_format->addItem(tr(format.label.c_str()), QString::fromStdString(format.name));
     form->addRow(tr("&Format:"), m_format);
     m_source = AddFileRow(*form, tr("&Original (optional):"), "IDC_EXCHANGE_SOURCE", FileDialogKind::open,
-                          StringFileType());
+                          StringFileType(), SecondBrowseCaption());
     if (exporting) {
         m_sourceLanguage = new QLineEdit(initial.sourceLanguage);
         m_sourceLanguage->setObjectName(QStringLiteral("IDC_SOURCE_LANGUAGE"));
@@ -47,7 +47,7 @@ CExchangeDialog::CExchangeDialog(Kind kind, QWidget* parent, const ExchangeChoic
         m_keepIdentical->setObjectName(QStringLiteral("IDC_KEEP_IDENTICAL"));
         form->addRow(m_keepIdentical);
     } else {
-        m_ignoreSource = new QCheckBox(tr("Take translations whose source &text has changed"));
+        m_ignoreSource = new QCheckBox(tr("Take translations whose &source text has changed"));
         m_ignoreSource->setObjectName(QStringLiteral("IDC_IGNORE_SOURCE"));
         form->addRow(m_ignoreSource);
         m_includeFuzzy = new QCheckBox(tr("Take f&uzzy translations"));

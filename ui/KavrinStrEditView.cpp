@@ -42,7 +42,7 @@ QPushButton* MakeButton(QWidget* parent, const char* id, const QString& caption)
 {
     auto* button = new QPushButton(caption, parent);
     button->setObjectName(QString::fromLatin1(id));
-    button->setAccessibleName(caption);
+    button->setAccessibleName(QString(caption).remove(u'&'));
     // Enter belongs to the text box; no button is pressed by it.
     button->setAutoDefault(false);
     return button;
@@ -103,7 +103,7 @@ void CKavrinStrEditView::CreateControls()
     m_editText->setObjectName(QStringLiteral("IDC_STRING_TEXT"));
     m_editText->setAccessibleName(tr("String text"));
 
-    auto* btnGoTo = MakeButton(this, "IDC_GOTO", tr("GoTo"));
+    auto* btnGoTo = MakeButton(this, "IDC_GOTO", tr("G&oTo"));
 
     m_spinIndex = new CIndexSpinBox(this);
     m_spinIndex->setObjectName(QStringLiteral("IDC_INDEX_SPIN"));
@@ -119,16 +119,16 @@ void CKavrinStrEditView::CreateControls()
         indexBox->setAccessibleName(tr("Position"));
     }
 
-    auto* btnBack = MakeButton(this, "IDC_BACK", tr("Back"));
-    auto* btnNext = MakeButton(this, "IDC_NEXT", tr("Next"));
+    auto* btnBack = MakeButton(this, "IDC_BACK", tr("&Back"));
+    auto* btnNext = MakeButton(this, "IDC_NEXT", tr("&Next"));
     m_editArrayId = MakeIdentifierBox(this, "IDC_ARRAY_ID", tr("Array ID"));
     m_editStringIndex = MakeIdentifierBox(this, "IDC_STRING_INDEX", tr("String Index"));
-    auto* labelArrayId = MakeLabel(this, tr("Array ID"), m_editArrayId);
-    auto* labelStringIndex = MakeLabel(this, tr("String Index"), m_editStringIndex);
-    m_btnApply = MakeButton(this, "IDC_APPLY", tr("Apply Changes"));
-    m_btnRemove = MakeButton(this, "IDC_REMOVE", tr("Remove"));
-    m_btnInsert = MakeButton(this, "IDC_INSERT", tr("Insert"));
-    m_btnAppend = MakeButton(this, "IDC_APPEND", tr("Append"));
+    auto* labelArrayId = MakeLabel(this, tr("Arra&y ID"), m_editArrayId);
+    auto* labelStringIndex = MakeLabel(this, tr("String Inde&x"), m_editStringIndex);
+    m_btnApply = MakeButton(this, "IDC_APPLY", tr("&Apply Changes"));
+    m_btnRemove = MakeButton(this, "IDC_REMOVE", tr("&Remove"));
+    m_btnInsert = MakeButton(this, "IDC_INSERT", tr("&Insert"));
+    m_btnAppend = MakeButton(this, "IDC_APPEND", tr("A&ppend"));
 
     // The text box on top; under it four columns in three rows, each column
     // as wide as its widest control: a wider window widens the text box, not

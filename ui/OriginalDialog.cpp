@@ -19,7 +19,8 @@ COriginalDialog::COriginalDialog(const QString& path, CodePage page, CodePageOf 
     setObjectName(QStringLiteral("IDD_OPEN_ORIGINAL"));
     setWindowTitle(tr("Open Original"));
     auto* form = new QFormLayout;
-    m_file = AddFileRow(*form, tr("&Original:"), "IDC_ORIGINAL_FILE", FileDialogKind::open, StringFileType());
+    m_file = AddFileRow(*form, tr("&Original:"), "IDC_ORIGINAL_FILE", FileDialogKind::open, StringFileType(),
+                        BrowseCaption());
     m_file->setText(path);
     m_page = new QComboBox;
     m_page->setObjectName(QStringLiteral("IDC_ORIGINAL_CODE_PAGE"));

@@ -58,7 +58,7 @@ void COriginalPanel::Build()
     m_box->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     m_box->setFocusPolicy(Qt::ClickFocus); // outside the form's own order of controls
     m_box->setFont(m_textBox.font());
-    m_label = new QLabel(tr("Original"), &m_form);
+    m_label = new QLabel(tr("Origina&l"), &m_form);
     m_label->setBuddy(m_box);
     m_results = new QLabel(&m_form);
     m_results->setObjectName(QStringLiteral("IDC_CHECK_RESULTS"));

@@ -52,10 +52,10 @@ void NavigationTest::controlsCarryTemplateIds_data()
     QTest::addColumn<QString>("id");
     QTest::addColumn<QString>("caption");
     const char* const controls[][2] = {
-        {"IDC_STRING_TEXT", ""}, {"IDC_GOTO", "GoTo"},         {"IDC_INDEX_BOX", ""},
-        {"IDC_INDEX_SPIN", ""},  {"IDC_BACK", "Back"},         {"IDC_NEXT", "Next"},
-        {"IDC_ARRAY_ID", ""},    {"IDC_STRING_INDEX", ""},     {"IDC_APPLY", "Apply Changes"},
-        {"IDC_REMOVE", "Remove"}, {"IDC_INSERT", "Insert"},    {"IDC_APPEND", "Append"}};
+        {"IDC_STRING_TEXT", ""}, {"IDC_GOTO", "G&oTo"},        {"IDC_INDEX_BOX", ""},
+        {"IDC_INDEX_SPIN", ""},  {"IDC_BACK", "&Back"},        {"IDC_NEXT", "&Next"},
+        {"IDC_ARRAY_ID", ""},    {"IDC_STRING_INDEX", ""},     {"IDC_APPLY", "&Apply Changes"},
+        {"IDC_REMOVE", "&Remove"}, {"IDC_INSERT", "&Insert"},  {"IDC_APPEND", "A&ppend"}};
     for (const auto& control : controls)
         QTest::newRow(control[0]) << QString::fromLatin1(control[0]) << QString::fromLatin1(control[1]);
 }
