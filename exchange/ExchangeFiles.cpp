@@ -112,17 +112,20 @@ Result ReadTranslation(CFile& input, const std::string& name, std::string& bytes
 
 } // namespace
 
+Result ReadTranslationFile(const std::filesystem::path& path, std::string& bytes)
+{
+    try {
+        const std::unique_ptr<CFile> input = OpenFileForReading(path);
+        return ReadTranslation(*input, DisplayName(path), bytes);
+    } catch (const CFileException& e) {
+        return Result::Error(e.Message());
+    }
+}
+
 FileImportPlan PlanImportFromFile(const CodedTable& file, const Format& format, const ImportRequest& request)
 {
-    const std::string name = DisplayName(request.translation);
-    return PlanImportOf(file, format, request, name, [&](std::string& bytes) {
-        try {
-            const std::unique_ptr<CFile> input = OpenFileForReading(request.translation);
-            return ReadTranslation(*input, name, bytes);
-        } catch (const CFileException& e) {
-            return Result::Error(e.Message());
-        }
-    });
+    return PlanImportOf(file, format, request, DisplayName(request.translation),
+                        [&](std::string& bytes) { return ReadTranslationFile(request.translation, bytes); });
 }
 
 FileImportPlan PlanImportFromInput(const CodedTable& file, const Format& format, CFile& input, std::string name,

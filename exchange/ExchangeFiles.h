@@ -80,6 +80,10 @@ struct FileImportPlan {
 // the largest string file takes, and little enough to read it in memory.
 inline constexpr std::size_t MAX_TRANSLATION_FILE = std::size_t(1) << 30;
 
+// The bytes of a translation file, refused (with a message naming it) when
+// it cannot be read or holds more than MAX_TRANSLATION_FILE.
+[[nodiscard]] Result ReadTranslationFile(const std::filesystem::path& path, std::string& bytes);
+
 // When the translation of stringFile was last revised: SOURCE_DATE_EPOCH
 // when it is set, else the file's modification time, else now.
 [[nodiscard]] std::int64_t RevisionTimeOf(const std::filesystem::path& stringFile);

@@ -1,8 +1,8 @@
 #include "XliffFormat.h"
 
 #include "CodePage.h"
-#include "ExchangeEncoding.h"
 #include "ExchangeText.h"
+#include "HardenedXml.h"
 
 #include <pugixml.hpp>
 
@@ -17,31 +17,11 @@ namespace kavrin::exchange {
 
 namespace {
 
-// The line of a byte offset, from 1: where each line break stands in the
-// bytes as they were read, before the parser wrote into them.
-class LineIndex {
-public:
-    explicit LineIndex(std::string_view bytes)
-    {
-        m_breaks.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
-        for (const char* at = bytes.data(); (at = static_cast<const char*>(
-                                                 std::memchr(at, '\n', bytes.size() - (at - bytes.data()))));
-             ++at)
-            m_breaks.push_back(static_cast<std::uint32_t>(at - bytes.data()));
-    }
-    [[nodiscard]] std::size_t LineOf(std::ptrdiff_t offset) const
-    {
-        if (offset < 0)
-            return 0;
-        return static_cast<std::size_t>(std::lower_bound(m_breaks.begin(), m_breaks.end(),
-                                                         static_cast<std::uint32_t>(offset))
-                                        - m_breaks.begin())
-               + 1;
-    }
-
-private:
-    std::vector<std::uint32_t> m_breaks; // a translation file is below 4 GiB
-};
+using xml::EachNodeBelow;
+using xml::LineIndex;
+using xml::ParsedXml;
+using xml::References;
+using xml::Walk;
 
 void AddUnit(pugi::xml_node parent, const CatalogueEntry& entry)
 {
@@ -59,141 +39,6 @@ void AddUnit(pugi::xml_node parent, const CatalogueEntry& entry)
     }
     if (!entry.note.empty())
         unit.append_child("note").text() = entry.note.c_str();
-}
-
-// Text and attribute values as the parser leaves them, their references
-// not yet replaced: only XML's own five entities and character references
-// are read, so that a file can never make the reader expand an entity its
-// DOCTYPE declares, nor read another file.
-class References {
-public:
-    References(const char* buffer, const LineIndex& lines) : m_buffer(buffer), m_lines(lines) {}
-
-    // Appends raw with its references replaced; false (with Problem) at one
-    // that is not XML's own.
-    bool Append(const char* raw, std::string& out)
-    {
-        for (const char* p = raw;;) {
-            const char* amp = std::strchr(p, '&');
-            if (!amp) {
-                out.append(p);
-                return true;
-            }
-            out.append(p, static_cast<std::size_t>(amp - p));
-            const char* semicolon = std::strchr(amp, ';');
-            const std::string_view name(amp + 1, semicolon ? static_cast<std::size_t>(semicolon - amp - 1) : 0);
-            if (!semicolon || !AppendReference(name, out))
-                return Fail(raw, amp,
-                            std::string_view(amp, semicolon ? static_cast<std::size_t>(semicolon - amp + 1)
-                                                            : std::min<std::size_t>(std::strlen(amp), 12)));
-            p = semicolon + 1;
-        }
-    }
-    bool Check(const char* raw)
-    {
-        m_scratch.clear();
-        return !std::strchr(raw, '&') || Append(raw, m_scratch);
-    }
-
-    [[nodiscard]] const std::string& Problem() const { return m_problem; }
-
-private:
-    static bool AppendReference(std::string_view name, std::string& out)
-    {
-        static constexpr std::pair<std::string_view, char> OWN[] = {
-            {"amp", '&'}, {"lt", '<'}, {"gt", '>'}, {"apos", '\''}, {"quot", '"'}};
-        for (const auto& [entity, ch] : OWN)
-            if (name == entity) {
-                out += ch;
-                return true;
-            }
-        if (name.size() < 2 || name[0] != '#')
-            return false;
-        const bool hex = name[1] == 'x';
-        const std::string_view digits = name.substr(hex ? 2 : 1);
-        if (digits.empty() || digits.size() > 8)
-            return false;
-        std::uint32_t ch = 0;
-        for (const char c : digits) {
-            const int digit = c >= '0' && c <= '9'                ? c - '0'
-                              : hex && c >= 'a' && c <= 'f'       ? c - 'a' + 10
-                              : hex && c >= 'A' && c <= 'F'       ? c - 'A' + 10
-                                                                  : -1;
-            if (digit < 0)
-                return false;
-            ch = ch * (hex ? 16 : 10) + static_cast<std::uint32_t>(digit);
-        }
-        if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF))
-            return false;
-        AppendUtf8(out, ch); // a NUL too: the import refuses it as every format's
-        return true;
-    }
-
-    // The line counted from where the value starts, which the parser has
-    // not moved (the line breaks inside it it may have).
-    bool Fail(const char* value, const char* at, std::string_view reference)
-    {
-        const std::size_t line = m_lines.LineOf(value - m_buffer) + static_cast<std::size_t>(std::count(value, at, '\n'));
-        m_problem = std::to_string(line) + ": the reference " + std::string(reference)
-                    + " is not one of XML's own (&amp; &lt; &gt; &apos; &quot;) nor a character's number; "
-                      "write the character itself";
-        return false;
-    }
-
-    const char* m_buffer;
-    const LineIndex& m_lines;
-    std::string m_scratch;
-    std::string m_problem;
-};
-
-// What a walk does after a node: goes into its children, over them (and
-// takes the node out of the tree, done with it), or no further at all.
-enum class Walk { into, over, overAndTakeOut, stop };
-
-// Whether no node below root stands more than depth levels down (pugixml
-// takes a node out of its tree recursively).
-bool IsShallow(pugi::xml_node root, int depth)
-{
-    int level = 1;
-    for (pugi::xml_node node = root.first_child(); node;) {
-        if (node.first_child()) {
-            if (++level > depth)
-                return false;
-            node = node.first_child();
-            continue;
-        }
-        while (!node.next_sibling()) {
-            node = node.parent();
-            if (node == root)
-                return true;
-            --level;
-        }
-        node = node.next_sibling();
-    }
-    return true;
-}
-
-// The nodes under root in document order, without recursion: a file may
-// nest its elements as deep as it likes. False when visit stopped it.
-template <typename Visit> bool EachNodeBelow(pugi::xml_node root, Visit visit)
-{
-    for (pugi::xml_node node = root.first_child(); node;) {
-        const Walk next = visit(node);
-        if (next == Walk::stop)
-            return false;
-        if (next == Walk::into && node.first_child()) {
-            node = node.first_child();
-            continue;
-        }
-        pugi::xml_node done = node;
-        while (node != root && !node.next_sibling())
-            node = node.parent();
-        node = node == root ? pugi::xml_node() : node.next_sibling();
-        // The memory of a node read is the next one's to use.
-        if (next == Walk::overAndTakeOut && IsShallow(done, 8))
-            done.parent().remove_child(done);
-    }
-    return true;
 }
 
 class UnitReader {
@@ -317,13 +162,6 @@ bool MayHoldMixedText(std::string_view bytes)
     return false;
 }
 
-TranslationRead Failure(std::string_view name, const std::string& message)
-{
-    TranslationRead read;
-    read.error = std::string(name) + ":" + message;
-    return read;
-}
-
 } // namespace
 
 namespace {
@@ -402,45 +240,24 @@ void WriteXliff(const CatalogueHeader& header, const NextEntry& next, CWriteBuff
 
 TranslationRead ReadXliff(std::string bytes, std::string_view name)
 {
-    if (const Utf16Order order = Utf16OrderOf(bytes); order != Utf16Order::none) {
-        Utf8Bytes decoded = Utf8FromUtf16(bytes, order);
-        if (!decoded.ok())
-            return Failure(name, " " + decoded.error);
-        bytes = std::move(decoded.bytes);
+    ParsedXml parsed;
+    const auto whitespace = [](std::string_view utf8) {
+        return MayHoldMixedText(utf8) ? pugi::parse_ws_pcdata : pugi::parse_ws_pcdata_single;
+    };
+    if (std::string error = parsed.Parse(std::move(bytes), name, whitespace); !error.empty()) {
+        TranslationRead read;
+        read.error = std::move(error);
+        return read;
     }
-    const LineIndex lines(bytes);
-    if (const std::size_t nul = bytes.find('\0'); nul != std::string::npos)
-        return Failure(name, std::to_string(lines.LineOf(static_cast<std::ptrdiff_t>(nul)))
-                                 + ": the file holds a NUL byte, which XML does not allow");
-    // Parsed in place, its texts left in the file's bytes: the tree costs
-    // little more than the file.
-    unsigned options = (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_embed_pcdata;
-    options |= MayHoldMixedText(bytes) ? pugi::parse_ws_pcdata : pugi::parse_ws_pcdata_single;
-    pugi::xml_document doc;
-    const pugi::xml_parse_result parsed = doc.load_buffer_inplace(bytes.data(), bytes.size(), options, pugi::encoding_utf8);
-    if (!parsed)
-        return Failure(name, std::to_string(lines.LineOf(parsed.offset)) + ": " + parsed.description());
-    const pugi::xml_node xliff = doc.document_element();
+    const pugi::xml_node xliff = parsed.Document().document_element();
     if (std::string_view(xliff.name()) != "xliff") {
         TranslationRead read;
         read.error = std::string(name) + ": the file is not an XLIFF file (its root element is <" + xliff.name()
                      + ">, not <xliff>).";
         return read;
     }
-    References references(bytes.data(), lines);
-    const bool checked = EachNodeBelow(doc, [&references](pugi::xml_node node) {
-        if (node.type() != pugi::node_cdata && !references.Check(node.value()))
-            return Walk::stop;
-        for (const pugi::xml_attribute attribute : node.attributes())
-            if (!references.Check(attribute.value()))
-                return Walk::stop;
-        return Walk::into;
-    });
-    if (!checked)
-        return Failure(name, references.Problem());
-
     TranslationRead read;
-    UnitReader units(references, lines, bytes.data(), read.translation);
+    UnitReader units(parsed.Refs(), parsed.Lines(), parsed.Buffer(), read.translation);
     EachNodeBelow(xliff, [&](pugi::xml_node node) {
         if (node.type() != pugi::node_element)
             return Walk::over;

@@ -1,17 +1,16 @@
 #pragma once
 
+#include "Languages.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace kavrin::memory {
 
-// The languages of a unit's two texts, as BCP 47 codes ("en", "pt-BR").
-struct LanguagePair {
-    std::string source;
-    std::string target;
-    friend bool operator==(const LanguagePair&, const LanguagePair&) = default;
-};
+// The languages of a unit's two texts, as BCP 47 tags ("en", "pt-BR"), as
+// a file's are named.
+using LanguagePair = FileLanguages;
 
 // Where a unit came from: the canonical path of the translation file (or
 // of the TMX file it was imported from) and the string's key there.
