@@ -7,6 +7,7 @@
 #include "ExchangeSubcommands.h"
 #include "Format.h"
 #include "LanguageOptions.h"
+#include "MemoryCommands.h"
 #include "Output.h"
 #include "Placeholders.h"
 #include "ProgramInfo.h"
@@ -184,6 +185,78 @@ void AddTranslationCommands(CLI::App& app, StatsArguments& stats, LintArguments&
     sub->callback([&command, &lint] { command = [&lint] { return LintCommand(lint); }; });
 }
 
+void AddMemoryOption(CLI::App& sub, std::optional<std::string>& memory)
+{
+    sub.add_option("--memory", memory,
+                   "the translation memory to use (default: $XDG_DATA_HOME/kavrinstredit/memory.sqlite)")
+        ->type_name(ANY_FILE);
+}
+
+void AddMemoryCommands(CLI::App& app, MemoryArguments& arguments, std::function<int()>& command)
+{
+    CLI::App* group = app.add_subcommand("memory", "the translation memory: add to it, import, export, count, remove");
+    group->require_subcommand(1);
+    const auto run = [&command](int (*which)(const MemoryArguments&), MemoryArguments& given) {
+        return [&command, which, &given] { command = [which, &given] { return which(given); }; };
+    };
+
+    CLI::App* sub = group->add_subcommand("add", "learn every translated string of TRANSLATION against ORIGINAL");
+    sub->add_option("ORIGINAL", arguments.original, "the original-language file")->type_name(STRING_FILE)->required();
+    sub->add_option("TRANSLATION", arguments.translation, "the string file that translates it")
+        ->type_name(STRING_FILE)
+        ->required();
+    AddLanguageOptions(*sub, arguments.languages);
+    AddCodePageOption(*sub, arguments.pages.file, "--code-page", "TRANSLATION");
+    AddCodePageOption(*sub, arguments.pages.source, "--source-code-page", "ORIGINAL");
+    AddMemoryOption(*sub, arguments.memory);
+    sub->callback(run(MemoryAddCommand, arguments));
+
+    sub = group->add_subcommand("import", "take the units of a TMX file into the memory");
+    sub->add_option("TMX", arguments.translation, "the TMX file to read")->type_name(TMX_FILE)->required();
+    AddMemoryOption(*sub, arguments.memory);
+    sub->callback(run(MemoryImportCommand, arguments));
+
+    sub = group->add_subcommand("export", "write the memory's units to a TMX file");
+    sub->add_option("-o,--output", arguments.output, "the TMX file to write")->type_name(TMX_FILE)->required();
+    AddLanguageOptions(*sub, arguments.languages);
+    AddMemoryOption(*sub, arguments.memory);
+    sub->callback(run(MemoryExportCommand, arguments));
+
+    sub = group->add_subcommand("stats", "how many units the memory holds, for each pair of languages");
+    sub->add_flag("--json", arguments.json, "print one JSON object");
+    AddMemoryOption(*sub, arguments.memory);
+    sub->callback(run(MemoryStatsCommand, arguments));
+
+    sub = group->add_subcommand("remove", "forget what came from a file: its origins, and the units left without one");
+    sub->add_option("--from", arguments.translation, "the translation or TMX file the units came from")
+        ->type_name(ANY_FILE)
+        ->required();
+    AddMemoryOption(*sub, arguments.memory);
+    sub->callback(run(MemoryRemoveCommand, arguments));
+}
+
+void AddPretranslateCommand(CLI::App& app, PretranslateArguments& arguments, std::function<int()>& command)
+{
+    CLI::App* sub =
+        app.add_subcommand("pretranslate", "fill the untranslated strings with the memory's translations of ORIGINAL's texts");
+    sub->add_option("FILE", arguments.file, "the string file, the translation")->type_name(STRING_FILE)->required();
+    sub->add_option("--source", arguments.source, "the original-language file")->type_name(STRING_FILE)->required();
+    sub->add_option("--min-score", arguments.minScore,
+                    "take a fuzzy match scoring at least this much where there is no exact one (default: 100, "
+                    "exact only)");
+    sub->add_option("-o,--output", arguments.output, "write the result to this file instead of replacing FILE")
+        ->type_name(ANY_FILE);
+    sub->add_flag("--dry-run", arguments.dryRun, "print the strings that would be filled, write nothing");
+    sub->add_flag("--backup", arguments.backup, "keep the file as it was as FILE.bak before it is replaced");
+    sub->add_flag("--drop-trailing-bytes", arguments.dropTrailingBytes,
+                  "replace FILE although the bytes after its last string are not kept");
+    AddMemoryOption(*sub, arguments.memory);
+    AddLanguageOptions(*sub, arguments.languages);
+    AddCodePageOption(*sub, arguments.pages.file);
+    AddCodePageOption(*sub, arguments.pages.source, "--source-code-page", "ORIGINAL");
+    sub->callback([&command, &arguments] { command = [&arguments] { return PretranslateCommand(arguments); }; });
+}
+
 bool IsCommand(CLI::App& app, const std::string& name)
 {
     for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
@@ -268,6 +341,11 @@ int RunCommandLine(int argc, char** argv)
     StatsArguments statsArguments;
     LintArguments lintArguments;
     AddTranslationCommands(app, statsArguments, lintArguments, command);
+
+    MemoryArguments memoryArguments;
+    AddMemoryCommands(app, memoryArguments, command);
+    PretranslateArguments pretranslateArguments;
+    AddPretranslateCommand(app, pretranslateArguments, command);
 
     try {
         app.parse(argc, argv);

@@ -10,6 +10,7 @@ namespace kavrin::cli {
 // file takes one of them, so that its completion is right.
 inline constexpr const char* STRING_FILE = "FILE.str";
 inline constexpr const char* ANY_FILE = "FILE";
+inline constexpr const char* TMX_FILE = "FILE.tmx";
 
 // A translation file of any registered format: "FILE.po|pot|xlf|xliff|csv".
 [[nodiscard]] std::string TranslationFilePlaceholder();
