@@ -16,6 +16,7 @@
 namespace kavrin {
 namespace {
 
+using test::Nested;
 using test::ProgramRun;
 using test::ReadBytes;
 using test::TempDir;
@@ -252,19 +253,6 @@ const std::string xliffTail = "</body></file></xliff>\n";
 std::string XliffUnit(const std::string& target, const std::string& id = "@16:360")
 {
     return "<trans-unit id=\"" + id + "\"><source>Size: %d</source><target>" + target + "</target></trans-unit>\n";
-}
-
-// count elements, each inside the one before, around inner.
-std::string Nested(std::size_t count, const std::string& open, const std::string& close, const std::string& inner)
-{
-    std::string text;
-    text.reserve(count * (open.size() + close.size()) + inner.size());
-    for (std::size_t i = 0; i < count; ++i)
-        text += open;
-    text += inner;
-    for (std::size_t i = 0; i < count; ++i)
-        text += close;
-    return text;
 }
 
 // The bytes of an ASCII text in UTF-16, little-endian with a byte order mark.

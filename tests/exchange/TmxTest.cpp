@@ -149,16 +149,6 @@ std::string Unit(const std::string& source, const std::string& target = "Ziel")
     return "<tu><tuv xml:lang=\"en\"><seg>" + source + "</seg></tuv><tuv xml:lang=\"de\"><seg>" + target
            + "</seg></tuv></tu>\n";
 }
-std::string Nested(std::size_t count, const std::string& open, const std::string& close, const std::string& inner)
-{
-    std::string text;
-    for (std::size_t i = 0; i < count; ++i)
-        text += open;
-    text += inner;
-    for (std::size_t i = 0; i < count; ++i)
-        text += close;
-    return text;
-}
 
 TEST_P(HostileTmx, IsReadSafelyOrRefusedClearly)
 {
@@ -187,9 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
                         + HEAD.substr(HEAD.find("<tmx")) + Unit("&xxe;") + TAIL,
                     "the reference &xxe; is not one of XML's own", 0, 0},
         HostileCase{"Nul", HEAD + Unit(std::string("a\0b", 3)) + TAIL, "NUL byte", 0, 0},
-        HostileCase{"NestedInlineElements", HEAD + Unit(Nested(20000, "<hi>", "</hi>", "x")) + Unit("fine") + TAIL,
+        HostileCase{"NestedInlineElements", HEAD + Unit(test::Nested(20000, "<hi>", "</hi>", "x")) + Unit("fine") + TAIL,
                     "", 1, 1},
-        HostileCase{"NestedElementsAroundUnits", HEAD + Nested(20000, "<x>", "</x>", Unit("deep")) + TAIL, "", 1, 0},
+        HostileCase{"NestedElementsAroundUnits", HEAD + test::Nested(20000, "<x>", "</x>", Unit("deep")) + TAIL, "", 1, 0},
         HostileCase{"PlaceholderMarkup", HEAD + Unit("Press <ph x=\"1\">{0}</ph>") + TAIL, "", 0, 1},
         HostileCase{"NoSourceSegment",
                     HEAD + "<tu><tuv xml:lang=\"fr\"><seg>a</seg></tuv><tuv xml:lang=\"de\"><seg>b</seg></tuv></tu>"

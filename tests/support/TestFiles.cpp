@@ -45,4 +45,16 @@ void MemoryFile::Write(const void* data, std::size_t size)
     CMemoryFile::Write(data, size);
 }
 
+std::string Nested(std::size_t count, const std::string& open, const std::string& close, const std::string& inner)
+{
+    std::string text;
+    text.reserve(count * (open.size() + close.size()) + inner.size());
+    for (std::size_t i = 0; i < count; ++i)
+        text += open;
+    text += inner;
+    for (std::size_t i = 0; i < count; ++i)
+        text += close;
+    return text;
+}
+
 } // namespace kavrin::test

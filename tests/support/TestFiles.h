@@ -28,6 +28,10 @@ std::string ReadBytes(const std::filesystem::path& path);
 // Bytes from a literal that may hold NULs: Bytes("\x01\x00\x00\x00", 4).
 inline std::string Bytes(const char* data, std::size_t size) { return std::string(data, size); }
 
+// count elements, each inside the one before, around inner: a file that
+// nests deeper than a reader that recurses survives.
+std::string Nested(std::size_t count, const std::string& open, const std::string& close, const std::string& inner);
+
 // An in-memory file: reads from bytes it was given, or collects what is
 // written; after failAfter bytes written, a write fails as a full disk does.
 class MemoryFile final : public CMemoryFile {
