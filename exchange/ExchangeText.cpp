@@ -1,6 +1,12 @@
 #include "ExchangeText.h"
 
+#include "CodePageCache.h"
 #include "RecordText.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <optional>
 
 namespace kavrin::exchange {
 
@@ -20,28 +26,83 @@ std::string ExchangeTextFromRecord(CodePage page, std::string_view bytes)
     return out;
 }
 
-void AppendExchangeText(std::string& out, CodePage page, std::string_view bytes)
-{
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        std::size_t plain = i;
-        while (plain < bytes.size() && static_cast<unsigned char>(bytes[plain]) >= 0x20
-               && static_cast<unsigned char>(bytes[plain]) < 0x80)
-            ++plain;
-        if (plain > i) {
-            out.append(bytes.substr(i, plain - i));
-            i = plain - 1;
-            continue;
-        }
-        const auto byte = static_cast<unsigned char>(bytes[i]);
-        if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
-            out.push_back('\n');
-            ++i;
-        } else if (byte < 0x80 && !IsControlByte(byte)) {
-            out.push_back(static_cast<char>(byte));
-        } else {
-            AppendUtf8(out, IsControlByte(byte) ? CONTROL_PICTURES + byte : page.Decode(byte));
+namespace {
+
+// What each byte of a code page becomes in an exchange text, but the CR of
+// a CR LF: at most three bytes of UTF-8.
+struct ExchangeBytes {
+    struct Char {
+        char bytes[4];
+        unsigned char size;
+    };
+    std::array<Char, 256> ofByte{};
+
+    explicit ExchangeBytes(CodePage page)
+    {
+        for (int byte = 0; byte < 256; ++byte) {
+            const auto b = static_cast<unsigned char>(byte);
+            std::string utf8;
+            if (IsControlByte(b))
+                AppendUtf8(utf8, CONTROL_PICTURES + b);
+            else if (b < 0x80)
+                utf8 = static_cast<char>(b);
+            else
+                AppendUtf8(utf8, page.Decode(b));
+            Char& one = ofByte[b];
+            one.size = static_cast<unsigned char>(utf8.size());
+            std::memcpy(one.bytes, utf8.data(), utf8.size());
         }
     }
+};
+
+const ExchangeBytes& ExchangeBytesOf(CodePage page)
+{
+    // The last page asked for in this thread, so that the cache's lock is
+    // taken once per page and thread.
+    thread_local std::optional<CodePage> lastPage;
+    thread_local const ExchangeBytes* last = nullptr;
+    if (!lastPage || *lastPage != page) {
+        static CCodePageCache<ExchangeBytes> cache;
+        last = &cache.Get(page, [](CodePage p) { return ExchangeBytes(p); });
+        lastPage = page;
+    }
+    return *last;
+}
+
+} // namespace
+
+void AppendExchangeText(std::string& out, CodePage page, std::string_view bytes)
+{
+    const ExchangeBytes& table = ExchangeBytesOf(page);
+    const std::size_t start = out.size();
+    // Each byte is at most three of UTF-8, each copied four bytes wide (or
+    // eight at a time where they are plain).
+    out.resize(start + 3 * bytes.size() + 8);
+    char* const first = out.data() + start;
+    char* at = first;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        // Eight printable ASCII bytes at a time, as they are.
+        constexpr std::uint64_t ones = 0x0101010101010101U;
+        constexpr std::uint64_t highs = 0x8080808080808080U;
+        std::uint64_t word;
+        while (bytes.size() - i >= 8 && (std::memcpy(&word, bytes.data() + i, 8), ((word | ((word - ones * 0x20) & ~word)) & highs) == 0)) {
+            std::memcpy(at, &word, 8);
+            at += 8;
+            i += 8;
+        }
+        if (i == bytes.size())
+            break;
+        const auto byte = static_cast<unsigned char>(bytes[i]);
+        if (byte == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') {
+            *at++ = '\n';
+            ++i;
+            continue;
+        }
+        const ExchangeBytes::Char& one = table.ofByte[byte];
+        std::memcpy(at, one.bytes, 4);
+        at += one.size;
+    }
+    out.resize(start + static_cast<std::size_t>(at - first));
     static_assert(CONTROL_PICTURES + '\r' == LONE_CR_MARK && CONTROL_PICTURES + '\n' == LONE_LF_MARK,
                   "the text box's marks are the control pictures of CR and LF");
 }

@@ -1,9 +1,13 @@
 #include "PoWrap.h"
 
+#include "CodePage.h"
+
 #include <unilbrk.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace kavrin::exchange {
@@ -140,7 +144,7 @@ private:
     bool m_unnumbered = false;
 };
 
-char EscapeLetter(char c)
+constexpr char EscapeLetter(char c)
 {
     switch (c) {
     case '\a': return 'a';
@@ -156,13 +160,44 @@ char EscapeLetter(char c)
     }
 }
 
+// Whether each byte needs escaping, by the byte.
+constexpr std::array<bool, 256> NEEDS_ESCAPE = [] {
+    std::array<bool, 256> needs{};
+    for (int c = 0; c < 256; ++c)
+        needs[static_cast<std::size_t>(c)] = EscapeLetter(static_cast<char>(c)) != 0;
+    return needs;
+}();
+
 // Where the next byte from at that needs escaping stands (value.size()
 // when none does).
 std::size_t NextToEscape(std::string_view value, std::size_t at)
 {
-    while (at < value.size() && !EscapeLetter(value[at]))
+    while (at < value.size() && !NEEDS_ESCAPE[static_cast<unsigned char>(value[at])])
         ++at;
     return at;
+}
+
+// The most columns bytes (UTF-8) can take: its characters when each takes
+// at most one column (none of them is wide in East Asian terms), else its
+// bytes, of which a character takes at least as many as its columns.
+std::size_t MostColumns(std::string_view bytes)
+{
+    std::size_t chars = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        if ((lead & 0xC0) == 0x80)
+            continue;
+        ++chars;
+        if (lead < 0xE1)
+            continue; // below U+1000
+        // U+1000 and beyond: narrow where no wide block lies.
+        std::size_t at = i;
+        const std::optional<char32_t> ch = NextUtf8Char(bytes, at);
+        if (!ch || !((*ch >= 0x1160 && *ch < 0x2300) || (*ch >= 0x2400 && *ch < 0x2460) || (*ch >= 0xE000 && *ch < 0xF900)
+                     || *ch < 0x1100))
+            return bytes.size();
+    }
+    return chars;
 }
 
 // Appends value[from, to) escaped.
@@ -225,7 +260,8 @@ struct Portion {
     // it has needs no break.
     bool Break(int start)
     {
-        if (start + static_cast<std::ptrdiff_t>(bytes.size()) <= TEXT_WIDTH)
+        if (start + static_cast<std::ptrdiff_t>(bytes.size()) <= TEXT_WIDTH
+            || start + static_cast<std::ptrdiff_t>(MostColumns(bytes)) <= TEXT_WIDTH)
             return false;
         breaks.resize(bytes.size());
         ulc_width_linebreaks(bytes.data(), bytes.size(), TEXT_WIDTH, start, 0, overrides.data(), "UTF-8",
@@ -257,15 +293,15 @@ void AppendPoString(std::string& out, std::string_view keyword, std::string_view
 {
     // Most texts are one short line: they fit beside the keyword.
     if (keyword.size() + 1 + value.size() <= TEXT_WIDTH && value.find('\n') == std::string_view::npos) {
-        std::size_t escapes = 0;
-        for (std::size_t at = NextToEscape(value, 0); at < value.size(); at = NextToEscape(value, at + 1))
-            ++escapes;
-        if (keyword.size() + 1 + value.size() + escapes <= TEXT_WIDTH) {
-            out.append(keyword).append(" \"");
-            AppendEscaped(out, value, 0, value.size());
+        const std::size_t before = out.size();
+        out.append(keyword).append(" \"");
+        AppendEscaped(out, value, 0, value.size());
+        // The keyword, its space and the escaped value, without the quotes.
+        if (out.size() - before - 1 <= TEXT_WIDTH) {
             out += "\"\n";
             return;
         }
+        out.resize(before);
     }
     const std::vector<char> inside = directives == PoDirectives::none || value.find('%') == std::string_view::npos
                                          ? std::vector<char>()
@@ -279,9 +315,12 @@ void AppendPoString(std::string& out, std::string_view keyword, std::string_view
         portion.Escape(value, from, to, inside);
         // Columns are counted from the opening quote of a continued line.
         int start = firstLine ? static_cast<int>(keyword.size()) + 1 : 0;
-        bool broken = portion.Break(start);
+        // A value of several lines, or a keyword too wide, starts on the
+        // next line whatever its breaks.
+        const bool startsBelow = firstLine && !portion.bytes.empty() && (to < value.size() || start > TEXT_WIDTH);
+        bool broken = !startsBelow && portion.Break(start);
         // A value that does not fit on the keyword's line starts on the next.
-        if (firstLine && !portion.bytes.empty() && (to < value.size() || start > TEXT_WIDTH || broken)) {
+        if (firstLine && !portion.bytes.empty() && (startsBelow || broken)) {
             out.append(keyword).append(" \"\"\n");
             firstLine = false;
             start = 0;

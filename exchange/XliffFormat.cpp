@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -183,6 +184,41 @@ constexpr unsigned UNIT_DEPTH = 3;
 // What stands for the units while the document around them is printed.
 constexpr std::string_view UNITS_MARK = "kavrin-units";
 
+// A unit made once for each shape an entry can take (with a target or
+// none, with a note or none) and given each entry's texts, so that a unit
+// costs no nodes of its own: it is the unit AddUnit makes of the entry.
+class UnitTemplates {
+public:
+    pugi::xml_node For(const CatalogueEntry& entry)
+    {
+        Shape& shape = m_shapes[(entry.target.empty() ? 0 : 1) + (entry.note.empty() ? 0 : 2)];
+        if (!shape.unit) {
+            AddUnit(m_units, entry);
+            shape.unit = m_units.last_child();
+            shape.source = shape.unit.child("source").text();
+            shape.target = shape.unit.child("target").text();
+            shape.note = shape.unit.child("note").text();
+            return shape.unit;
+        }
+        shape.unit.attribute("id").set_value(entry.key.c_str());
+        shape.unit.attribute("resname").set_value(entry.key.c_str());
+        shape.source.set(entry.source.c_str());
+        if (!entry.target.empty())
+            shape.target.set(entry.target.c_str());
+        if (!entry.note.empty())
+            shape.note.set(entry.note.c_str());
+        return shape.unit;
+    }
+
+private:
+    struct Shape {
+        pugi::xml_node unit;
+        pugi::xml_text source, target, note;
+    };
+    pugi::xml_document m_units;
+    std::array<Shape, 4> m_shapes;
+};
+
 // The document without its units; with a mark in the body where they go,
 // unless it has none.
 void PrintDocument(const CatalogueHeader& header, bool withUnits, std::string& out)
@@ -225,13 +261,10 @@ void WriteXliff(const CatalogueHeader& header, const NextEntry& next, CWriteBuff
     const std::size_t lineStart = document.rfind('\n', mark) + 1;
     const std::size_t lineEnd = document.find('\n', mark) + 1;
     out.Bytes().append(document, 0, lineStart);
-    pugi::xml_document units;
+    UnitTemplates units;
     AppendingWriter writer(out.Bytes());
     do {
-        AddUnit(units, entry);
-        const pugi::xml_node unit = units.first_child();
-        unit.print(writer, INDENT, PRINT_FLAGS, pugi::encoding_utf8, UNIT_DEPTH);
-        units.remove_child(unit);
+        units.For(entry).print(writer, INDENT, PRINT_FLAGS, pugi::encoding_utf8, UNIT_DEPTH);
         out.EntryDone();
     } while (next(entry));
     out.Bytes().append(document, lineEnd);
