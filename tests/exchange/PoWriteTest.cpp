@@ -138,6 +138,32 @@ std::vector<std::string> Escapes()
     return texts;
 }
 
+// Lines about as wide as the page whose characters take more bytes than
+// columns: every character beyond ASCII in words of a line that fits in
+// columns, or just does not; and wide characters, two columns each.
+std::vector<std::string> WiderInBytesThanColumns()
+{
+    std::vector<std::string> beyondAscii;
+    for (const std::string& ch : EveryCharacter())
+        if (static_cast<unsigned char>(ch[0]) >= 0x80)
+            beyondAscii.push_back(ch);
+    std::vector<std::string> texts;
+    for (std::size_t columns = 66; columns < 76; ++columns)
+        for (std::size_t first = 0; first < beyondAscii.size(); first += columns) {
+            std::string text;
+            for (std::size_t i = 0; i < columns; ++i)
+                text += i % 9 == 8 ? " " : beyondAscii[(first + i) % beyondAscii.size()];
+            texts.push_back(text);
+        }
+    for (std::size_t chars = 30; chars < 42; ++chars) {
+        std::string text;
+        for (std::size_t i = 0; i < chars; ++i)
+            text += i % 6 == 5 ? std::string(" ") : Utf8(U'\u6F22' + static_cast<char32_t>(i));
+        texts.push_back(text);
+    }
+    return texts;
+}
+
 struct WrittenCase {
     const char* name;
     std::function<std::vector<std::string>()> texts;
@@ -184,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, PoWriter,
                                          WrittenCase{"CombiningMarks", CombiningMarks, false},
                                          WrittenCase{"CFormatDirectives", Directives, true},
                                          WrittenCase{"DirectivesWithoutTheFlag", Directives, false},
-                                         WrittenCase{"Escapes", Escapes, false}),
+                                         WrittenCase{"Escapes", Escapes, false},
+                                         WrittenCase{"WiderInBytesThanColumns", WiderInBytesThanColumns, false}),
                          [](const testing::TestParamInfo<WrittenCase>& row) { return std::string(row.param.name); });
 
 } // namespace
