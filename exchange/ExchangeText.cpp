@@ -55,15 +55,16 @@ struct ExchangeBytes {
     }
 };
 
-const ExchangeBytes& ExchangeBytesOf(CodePage page)
+// What is made of a code page once (Table(page)): the last page asked for
+// in this thread is kept, so that the cache's lock is taken once per page
+// and thread.
+template <typename Table> const Table& TableOf(CodePage page)
 {
-    // The last page asked for in this thread, so that the cache's lock is
-    // taken once per page and thread.
     thread_local std::optional<CodePage> lastPage;
-    thread_local const ExchangeBytes* last = nullptr;
+    thread_local const Table* last = nullptr;
     if (!lastPage || *lastPage != page) {
-        static CCodePageCache<ExchangeBytes> cache;
-        last = &cache.Get(page, [](CodePage p) { return ExchangeBytes(p); });
+        static CCodePageCache<Table> cache;
+        last = &cache.Get(page, [](CodePage p) { return Table(p); });
         lastPage = page;
     }
     return *last;
@@ -73,7 +74,7 @@ const ExchangeBytes& ExchangeBytesOf(CodePage page)
 
 void AppendExchangeText(std::string& out, CodePage page, std::string_view bytes)
 {
-    const ExchangeBytes& table = ExchangeBytesOf(page);
+    const auto& table = TableOf<ExchangeBytes>(page);
     const std::size_t start = out.size();
     // Each byte is at most three of UTF-8, each copied four bytes wide (or
     // eight at a time where they are plain).
@@ -117,11 +118,55 @@ struct EncodeStop {
     bool toldTo = false;      // emit asked to stop
 };
 
+// The byte each character below FAST_CHARS stands for in a record text
+// (NO_BYTE: none), as EncodeEach finds it for any character: a control
+// picture its control byte, a NUL and U+2400 none, any other the code
+// page's byte. Every character of the nine code pages and the control
+// pictures are below it.
+constexpr char32_t FAST_CHARS = 0x2500;
+constexpr std::uint16_t NO_BYTE = 0x100;
+
+std::optional<unsigned char> ByteOf(CodePage page, char32_t ch)
+{
+    if (ch > CONTROL_PICTURES && ch < CONTROL_PICTURES + 0x20)
+        return static_cast<unsigned char>(ch - CONTROL_PICTURES);
+    if (ch != 0 && ch != CONTROL_PICTURES)
+        return page.Encode(ch);
+    return std::nullopt;
+}
+
+struct RecordBytes {
+    std::array<std::uint16_t, FAST_CHARS> ofChar{};
+
+    explicit RecordBytes(CodePage page)
+    {
+        for (char32_t ch = 0; ch < FAST_CHARS; ++ch) {
+            const std::optional<unsigned char> byte = ByteOf(page, ch);
+            ofChar[ch] = byte ? *byte : NO_BYTE;
+        }
+    }
+};
+
+// NextUtf8Char, with the two-byte characters of most code pages read here.
+std::optional<char32_t> NextChar(std::string_view utf8, std::size_t& at)
+{
+    const auto lead = static_cast<unsigned char>(utf8[at]);
+    if (lead >= 0xC2 && lead < 0xE0 && at + 1 < utf8.size()) {
+        const auto trail = static_cast<unsigned char>(utf8[at + 1]);
+        if ((trail & 0xC0) == 0x80) {
+            at += 2;
+            return static_cast<char32_t>((lead & 0x1FU) << 6 | (trail & 0x3FU));
+        }
+    }
+    return NextUtf8Char(utf8, at);
+}
+
 // Hands each byte of the record text that utf8 stands for to emit (runs of
 // plain ASCII at once, as a string_view), and stops at the first character
 // no byte stands for, or when emit returns false.
 template <typename Emit> std::optional<EncodeStop> EncodeEach(CodePage page, std::string_view utf8, Emit emit)
 {
+    const auto& table = TableOf<RecordBytes>(page);
     std::size_t position = 0;
     for (std::size_t at = 0; at < utf8.size();) {
         std::size_t plain = at;
@@ -136,7 +181,7 @@ template <typename Emit> std::optional<EncodeStop> EncodeEach(CodePage page, std
             continue;
         }
         ++position;
-        const std::optional<char32_t> ch = NextUtf8Char(utf8, at);
+        const std::optional<char32_t> ch = NextChar(utf8, at);
         if (!ch)
             return EncodeStop{position, 0, true, false};
         std::optional<unsigned char> byte;
@@ -147,10 +192,12 @@ template <typename Emit> std::optional<EncodeStop> EncodeEach(CodePage page, std
                 return EncodeStop{position, 0, false, true};
             continue;
         }
-        if (*ch > CONTROL_PICTURES && *ch < CONTROL_PICTURES + 0x20)
-            byte = static_cast<unsigned char>(*ch - CONTROL_PICTURES);
-        else if (*ch != 0 && *ch != CONTROL_PICTURES)
-            byte = page.Encode(*ch);
+        if (*ch < FAST_CHARS) {
+            if (const std::uint16_t fast = table.ofChar[*ch]; fast != NO_BYTE)
+                byte = static_cast<unsigned char>(fast);
+        } else {
+            byte = ByteOf(page, *ch);
+        }
         if (!byte)
             return EncodeStop{position, *ch == CONTROL_PICTURES ? 0 : *ch, false, false};
         const char one = static_cast<char>(*byte);

@@ -54,7 +54,7 @@ public:
         if (!key)
             return Refuse(entry, entry.key.empty() ? "the entry has no key (@ARRAYID:STRINGINDEX)"
                                                    : "this is not a string's key (@ARRAYID:STRINGINDEX)");
-        const std::optional<std::size_t> at = m_keys.Find(*key);
+        const std::optional<std::size_t> at = Find(m_keys, *key, m_next);
         if (const std::optional<std::size_t> first = FirstLineBefore(*key, at, entry.line))
             return Refuse(entry, "the key stands more than once in the file"
                                      + (*first ? " (first at line " + std::to_string(*first) + ")" : std::string()));
@@ -115,6 +115,17 @@ private:
         return std::nullopt;
     }
 
+    // The string with the key, looked for first where hint says (behind
+    // the last one found, as a file lists the strings in table order), and
+    // hint moved behind it.
+    static std::optional<std::size_t> Find(const CStringKeys& keys, const StringKey& key, std::size_t& hint)
+    {
+        std::optional<std::size_t> at = hint < keys.size() && keys[hint] == key ? hint : keys.Find(key);
+        if (at)
+            hint = *at + 1;
+        return at;
+    }
+
     enum class Source { matches, matchesUndoubled, differs };
 
     // The entry's source compared as a string's bytes, so that the line
@@ -126,7 +137,7 @@ private:
         std::string_view expected = TextOf(m_file.table[at]);
         CodePage page = m_file.page;
         if (m_original) {
-            const std::optional<std::size_t> there = m_originalKeys->Find(key);
+            const std::optional<std::size_t> there = Find(*m_originalKeys, key, m_nextInOriginal);
             if (!there) {
                 Refuse(entry, "the original holds no string with this key");
                 return Source::differs;
@@ -173,6 +184,8 @@ private:
     static constexpr std::size_t UNSEEN = SIZE_MAX;
     std::vector<std::size_t> m_firstLineAt;
     std::unordered_map<std::string, std::size_t> m_firstLineOfUnknownKey;
+    std::size_t m_next = 0;           // where the next entry's string likely stands
+    std::size_t m_nextInOriginal = 0; // ... and the original's
     ImportPlan m_plan;
 };
 

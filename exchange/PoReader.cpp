@@ -36,6 +36,10 @@ int HexValue(int c)
 // none.
 std::size_t Utf8CharLength(std::string_view bytes, std::size_t at)
 {
+    // The two-byte characters most texts hold, at once.
+    if (const auto lead = static_cast<unsigned char>(bytes[at]); lead >= 0xC2 && lead < 0xE0 && at + 1 < bytes.size())
+        if ((static_cast<unsigned char>(bytes[at + 1]) & 0xC0) == 0x80)
+            return 2;
     std::size_t end = at;
     return NextUtf8Char(bytes, end) ? end - at : 0;
 }
@@ -241,18 +245,27 @@ CPoReader::Token CPoReader::Failed(std::size_t line, std::string message)
     return token;
 }
 
-CPoReader::Token CPoReader::Identifier(int first)
+CPoReader::Token CPoReader::Identifier()
 {
-    std::string word(1, static_cast<char>(first));
-    for (;;) {
-        while (m_at < m_bytes.size() && (IsLetter(m_bytes[m_at]) || IsDigit(m_bytes[m_at])))
-            word += m_bytes[m_at++];
-        const int c = Get(); // perhaps after a backslash that joins two lines
-        if (!IsLetter(c) && !IsDigit(c)) {
-            Unget();
-            break;
+    // Most words stand whole in the file: they are read where they stand.
+    const std::size_t start = m_at - 1;
+    while (m_at < m_bytes.size() && (IsLetter(m_bytes[m_at]) || IsDigit(m_bytes[m_at])))
+        ++m_at;
+    std::string joined;
+    std::string_view word = m_bytes.substr(start, m_at - start);
+    if (m_at < m_bytes.size() && m_bytes[m_at] == '\\') {
+        joined = word;
+        for (;;) {
+            const int c = Get(); // perhaps after a backslash that joins two lines
+            if (!IsLetter(c) && !IsDigit(c)) {
+                Unget();
+                break;
+            }
+            joined += static_cast<char>(c);
+            while (m_at < m_bytes.size() && (IsLetter(m_bytes[m_at]) || IsDigit(m_bytes[m_at])))
+                joined += m_bytes[m_at++];
         }
-        word += static_cast<char>(c);
+        word = joined;
     }
     Token token;
     token.obsolete = m_obsolete;
@@ -277,7 +290,7 @@ CPoReader::Token CPoReader::Identifier(int first)
             token.kind = Kind::prevMsgctxt;
     }
     if (token.kind == Kind::end)
-        return Failed(m_line, "keyword \"" + word + "\" unknown");
+        return Failed(m_line, "keyword \"" + std::string(word) + "\" unknown");
     return token;
 }
 
@@ -371,7 +384,7 @@ CPoReader::Token CPoReader::Lex()
             break;
         }
         if (IsLetter(c))
-            return Identifier(c);
+            return Identifier();
         if (IsDigit(c)) {
             token.kind = Kind::number;
             for (; IsDigit(c); c = Get())

@@ -94,7 +94,7 @@ private:
     bool TakeRawByte(int c, std::string& into);
     Token Failed(std::size_t line, std::string message);
     Token Lex();
-    Token Identifier(int first);
+    Token Identifier(); // the word whose first letter was read last
     void Advance();
     bool Fail(std::size_t line, std::string message);
     bool Expect(Kind kind, bool obsolete);

@@ -69,8 +69,44 @@ void AppendKey(std::string& out, const StringKey& key)
     }
 }
 
+namespace {
+
+// Reads the decimal digits at text[at] up to the first other byte, as long as
+// they stay within most; false for none, or beyond most.
+bool ReadDecimal(std::string_view text, std::size_t& at, std::uint64_t most, std::uint64_t& value)
+{
+    const std::size_t start = at;
+    value = 0;
+    for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
+        value = value * 10 + static_cast<std::uint64_t>(text[at] - '0');
+        if (value > most)
+            return false;
+    }
+    return at > start;
+}
+
+// "@A:S" or "@A:S#N" all in decimal, as translation files write keys: the
+// key, or none for any other text (which ParsePairQuery then reads).
+std::optional<StringKey> ParseDecimalKey(std::string_view text)
+{
+    std::size_t at = 1;
+    std::uint64_t arrayId = 0, stringIndex = 0, occurrence = 1;
+    if (text.empty() || text[0] != '@' || !ReadDecimal(text, at, UINT16_MAX, arrayId) || at == text.size()
+        || text[at++] != ':' || !ReadDecimal(text, at, UINT16_MAX, stringIndex))
+        return std::nullopt;
+    if (at < text.size()
+        && (text[at++] != '#' || !ReadDecimal(text, at, UINT32_MAX, occurrence) || occurrence == 0 || at != text.size()))
+        return std::nullopt;
+    return StringKey{{static_cast<std::uint16_t>(arrayId), static_cast<std::uint16_t>(stringIndex)},
+                     static_cast<std::uint32_t>(occurrence)};
+}
+
+} // namespace
+
 std::optional<StringKey> ParseKey(std::string_view text)
 {
+    if (std::optional<StringKey> key = ParseDecimalKey(text))
+        return key;
     // A key is a pair as users name one, with its String Index.
     const std::optional<PairQuery> query = ParsePairQuery(text);
     if (!query || !query->nStringIndex || query->nOccurrence.value_or(1) > UINT32_MAX)

@@ -22,8 +22,10 @@ TEST(StringKey, WritesThePairInDecimalAndReadsItAsUsersTypeOne)
     EXPECT_EQ(ParseKey("@0:65535#12"), (StringKey{{0, 65535}, 12}));
     EXPECT_EQ(ParseKey("@1:2#1"), (StringKey{{1, 2}, 1}));
     EXPECT_EQ(ParseKey("@0xE901:36#2"), (StringKey{{59649, 36}, 2}));
+    EXPECT_EQ(ParseKey("@007:0x24#04294967295"), (StringKey{{7, 36}, 4294967295U}));
     for (const char* bad : {"", "@", "59649:36", "@59649", "@59649:", "@:36", "@65536:1", "@1:2#",
-                            "@1:2#0", "@1:2#x", "@1#2:3", "@1:2 ", " @1:2", "@-1:2"})
+                            "@1:2#0", "@1:2#x", "@1#2:3", "@1:2 ", " @1:2", "@-1:2", "@1:2#4294967296",
+                            "@1:65536#2", "@1:2#2#3", "@1:2:3"})
         EXPECT_FALSE(ParseKey(bad)) << bad;
 }
 
