@@ -1,6 +1,7 @@
 #include "TranslationCommands.h"
 
 #include "CommandError.h"
+#include "ConsistencyCheck.h"
 #include "DocumentFiles.h"
 #include "Format.h"
 #include "KavrinStrEditDoc.h"
@@ -189,6 +190,11 @@ int LintCommand(const LintArguments& arguments)
     const CStringTable& table = doc->Table();
     const CStringKeys& keys = *inputs.keys;
     const std::vector<std::uint32_t> matches = original ? keys.MatchIn(original->Keys()) : std::vector<std::uint32_t>();
+    // The checks of the whole file first, each finding then listed with
+    // those of its string.
+    std::vector<StringFinding> ofTheFile;
+    if (original && (settings.enabled & FlagOf(Check::consistency)))
+        ofTheFile = FindInconsistencies(table, arguments.pages.file, keys, original->Table(), original->Page(), matches);
 
     // Each part of the table is checked on a thread of its own into text of
     // its own; the parts are printed in order.
@@ -196,18 +202,24 @@ int LintCommand(const LintArguments& arguments)
     std::vector<std::string> parts(PartCount(table.size(), threads));
     std::vector<std::size_t> found(parts.size(), 0);
     RunInParts(table.size(), threads, [&](std::size_t part, std::size_t first, std::size_t end) {
+        auto fileFinding = std::lower_bound(ofTheFile.begin(), ofTheFile.end(), first,
+                                            [](const StringFinding& f, std::size_t at) { return f.position < at; });
+        const auto add = [&](std::size_t i, const Finding& finding) {
+            if (arguments.json && found[part] > 0)
+                parts[part] += ",\n";
+            parts[part] += FindingLine(i, keys[i], finding, arguments.json);
+            ++found[part];
+        };
         for (std::size_t i = first; i < end; ++i) {
             std::optional<std::string_view> originalText;
             if (original && matches[i] != CStringKeys::NO_MATCH)
                 originalText = TextOf(original->Table()[matches[i]]);
             const CodePage originalPage = original ? original->Page() : arguments.pages.source;
             for (const Finding& finding :
-                 FindingsOfString(TextOf(table[i]), arguments.pages.file, originalText, originalPage, settings)) {
-                if (arguments.json && found[part] > 0)
-                    parts[part] += ",\n";
-                parts[part] += FindingLine(i, keys[i], finding, arguments.json);
-                ++found[part];
-            }
+                 FindingsOfString(TextOf(table[i]), arguments.pages.file, originalText, originalPage, settings))
+                add(i, finding);
+            for (; fileFinding != ofTheFile.end() && fileFinding->position == i; ++fileFinding)
+                add(i, fileFinding->finding);
         }
         return true;
     });

@@ -489,6 +489,7 @@ constexpr std::array<CheckEntry, CHECK_COUNT> CHECKS = {{
     {{Check::numbers, "numbers", false}, &CheckNumbers},
     {{Check::resource, "resource", false}, &CheckResource},
     {{Check::length, "length", false}, &CheckLength},
+    {{Check::consistency, "consistency", false, true}, nullptr},
 }};
 
 constexpr std::array<CheckInfo, CHECK_COUNT> INFOS = [] {
@@ -503,7 +504,8 @@ void RunChecks(Text text, std::optional<Text> original, const CheckSettings& set
 {
     const Texts texts{text, original, settings, FactsOf(text), original ? FactsOf(*original) : TextFacts{}};
     for (const CheckEntry& entry : CHECKS) {
-        if ((texts.settings.enabled & FlagOf(entry.info.check)) == 0 || (!texts.original && !entry.info.withoutOriginal))
+        if ((texts.settings.enabled & FlagOf(entry.info.check)) == 0 || (!texts.original && !entry.info.withoutOriginal)
+            || entry.info.wholeFile)
             continue;
         if (std::optional<std::string> message = entry.run(texts))
             found(entry.info.check, std::move(*message));

@@ -26,8 +26,9 @@ enum class Check : std::uint8_t {
     numbers,        // a number of the original is missing, or stands more often
     resource,       // the original names a file or resource, and the text is not it
     length,         // far longer than the original
+    consistency,    // another string with the same original text is translated otherwise
 };
-inline constexpr std::size_t CHECK_COUNT = 10;
+inline constexpr std::size_t CHECK_COUNT = 11;
 
 // A set of checks, one bit each (bit n for the check numbered n).
 using CheckFlags = std::uint16_t;
@@ -38,6 +39,9 @@ struct CheckInfo {
     Check check;
     std::string_view name; // stable: what --check takes and the listings print
     bool withoutOriginal;  // also run on a text that has no original
+    // Looks at the whole file, not at one text and its original: CheckText
+    // passes it over, and FindInconsistencies (ConsistencyCheck.h) runs it.
+    bool wholeFile = false;
 };
 
 // Every check, in the order they run and are listed.

@@ -52,6 +52,22 @@ TEST_F(Translation, StatsCountTheStringsAndTheOriginalsWords)
     EXPECT_EQ(Run({"stats", file}).exitCode, 2);
 }
 
+// One original text translated two ways flags both strings; an untranslated
+// one and the same translation twice flag nothing.
+TEST_F(Translation, LintFindsOneOriginalTranslatedTwoWays)
+{
+    const std::string original = Write("en.str", {Rec(16, 1, "Open"), Rec(16, 2, "Open"), Rec(16, 3, "Open"),
+                                                  Rec(16, 4, "Close"), Rec(16, 5, "Close"), Rec(16, 6, "Line\r\n")});
+    const std::string file =
+        Write("de.str", {Rec(16, 1, "\xD6" "ffnen"), Rec(16, 2, "Open"), Rec(16, 3, "Aufmachen"),
+                         Rec(16, 4, "Schlie\xDF" "en"), Rec(16, 5, "Schlie\xDF" "en"), Rec(16, 6, "Zeile\r\n")});
+    const ProgramRun run = Run({"lint", file, "--source", original, "--check", "consistency"});
+    EXPECT_EQ(run.exitCode, 1) << run.err;
+    EXPECT_EQ(run.out, "0\t@16:1\tconsistency\tthe same original is translated otherwise at @16:3: \"Aufmachen\"\n"
+                       "2\t@16:3\tconsistency\tthe same original is translated otherwise at @16:1: \"\xC3\x96" "ffnen\"\n");
+    ExpectError(Run({"lint", file, "--check", "consistency"}), 2, "give --source ORIGINAL");
+}
+
 TEST_F(Translation, LintSaysEachFindingOnALineAndExitsByWhatItFound)
 {
     const std::string original = Write("en.str", {Rec(16, 1, "You found %d golds."), Rec(16, 2, "Take the sword")});
