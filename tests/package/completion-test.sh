@@ -60,6 +60,8 @@ expect 'kavrinstr set game.str '
 expect 'kavrinstr set game.str 3 '
 expect 'kavrinstr lint game.str --check pl' placeholders
 expect 'kavrinstr lint game.str --check placeholders,line' placeholders,line-breaks
+expect 'kavrinstr memory add game.str p' patch.str
+expect 'kavrinstr memory add --memory m.sqlite game.str p' patch.str
 expect 'kavrinstr list game.str --code-page windows-125' windows-125{0..8}
 expect 'kavrinstr export game.str --format ' "${formats[@]}"
 expect 'kavrinstr import game.str t.po --format x' xliff
@@ -71,19 +73,27 @@ expect 'kavrinstredit --print' --print --print-to
 expect 'kavrinstredit --source ' game.str patch.str mods
 expect 'kavrinstredit ' game.str patch.str mods
 
-# Every command and option of the programs' --help is offered.
+# Every command (and a command's own commands) and option of the programs'
+# --help is offered, and every argument that names a file says which files in
+# its placeholder.
+each_command() {
+  local command
+  for command in $("$tool" "$@" --help | commands_of); do
+    echo "$* $command"
+    each_command "$@" "$command"
+  done
+}
 expect 'kavrinstr ' $("$tool" --help | commands_of)
-for command in $("$tool" --help | commands_of); do
-  expect "kavrinstr $command -" $("$tool" "$command" --help | options_of)
-done
+while read -r -a command; do
+  help=$("$tool" "${command[@]}" --help)
+  expect "kavrinstr ${command[*]} -" $(options_of <<<"$help")
+  [ -z "$(commands_of <<<"$help")" ] || expect "kavrinstr ${command[*]} " $(commands_of <<<"$help")
+  untyped=$(awk '/^ {20,}[^ ]/ { line = line $0; next } { print line; line = $0 } END { print line }' <<<"$help" |
+    grep -E '^  [^ ]+ TEXT( REQUIRED)?  .*\<file\>' || true)
+  [ -z "$untyped" ] || fail "kavrinstr ${command[*]} --help gives a file argument no file placeholder: $untyped"
+done < <(each_command)
 offered=$(offers 'kavrinstredit -')
 for option in $("$editor" --help | options_of); do
   grep -qx -- "$option" <<<"$offered" || fail "'kavrinstredit -<Tab>' does not offer $option"
-done
-# Every argument that names a file says which files in its placeholder.
-for command in $("$tool" --help | commands_of); do
-  untyped=$("$tool" "$command" --help | awk '/^ {20,}[^ ]/ { line = line $0; next } { print line; line = $0 } END { print line }' |
-    grep -E '^  [^ ]+ TEXT( REQUIRED)?  .*\<file\>' || true)
-  [ -z "$untyped" ] || fail "kavrinstr $command --help gives a file argument no file placeholder: $untyped"
 done
 echo PASS
