@@ -5,6 +5,7 @@
 #include "EditBench.h"
 #include "ExchangeBench.h"
 #include "FileBench.h"
+#include "SpellingBench.h"
 #include "StartupBench.h"
 #include "TimingReporter.h"
 #include "ToolBench.h"
@@ -141,6 +142,7 @@ int main(int argc, char** argv)
                 RegisterToolBenchmarks({programs.kavrinstr, programs.readLimit, workDir, growthLarge});
         }
         RegisterKeystrokeBenchmark();
+        RegisterSpellingBenchmarks(programs.kavrinstr, workDir, exchangeStrings);
         const bool measureStartup = !startup.editor.empty() && !startup.yardstick.empty() && !startup.probe.empty()
                                     && !startup.table.empty();
         if (measureStartup) {
@@ -186,6 +188,9 @@ int main(int argc, char** argv)
             PrintFigure("list_ratio_1m", times.Seconds("list_tool_1m/ratio"));
         }
         PrintFigure("check_keystroke_us", SlowestMicroseconds(times, {"check_keystroke"}));
+        PrintFigure("spell_text_ms", Milliseconds(times.Seconds("spell_text")));
+        if (!programs.kavrinstr.empty())
+            PrintFigure("lint_spelling_ms_30k", Milliseconds(times.Seconds("lint_spelling_30k")));
         if (measureStartup) {
             PrintFigure("startup_ratio", times.Seconds("startup_editor/ratio"));
             PrintFigure("exit_ratio", times.Seconds("exit_editor/ratio"));

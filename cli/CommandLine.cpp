@@ -182,6 +182,7 @@ void AddTranslationCommands(CLI::App& app, StatsArguments& stats, LintArguments&
     sub->add_flag("--json", lint.json, "print one JSON array of objects");
     AddCodePageOption(*sub, lint.pages.file);
     AddCodePageOption(*sub, lint.pages.source, "--source-code-page", "ORIGINAL");
+    AddLanguageOptions(*sub, lint.languages);
     sub->callback([&command, &lint] { command = [&lint] { return LintCommand(lint); }; });
 }
 

@@ -8,6 +8,8 @@
 #include "Listing.h"
 #include "Output.h"
 #include "ParallelParts.h"
+#include "RecordText.h"
+#include "Spelling.h"
 #include "StringFileRead.h"
 #include "StringKey.h"
 #include "TranslationStates.h"
@@ -75,27 +77,52 @@ Inputs ReadInputs(const std::string& file, const std::optional<std::string>& sou
     return inputs;
 }
 
-// The checks --check names (every check when it is not given; without an
-// original, the checks that need none).
-CheckFlags ChosenChecks(const std::optional<std::string>& given, bool withOriginal)
+// Spelling is no check of the table's: it needs a dictionary, and is run
+// only when asked for by name.
+constexpr std::string_view SPELLING = "spelling";
+// How many suggestions a misspelt word's finding offers.
+constexpr std::size_t LINT_SUGGESTIONS = 3;
+
+struct ChosenChecks {
+    CheckFlags checks = 0;
+    bool spelling = false;
+};
+
+// The checks --check names (every check but spelling when it is not given;
+// without an original, the checks that need none).
+ChosenChecks ChooseChecks(const std::optional<std::string>& given, bool withOriginal)
 {
     if (!given)
-        return withOriginal ? ALL_CHECKS : ChecksWithoutOriginal();
-    CheckFlags chosen = 0;
+        return {withOriginal ? ALL_CHECKS : ChecksWithoutOriginal(), false};
+    ChosenChecks chosen;
     std::size_t start = 0;
     while (start <= given->size()) {
         const std::size_t end = std::min(given->find(',', start), given->size());
         const std::string name = given->substr(start, end - start);
+        start = end + 1;
+        if (name == SPELLING) {
+            chosen.spelling = true;
+            continue;
+        }
         const std::optional<Check> check = CheckNamed(name);
         if (!check)
             throw CommandError::Usage("there is no check \"" + name + "\"; give " + CheckNames() + ".");
         if (!withOriginal && !InfoOf(*check).withoutOriginal)
             throw CommandError::Usage("the check \"" + name
                                       + "\" compares a text with its original: give --source ORIGINAL.");
-        chosen |= FlagOf(*check);
-        start = end + 1;
+        chosen.checks |= FlagOf(*check);
     }
     return chosen;
+}
+
+// The dictionary of the file's target language; a usage error that says
+// what to install where none is.
+std::string SpellingDictionary(const LintArguments& arguments)
+{
+    const std::string language = ChooseLanguages(arguments.languages, arguments.pages.file, TargetLanguage::required).target;
+    if (std::optional<std::string> dictionary = BestDictionary(language, CSpeller::InstalledDictionaries()))
+        return *dictionary;
+    throw CommandError::Usage("no spelling dictionary for " + language + ": install " + DictionaryPackage(language) + ".");
 }
 
 std::string Percent(std::size_t part, std::size_t whole)
@@ -144,13 +171,14 @@ std::string StatsJson(const TranslationCounts& counts, const WordCounts& words)
            + "}\n";
 }
 
-std::string FindingLine(std::size_t position, const StringKey& key, const Finding& finding, bool json)
+std::string FindingLine(std::size_t position, const StringKey& key, std::string_view check, const std::string& message,
+                        bool json)
 {
-    const std::string name(InfoOf(finding.check).name);
+    const std::string name(check);
     if (!json)
-        return std::to_string(position) + "\t" + FormatKey(key) + "\t" + name + "\t" + finding.message + "\n";
+        return std::to_string(position) + "\t" + FormatKey(key) + "\t" + name + "\t" + message + "\n";
     return "  {\"position\": " + std::to_string(position) + ", \"key\": " + JsonString(FormatKey(key))
-           + ", \"check\": " + JsonString(name) + ", \"message\": " + JsonString(finding.message) + "}";
+           + ", \"check\": " + JsonString(name) + ", \"message\": " + JsonString(message) + "}";
 }
 
 } // namespace
@@ -160,6 +188,7 @@ std::string CheckNames()
     std::vector<std::string> names;
     for (const CheckInfo& info : Checks())
         names.emplace_back(info.name);
+    names.emplace_back(SPELLING);
     return exchange::Alternatives(names);
 }
 
@@ -186,7 +215,9 @@ int LintCommand(const LintArguments& arguments)
     Inputs inputs = ReadInputs(arguments.file, arguments.source, arguments.pages.source);
     std::unique_ptr<CKavrinStrEditDoc> doc = std::move(inputs.doc);
     const std::shared_ptr<const COriginalTable> original = std::move(inputs.original);
-    const CheckSettings settings{ChosenChecks(arguments.checks, original != nullptr)};
+    const ChosenChecks chosen = ChooseChecks(arguments.checks, original != nullptr);
+    const CheckSettings settings{chosen.checks};
+    const std::string dictionary = chosen.spelling ? SpellingDictionary(arguments) : std::string();
     const CStringTable& table = doc->Table();
     const CStringKeys& keys = *inputs.keys;
     const std::vector<std::uint32_t> matches = original ? keys.MatchIn(original->Keys()) : std::vector<std::uint32_t>();
@@ -197,17 +228,19 @@ int LintCommand(const LintArguments& arguments)
         ofTheFile = FindInconsistencies(table, arguments.pages.file, keys, original->Table(), original->Page(), matches);
 
     // Each part of the table is checked on a thread of its own into text of
-    // its own; the parts are printed in order.
+    // its own, with a dictionary handle of its own; the parts are printed in
+    // order.
     const unsigned threads = ScanThreadCount();
     std::vector<std::string> parts(PartCount(table.size(), threads));
     std::vector<std::size_t> found(parts.size(), 0);
     RunInParts(table.size(), threads, [&](std::size_t part, std::size_t first, std::size_t end) {
         auto fileFinding = std::lower_bound(ofTheFile.begin(), ofTheFile.end(), first,
                                             [](const StringFinding& f, std::size_t at) { return f.position < at; });
-        const auto add = [&](std::size_t i, const Finding& finding) {
+        const std::unique_ptr<CSpeller> speller = chosen.spelling ? CSpeller::Open(dictionary) : nullptr;
+        const auto add = [&](std::size_t i, std::string_view check, const std::string& message) {
             if (arguments.json && found[part] > 0)
                 parts[part] += ",\n";
-            parts[part] += FindingLine(i, keys[i], finding, arguments.json);
+            parts[part] += FindingLine(i, keys[i], check, message, arguments.json);
             ++found[part];
         };
         for (std::size_t i = first; i < end; ++i) {
@@ -215,11 +248,19 @@ int LintCommand(const LintArguments& arguments)
             if (original && matches[i] != CStringKeys::NO_MATCH)
                 originalText = TextOf(original->Table()[matches[i]]);
             const CodePage originalPage = original ? original->Page() : arguments.pages.source;
-            for (const Finding& finding :
-                 FindingsOfString(TextOf(table[i]), arguments.pages.file, originalText, originalPage, settings))
-                add(i, finding);
+            const std::string_view text = TextOf(table[i]);
+            for (const Finding& finding : FindingsOfString(text, arguments.pages.file, originalText, originalPage, settings))
+                add(i, InfoOf(finding.check).name, finding.message);
             for (; fileFinding != ofTheFile.end() && fileFinding->position == i; ++fileFinding)
-                add(i, fileFinding->finding);
+                add(i, InfoOf(fileFinding->finding.check).name, fileFinding->finding.message);
+            // A text still in the original's words is not in the target language.
+            if (speller
+                && StateAgainstOriginal(text, arguments.pages.file, originalText, originalPage)
+                       != TranslationState::untranslated)
+                for (const std::string& message :
+                     speller->MisspellingMessages(RecordTextToUtf16(arguments.pages.file, text, LoneBreaks::asMarks),
+                                                  LINT_SUGGESTIONS))
+                    add(i, SPELLING, message);
         }
         return true;
     });

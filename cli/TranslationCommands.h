@@ -24,17 +24,19 @@ int StatsCommand(const StatsArguments& arguments);
 struct LintArguments {
     std::string file;
     std::optional<std::string> source;
-    std::optional<std::string> checks; // NAME,NAME,...; none: every check
+    std::optional<std::string> checks; // NAME,NAME,...; none: every check but spelling
     bool json = false;
     CodePages pages;
+    LanguageOptions languages; // the target language: the one spelling checks
 };
 
 // One line per finding, "POSITION<TAB>KEY<TAB>CHECK<TAB>MESSAGE", or a JSON
 // array; 0 when nothing was found, 1 when something was. Without an original
-// only the checks that need none run.
+// only the checks that need none run. Spelling runs only when --check names
+// it: one finding per misspelt word, in the file's target language.
 int LintCommand(const LintArguments& arguments);
 
-// The checks' names as a sentence offers them: "placeholders, line-breaks, ... or length".
+// The checks' names as a sentence offers them: "placeholders, line-breaks, ..., length or spelling".
 [[nodiscard]] std::string CheckNames();
 
 } // namespace kavrin::cli

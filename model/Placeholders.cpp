@@ -116,9 +116,9 @@ std::vector<std::string> ArgumentPlaceholders(std::string_view text)
     return arguments;
 }
 
-std::vector<std::u16string> FormatMarkers(std::u16string_view text)
+std::vector<MarkerSpan> FormatMarkerSpans(std::u16string_view text)
 {
-    std::vector<std::u16string> markers;
+    std::vector<MarkerSpan> markers;
     std::size_t at = 0;
     while (at < text.size()) {
         std::size_t length = 0;
@@ -135,9 +135,17 @@ std::vector<std::u16string> FormatMarkers(std::u16string_view text)
             ++at;
             continue;
         }
-        markers.emplace_back(text.substr(at, length));
+        markers.push_back({at, length});
         at += length;
     }
+    return markers;
+}
+
+std::vector<std::u16string> FormatMarkers(std::u16string_view text)
+{
+    std::vector<std::u16string> markers;
+    for (const MarkerSpan& marker : FormatMarkerSpans(text))
+        markers.emplace_back(text.substr(marker.start, marker.length));
     return markers;
 }
 

@@ -34,4 +34,11 @@ struct Placeholders {
 // directive) and {0}-style ones ({ digits, then , or : and a format, }).
 [[nodiscard]] std::vector<std::u16string> FormatMarkers(std::u16string_view text);
 
+// Where each of those markers stands: its first code unit and its length.
+struct MarkerSpan {
+    std::size_t start = 0;
+    std::size_t length = 0;
+};
+[[nodiscard]] std::vector<MarkerSpan> FormatMarkerSpans(std::u16string_view text);
+
 } // namespace kavrin

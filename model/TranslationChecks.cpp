@@ -442,6 +442,12 @@ bool IsResourceName(Text text, const TextFacts& facts)
     return !extension.empty() && extension.size() <= 4 && std::all_of(extension.begin(), extension.end(), IsAsciiAlnum);
 }
 
+} // namespace
+
+bool IsResourceName(std::u16string_view text) { return IsResourceName(text, FactsOf(text)); }
+
+namespace {
+
 std::optional<std::string> CheckResource(const Texts& t)
 {
     if (!IsResourceName(*t.original, t.originalFacts) || t.text == *t.original)

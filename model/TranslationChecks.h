@@ -66,6 +66,11 @@ struct Finding {
     std::string message; // UTF-8, one line
 };
 
+// A file path or resource name as the resource check tells one: no white
+// space, a folder separator, and an extension of one to four letters or
+// digits after its last name's dot ("Data\\Sounds\\door.wav").
+[[nodiscard]] bool IsResourceName(std::u16string_view text);
+
 // The checks that flag text against original (none: the text has none, and
 // only the checks that need no original run), each enabled one in turn.
 [[nodiscard]] std::vector<Finding> CheckText(std::u16string_view text, std::optional<std::u16string_view> original,

@@ -101,9 +101,70 @@ TEST_F(Translation, LintSaysEachFindingOnALineAndExitsByWhatItFound)
     EXPECT_EQ(clean.exitCode, 0) << clean.err;
     EXPECT_EQ(clean.out, "[]\n");
 
-    ExpectError(Run({"lint", file, "--check", "spelling"}), 2, "there is no check \"spelling\"");
+    ExpectError(Run({"lint", file, "--check", "grammar"}), 2, "there is no check \"grammar\"");
     ExpectError(Run({"lint", file, "--check", "numbers"}), 2, "give --source ORIGINAL");
     ExpectError(Run({"lint", (dir / "gone.str").string()}), 2, "gone.str");
+}
+
+// Spelling, in each file's language: exactly the words planted misspelt are
+// flagged, never a placeholder, tag, path or number, and each with up to
+// three of the dictionary's suggestions. Where the code page names no one
+// language, --target-language says which.
+TEST_F(Translation, LintSpellingFlagsExactlyTheWordsMisspelt)
+{
+    struct Language {
+        const char* tag;
+        int codePage;
+        std::vector<const char*> texts; // UTF-8
+        std::vector<std::string> misspelt;
+    };
+    const Language languages[] = {
+        {"en", 1252,
+         {"The captain waits at the north gate.", "Press %s to continue, <b>brave</b> hero!",
+          "Play Data\\Sounds\\door.wav at level 12 on x64.", "The swrod is sharp.", "Yuo have %d gold coins."},
+         {"swrod", "Yuo"}},
+        {"de", 1252,
+         {"Der Hauptmann wartet am Tor.", "Du hast nicht genug Gold, %s.", "Das Schwret ist scharf.",
+          "Kommen Sie sp\xC3\xA4ter wieder, <i>Freund</i>.", "Sie haben sie nihct gesehen."},
+         {"Schwret", "nihct"}},
+        {"ru", 1251,
+         {"\xD0\xA3 \xD0\xB2\xD0\xB0\xD1\x81 \xD0\xBD\xD0\xB5\xD1\x82 \xD0\xB7\xD0\xBE\xD0\xBB\xD0\xBE\xD1\x82\xD0\xB0.",
+          "\xD0\x9C\xD0\xB5\xD1\x87 %d \xD0\xBE\xD1\x81\xD1\x82\xD1\x80\xD1\x8B\xD0\xB9.",
+          "\xD0\x9C\xD0\xB5\xD1\x87\xD1\x87 \xD0\xBE\xD1\x81\xD1\x82\xD1\x80\xD1\x8B\xD0\xB9."},
+         {"\xD0\x9C\xD0\xB5\xD1\x87\xD1\x87"}},
+    };
+    for (const Language& language : languages) {
+        SCOPED_TRACE(language.tag);
+        const CodePage page = *CodePage::FromNumber(language.codePage);
+        std::vector<StringRecord> records;
+        for (std::size_t i = 0; i < language.texts.size(); ++i)
+            records.push_back(Rec(16, static_cast<std::uint16_t>(i), page.EncodeUtf8(language.texts[i]).bytes));
+        const std::string file = Write(std::string(language.tag) + ".str", records);
+        std::vector<std::string> args{"lint", file, "--check", "spelling", "--code-page", std::to_string(language.codePage)};
+        if (language.codePage == 1252) {
+            ExpectError(Run(args), 2, "give --target-language");
+            args.insert(args.end(), {"--target-language", language.tag});
+        }
+        const ProgramRun run = Run(args);
+        if (run.err.find("no spelling dictionary") != std::string::npos)
+            GTEST_SKIP() << run.err; // scripts/setup installs them
+        ASSERT_EQ(run.exitCode, 1) << run.err;
+        std::vector<std::string> flagged;
+        std::istringstream lines(run.out);
+        for (std::string line; std::getline(lines, line);) {
+            const std::size_t message = line.find("\tspelling\t");
+            ASSERT_NE(message, std::string::npos) << line;
+            const std::size_t open = line.find('"', message), close = line.find('"', open + 1);
+            flagged.push_back(line.substr(open + 1, close - open - 1));
+            const std::size_t suggestions = std::count(line.begin() + close, line.end(), ',') + 1;
+            EXPECT_LE(suggestions, 3u) << line;
+            EXPECT_NE(line.find("\" \xE2\x86\x92 \"", close), std::string::npos) << line;
+        }
+        EXPECT_EQ(flagged, language.misspelt);
+    }
+    const std::string file = Write("de.str", {Rec(16, 1, "Schwret")});
+    ExpectError(Run({"lint", file, "--check", "spelling", "--target-language", "xx"}), 2,
+                "no spelling dictionary for xx: install hunspell-xx.");
 }
 
 // One text of the table held against pofilter: its original and its
