@@ -13,17 +13,17 @@ namespace kavrin {
 CAboutDialog::CAboutDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("IDD_ABOUT"));
-    setWindowTitle(QStringLiteral("About KavrinStrEdit"));
+    setWindowTitle(tr("About KavrinStrEdit"));
 
     auto* icon = new QLabel(this);
     icon->setObjectName(QStringLiteral("IDR_MAIN"));
     icon->setPixmap(ProgramIcon().pixmap(32, 32));
     icon->setAccessibleName(QStringLiteral("KavrinStrEdit"));
 
-    auto* text = new QLabel(QStringLiteral("KavrinStrEdit Version ") + QString::fromLatin1(kProgramVersion), this);
+    auto* text = new QLabel(tr("KavrinStrEdit Version %1").arg(QString::fromLatin1(kProgramVersion)), this);
     text->setTextFormat(Qt::PlainText);
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("IDOK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

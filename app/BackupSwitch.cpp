@@ -16,11 +16,11 @@ QAction* ItemAfter(const QMenu& menu, const QAction* action)
 
 CBackupSwitch::CBackupSwitch(QMenu& fileMenu, QAction* after) : QObject(&fileMenu)
 {
-    m_action = new QAction(QStringLiteral("Keep &Backups"), &fileMenu);
+    m_action = new QAction(tr("Keep &Backups"), &fileMenu);
     m_action->setObjectName(QStringLiteral("ID_FILE_KEEP_BACKUPS"));
     m_action->setCheckable(true);
     m_action->setChecked(CSaveBackups::Enabled());
-    m_action->setStatusTip(QStringLiteral("Keep each file as it was before its first save as NAME.str.bak"));
+    m_action->setStatusTip(tr("Keep each file as it was before its first save as NAME.str.bak"));
     fileMenu.insertAction(ItemAfter(fileMenu, after), m_action);
     connect(m_action, &QAction::toggled, this, [](bool on) { CSaveBackups::SetEnabled(on); });
 }

@@ -9,6 +9,7 @@
 #include "StringFileRead.h"
 #include "TableEdits.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <memory>
@@ -20,7 +21,7 @@ void OnFileCompare(QWidget* parent, const DocumentFileType& type, COpenStringFil
     CKavrinStrEditDoc& doc = file.Document();
     if (!doc.m_bLoaded)
         return;
-    const QString path = PromptForOpenFileName(parent, type, QObject::tr("Compare With"));
+    const QString path = PromptForOpenFileName(parent, type, QCoreApplication::translate("CompareCommand", "Compare With"));
     if (path.isEmpty())
         return;
     StringFileRead other = ReadStringFile(ToPath(path));
@@ -44,7 +45,7 @@ void OnFileCompare(QWidget* parent, const DocumentFileType& type, COpenStringFil
             AfxMessageBox(QString::fromStdString(planned.message()));
             return;
         }
-        file.History().Push(planned.TakeEdit(), QObject::tr("Take the Other Text"), nullptr);
+        file.History().Push(planned.TakeEdit(), QCoreApplication::translate("CompareCommand", "Take the Other Text"), nullptr);
     };
     auto* dialog = new CCompareDialog(doc, std::move(other.table), QFileInfo(path).fileName(), std::move(actions), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace kavrin {
@@ -9,7 +10,7 @@ namespace kavrin {
 struct DocTemplateStrings {
     QString windowTitle = QStringLiteral("KavrinStrEdit");
     QString fileNewName = QStringLiteral("KavrinStr");
-    QString filterName = QStringLiteral("Kavrin String File (*.str)");
+    QString filterName = QCoreApplication::translate("CDocTemplate", "Kavrin String File (*.str)");
     QString filterExt = QStringLiteral(".str");
     QString regFileTypeId = QStringLiteral("KavrinStrEdit.Document");
     QString regFileTypeName = QStringLiteral("KavrinStr Document");

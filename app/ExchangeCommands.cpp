@@ -15,6 +15,7 @@
 #include "TableEdits.h"
 #include "TableHistory.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QObject>
 
@@ -29,8 +30,8 @@ QString Text(const std::string& text) { return QString::fromStdString(text); }
 // "PO, XLIFF or CSV" with the words of the user's language between them.
 QString Alternatives(const std::vector<std::string>& choices)
 {
-    return Text(exchange::Alternatives(choices, QObject::tr(", ", "between two choices").toStdString(),
-                                     QObject::tr(" or ", "before the last choice").toStdString()));
+    return Text(exchange::Alternatives(choices, QCoreApplication::translate("ExchangeCommands", ", ", "between two choices").toStdString(),
+                                     QCoreApplication::translate("ExchangeCommands", " or ", "before the last choice").toStdString()));
 }
 
 const exchange::Format* FormatOf(const ExchangeChoices& choices)
@@ -39,7 +40,7 @@ const exchange::Format* FormatOf(const ExchangeChoices& choices)
         return choices.format;
     if (const exchange::Format* format = exchange::FormatOfPath(ToPath(choices.file)))
         return format;
-    AfxMessageBox(QObject::tr("Cannot tell the format of %1 from its name: choose %2, or name it %3.")
+    AfxMessageBox(QCoreApplication::translate("ExchangeCommands", "Cannot tell the format of %1 from its name: choose %2, or name it %3.")
                       .arg(Text(DisplayName(ToPath(choices.file))),
                            Alternatives(exchange::EachFormat(&exchange::Format::title)),
                            Alternatives(exchange::SuggestedExtensions())));
@@ -92,7 +93,7 @@ std::optional<FileLanguages> LanguagesOf(const ExchangeChoices& choices)
     const QString source = choices.sourceLanguage.trimmed();
     const QString target = choices.targetLanguage.trimmed();
     if (source.isEmpty() || target.isEmpty()) {
-        AfxMessageBox(QObject::tr("Give the language of the original and the language of the translation, such as "
+        AfxMessageBox(QCoreApplication::translate("ExchangeCommands", "Give the language of the original and the language of the translation, such as "
                                   "en and de."));
         return std::nullopt;
     }
@@ -100,7 +101,7 @@ std::optional<FileLanguages> LanguagesOf(const ExchangeChoices& choices)
     for (const auto& [given, tag] : {std::pair{&source, &languages.source}, std::pair{&target, &languages.target}}) {
         const std::optional<std::string> normal = NormalLanguageTag(given->toStdString());
         if (!normal) {
-            AfxMessageBox(QObject::tr("\"%1\" is no language tag: give one such as en, de or pt-BR.").arg(*given));
+            AfxMessageBox(QCoreApplication::translate("ExchangeCommands", "\"%1\" is no language tag: give one such as en, de or pt-BR.").arg(*given));
             return std::nullopt;
         }
         *tag = *normal;
@@ -194,8 +195,8 @@ void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CTableHistory& histor
             AfxMessageBox(Text(planned.message()));
             return;
         }
-        const QString step = imported == 1 ? QObject::tr("Import (1 string)")
-                                           : QObject::tr("Import (%1 strings)").arg(Text(exchange::GroupedCount(imported)));
+        const QString step = imported == 1 ? QCoreApplication::translate("ExchangeCommands", "Import (1 string)")
+                                           : QCoreApplication::translate("ExchangeCommands", "Import (%1 strings)").arg(Text(exchange::GroupedCount(imported)));
         const auto last = static_cast<std::uint32_t>(planned.index());
         history.Push(planned.TakeEdit(), step, nullptr);
         // The form shows the last string the import changed.

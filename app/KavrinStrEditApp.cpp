@@ -19,6 +19,7 @@
 #include "ProgramInfo.h"
 #include "RecentFileList.h"
 #include "StatusBarSwitch.h"
+#include "Translations.h"
 #include "WindowBars.h"
 
 #include <QApplication>
@@ -75,6 +76,8 @@ const DocTemplateStrings& CKavrinStrEditApp::Strings()
 
 CKavrinStrEditApp::CKavrinStrEditApp()
 {
+    // Before any text of the window is made.
+    LoadTranslations();
     LoadBundledResources();
     CExtensionIconStyle::UseForApplication();
     QApplication::setWindowIcon(ProgramIcon());

@@ -128,47 +128,47 @@ void CMainFrame::CreateActions()
         const char* toolTip;  // the toolbar's tooltip
     };
     const Definition definitions[] = {
-        {ID_FILE_NEW, "ID_FILE_NEW", "&New", {Keys(Qt::CTRL | Qt::Key_N)}, nullptr, nullptr},
-        {ID_FILE_OPEN, "ID_FILE_OPEN", "&Open...", {Keys(Qt::CTRL | Qt::Key_O)}, "document-open", "Open"},
-        {ID_FILE_SAVE, "ID_FILE_SAVE", "&Save", {Keys(Qt::CTRL | Qt::Key_S)}, "document-save", "Save"},
+        {ID_FILE_NEW, "ID_FILE_NEW", QT_TR_NOOP("&New"), {Keys(Qt::CTRL | Qt::Key_N)}, nullptr, nullptr},
+        {ID_FILE_OPEN, "ID_FILE_OPEN", QT_TR_NOOP("&Open..."), {Keys(Qt::CTRL | Qt::Key_O)}, "document-open", QT_TR_NOOP("Open")},
+        {ID_FILE_SAVE, "ID_FILE_SAVE", QT_TR_NOOP("&Save"), {Keys(Qt::CTRL | Qt::Key_S)}, "document-save", QT_TR_NOOP("Save")},
         // Set here as the other keys are: Qt's standard keys for Save As and
         // Quit are empty on some desktops.
-        {ID_FILE_SAVE_AS, "ID_FILE_SAVE_AS", "Save &As...", {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, nullptr, nullptr},
-        {ID_FILE_IMPORT, "ID_FILE_IMPORT", "&Import...", {}, nullptr, nullptr},
-        {ID_FILE_EXPORT, "ID_FILE_EXPORT", "&Export...", {}, nullptr, nullptr},
-        {ID_FILE_COMPARE, "ID_FILE_COMPARE", "Compare &With...", {}, nullptr, nullptr},
-        {ID_FILE_PRINT, "ID_FILE_PRINT", "&Print...", {Keys(Qt::CTRL | Qt::Key_P)}, "document-print", "Print"},
-        {ID_FILE_PRINT_PREVIEW, "ID_FILE_PRINT_PREVIEW", "Print Pre&view", {}, nullptr, nullptr},
-        {ID_FILE_PRINT_SETUP, "ID_FILE_PRINT_SETUP", "P&rint Setup...", {}, nullptr, nullptr},
-        {ID_APP_EXIT, "ID_APP_EXIT", "E&xit", {Keys(Qt::CTRL | Qt::Key_Q)}, nullptr, nullptr},
+        {ID_FILE_SAVE_AS, "ID_FILE_SAVE_AS", QT_TR_NOOP("Save &As..."), {Keys(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}, nullptr, nullptr},
+        {ID_FILE_IMPORT, "ID_FILE_IMPORT", QT_TR_NOOP("&Import..."), {}, nullptr, nullptr},
+        {ID_FILE_EXPORT, "ID_FILE_EXPORT", QT_TR_NOOP("&Export..."), {}, nullptr, nullptr},
+        {ID_FILE_COMPARE, "ID_FILE_COMPARE", QT_TR_NOOP("Compare &With..."), {}, nullptr, nullptr},
+        {ID_FILE_PRINT, "ID_FILE_PRINT", QT_TR_NOOP("&Print..."), {Keys(Qt::CTRL | Qt::Key_P)}, "document-print", QT_TR_NOOP("Print")},
+        {ID_FILE_PRINT_PREVIEW, "ID_FILE_PRINT_PREVIEW", QT_TR_NOOP("Print Pre&view"), {}, nullptr, nullptr},
+        {ID_FILE_PRINT_SETUP, "ID_FILE_PRINT_SETUP", QT_TR_NOOP("P&rint Setup..."), {}, nullptr, nullptr},
+        {ID_APP_EXIT, "ID_APP_EXIT", QT_TR_NOOP("E&xit"), {Keys(Qt::CTRL | Qt::Key_Q)}, nullptr, nullptr},
         // The form's own keys for its text box.
-        {ID_EDIT_UNDO, "ID_EDIT_UNDO", "&Undo", TextBoxCommandKeys(ID_EDIT_UNDO), nullptr, nullptr},
-        {ID_EDIT_REDO, "ID_EDIT_REDO", "&Redo", TextBoxCommandKeys(ID_EDIT_REDO), nullptr, nullptr},
-        {ID_EDIT_CUT, "ID_EDIT_CUT", "Cu&t", TextBoxCommandKeys(ID_EDIT_CUT), "edit-cut", "Cut"},
-        {ID_EDIT_COPY, "ID_EDIT_COPY", "&Copy", TextBoxCommandKeys(ID_EDIT_COPY), "edit-copy", "Copy"},
-        {ID_EDIT_PASTE, "ID_EDIT_PASTE", "&Paste", TextBoxCommandKeys(ID_EDIT_PASTE), "edit-paste", "Paste"},
-        {ID_EDIT_FIND, "ID_EDIT_FIND", "&Find...", {Keys(Qt::CTRL | Qt::Key_F)}, nullptr, nullptr},
-        {ID_EDIT_FIND_NEXT, "ID_EDIT_FIND_NEXT", "Find &Next", {Keys(Qt::Key_F3)}, nullptr, nullptr},
-        {ID_EDIT_FIND_PREVIOUS, "ID_EDIT_FIND_PREVIOUS", "Find Pre&vious", {Keys(Qt::SHIFT | Qt::Key_F3)}, nullptr,
+        {ID_EDIT_UNDO, "ID_EDIT_UNDO", QT_TR_NOOP("&Undo"), TextBoxCommandKeys(ID_EDIT_UNDO), nullptr, nullptr},
+        {ID_EDIT_REDO, "ID_EDIT_REDO", QT_TR_NOOP("&Redo"), TextBoxCommandKeys(ID_EDIT_REDO), nullptr, nullptr},
+        {ID_EDIT_CUT, "ID_EDIT_CUT", QT_TR_NOOP("Cu&t"), TextBoxCommandKeys(ID_EDIT_CUT), "edit-cut", QT_TR_NOOP("Cut")},
+        {ID_EDIT_COPY, "ID_EDIT_COPY", QT_TR_NOOP("&Copy"), TextBoxCommandKeys(ID_EDIT_COPY), "edit-copy", QT_TR_NOOP("Copy")},
+        {ID_EDIT_PASTE, "ID_EDIT_PASTE", QT_TR_NOOP("&Paste"), TextBoxCommandKeys(ID_EDIT_PASTE), "edit-paste", QT_TR_NOOP("Paste")},
+        {ID_EDIT_FIND, "ID_EDIT_FIND", QT_TR_NOOP("&Find..."), {Keys(Qt::CTRL | Qt::Key_F)}, nullptr, nullptr},
+        {ID_EDIT_FIND_NEXT, "ID_EDIT_FIND_NEXT", QT_TR_NOOP("Find &Next"), {Keys(Qt::Key_F3)}, nullptr, nullptr},
+        {ID_EDIT_FIND_PREVIOUS, "ID_EDIT_FIND_PREVIOUS", QT_TR_NOOP("Find Pre&vious"), {Keys(Qt::SHIFT | Qt::Key_F3)}, nullptr,
          nullptr},
-        {ID_EDIT_REPLACE, "ID_EDIT_REPLACE", "R&eplace...", {Keys(Qt::CTRL | Qt::Key_H)}, nullptr, nullptr},
-        {ID_EDIT_GOTO_PAIR, "ID_EDIT_GOTO_PAIR", "&Go To Pair...", {Keys(Qt::CTRL | Qt::Key_G)}, nullptr, nullptr},
-        {ID_VIEW_TOOLBAR, "ID_VIEW_TOOLBAR", "&Toolbar", {}, nullptr, nullptr},
-        {ID_VIEW_STRING_LIST, "ID_VIEW_STRING_LIST", "String &List", {}, nullptr, nullptr},
-        {ID_VIEW_FILTER, "ID_VIEW_FILTER", "&Filter Strings", {Keys(Qt::CTRL | Qt::Key_L)}, nullptr, nullptr},
+        {ID_EDIT_REPLACE, "ID_EDIT_REPLACE", QT_TR_NOOP("R&eplace..."), {Keys(Qt::CTRL | Qt::Key_H)}, nullptr, nullptr},
+        {ID_EDIT_GOTO_PAIR, "ID_EDIT_GOTO_PAIR", QT_TR_NOOP("&Go To Pair..."), {Keys(Qt::CTRL | Qt::Key_G)}, nullptr, nullptr},
+        {ID_VIEW_TOOLBAR, "ID_VIEW_TOOLBAR", QT_TR_NOOP("&Toolbar"), {}, nullptr, nullptr},
+        {ID_VIEW_STRING_LIST, "ID_VIEW_STRING_LIST", QT_TR_NOOP("String &List"), {}, nullptr, nullptr},
+        {ID_VIEW_FILTER, "ID_VIEW_FILTER", QT_TR_NOOP("&Filter Strings"), {Keys(Qt::CTRL | Qt::Key_L)}, nullptr, nullptr},
         // A question mark, as About has always had: a theme's help-about is
         // as often an "i".
-        {ID_APP_ABOUT, "ID_APP_ABOUT", "&About KavrinStrEdit...", {}, "help-faq", "About"},
-        {ID_NEXT_PANE, "ID_NEXT_PANE", "Next Pane", {Keys(Qt::Key_F6)}, nullptr, nullptr},
-        {ID_PREV_PANE, "ID_PREV_PANE", "Previous Pane", {Keys(Qt::SHIFT | Qt::Key_F6)}, nullptr, nullptr},
+        {ID_APP_ABOUT, "ID_APP_ABOUT", QT_TR_NOOP("&About KavrinStrEdit..."), {}, "help-faq", QT_TR_NOOP("About")},
+        {ID_NEXT_PANE, "ID_NEXT_PANE", QT_TR_NOOP("Next Pane"), {Keys(Qt::Key_F6)}, nullptr, nullptr},
+        {ID_PREV_PANE, "ID_PREV_PANE", QT_TR_NOOP("Previous Pane"), {Keys(Qt::SHIFT | Qt::Key_F6)}, nullptr, nullptr},
     };
     for (const Definition& d : definitions) {
-        QAction* action = AddAction(d.id, d.name, QString::fromLatin1(d.text));
+        QAction* action = AddAction(d.id, d.name, tr(d.text));
         action->setShortcuts(d.keys);
         if (d.icon)
             action->setIcon(ActionIcon(QString::fromLatin1(d.icon)));
         if (d.toolTip)
-            action->setToolTip(QString::fromLatin1(d.toolTip));
+            action->setToolTip(tr(d.toolTip));
     }
     // Undo and Redo name what they would undo or redo next.
     connect(m_view, &CKavrinStrEditView::undoRedoChanged, this, &CMainFrame::UpdateUndoRedoTexts);
@@ -219,7 +219,7 @@ void CMainFrame::CreateTranslatingActions()
 
 void CMainFrame::CreateMenus()
 {
-    m_fileMenu = menuBar()->addMenu(QStringLiteral("&File"));
+    m_fileMenu = menuBar()->addMenu(tr("&File"));
     m_fileMenu->addAction(Action(ID_FILE_OPEN));
     m_fileMenu->addAction(Action(ID_FILE_SAVE));
     m_fileMenu->addAction(Action(ID_FILE_SAVE_AS));
@@ -234,7 +234,7 @@ void CMainFrame::CreateMenus()
     m_fileMenu->addAction(Action(ID_FILE_PRINT_PREVIEW));
     m_fileMenu->addAction(Action(ID_FILE_PRINT_SETUP));
     m_fileMenu->addSeparator();
-    m_recentPlaceholder = m_fileMenu->addAction(QStringLiteral("Recent File"));
+    m_recentPlaceholder = m_fileMenu->addAction(tr("Recent File"));
     m_recentPlaceholder->setObjectName(QStringLiteral("RecentFilePlaceholder"));
     m_recentPlaceholder->setEnabled(false);
     for (CommandId id : kRecentFileIds)
@@ -243,7 +243,7 @@ void CMainFrame::CreateMenus()
     m_fileMenu->addAction(Action(ID_APP_EXIT));
     connect(m_fileMenu, &QMenu::aboutToShow, this, &CMainFrame::UpdateRecentFileMenu);
 
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    QMenu* edit = menuBar()->addMenu(tr("&Edit"));
     edit->addAction(Action(ID_EDIT_UNDO));
     edit->addAction(Action(ID_EDIT_REDO));
     edit->addSeparator();
@@ -256,10 +256,10 @@ void CMainFrame::CreateMenus()
 
     CreateGoMenu();
 
-    m_viewMenu = menuBar()->addMenu(QStringLiteral("&View"));
+    m_viewMenu = menuBar()->addMenu(tr("&View"));
     for (CommandId id : {ID_VIEW_TOOLBAR, ID_VIEW_STRING_LIST, ID_VIEW_FILTER})
         m_viewMenu->addAction(Action(id));
-    menuBar()->addMenu(QStringLiteral("&Help"))->addAction(Action(ID_APP_ABOUT));
+    menuBar()->addMenu(tr("&Help"))->addAction(Action(ID_APP_ABOUT));
 }
 
 void CMainFrame::CreateGoMenu()
@@ -279,7 +279,7 @@ void CMainFrame::CreateGoMenu()
 
 void CMainFrame::CreateToolBar()
 {
-    m_toolbar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_toolbar = new QToolBar(tr("Toolbar"), this);
     m_toolbar->setObjectName(QStringLiteral("AFX_IDW_TOOLBAR"));
     m_toolbar->setMovable(true);
     m_toolbar->setFloatable(true);

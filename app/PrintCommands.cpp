@@ -92,7 +92,7 @@ bool CPrintCommands::PrintTo(QWidget* parent, QPrinter& printer, const CKavrinSt
     case CTablePrinter::Outcome::failed:
         break;
     }
-    AfxMessageBox(QStringLiteral("Cannot print %1: the printer could not be started.").arg(title));
+    AfxMessageBox(tr("Cannot print %1: the printer could not be started.").arg(title));
     return false;
 }
 
@@ -145,7 +145,7 @@ bool CPrintCommands::PrintDirect(const QString& printerName, const CKavrinStrEdi
         printerName.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(printerName);
     if (info.isNull()) {
         AfxMessageBox(printerName.isEmpty()
-                          ? QStringLiteral("Cannot print %1: no printer is set up.").arg(title)
+                          ? tr("Cannot print %1: no printer is set up.").arg(title)
                           : QStringLiteral("Cannot print %1: there is no printer named \"%2\".").arg(title, printerName));
         return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <QString>
 
 #include <memory>
@@ -16,6 +18,8 @@ class CKavrinStrEditDoc;
 // command first needs it). Printing and the preview show their progress with
 // Cancel, and give their memory back to the system when they are done.
 class CPrintCommands {
+    Q_DECLARE_TR_FUNCTIONS(CPrintCommands)
+
 public:
     CPrintCommands();
     ~CPrintCommands();

@@ -40,11 +40,11 @@ bool CPrintProgress::Report(CTablePrinter::Stage stage, std::size_t done, std::s
     const QLocale locale;
     QString label;
     if (stage == CTablePrinter::Stage::layingOut)
-        label = QStringLiteral("Laying out the pages of %1...").arg(m_title);
+        label = tr("Laying out the pages of %1...").arg(m_title);
     else if (m_target == CTablePrinter::Target::printer)
-        label = QStringLiteral("Printing page %1 of %2...").arg(locale.toString(done + 1), locale.toString(total));
+        label = tr("Printing page %1 of %2...").arg(locale.toString(done + 1), locale.toString(total));
     else
-        label = QStringLiteral("Preparing page %1 of %2 of the preview...")
+        label = tr("Preparing page %1 of %2 of the preview...")
                     .arg(locale.toString(done + 1), locale.toString(total));
     if (done < total)
         m_dialog.setLabelText(label);

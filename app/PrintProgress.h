@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "TablePrinter.h"
 
 #include <QProgressDialog>
@@ -12,6 +14,8 @@ namespace kavrin {
 // Cancel ("IDD_PRINT_PROGRESS") that shows once the work takes a moment.
 // The window stays painted and Cancel stays clickable while pages are made.
 class CPrintProgress {
+    Q_DECLARE_TR_FUNCTIONS(CPrintProgress)
+
 public:
     CPrintProgress(QWidget* parent, CTablePrinter::Target target, const QString& title);
     CPrintProgress(const CPrintProgress&) = delete;

@@ -18,7 +18,7 @@ CStatusBarSwitch::CStatusBarSwitch(QMainWindow& frame, QMenu& viewMenu) : QObjec
 {
     m_statusBar = frame.statusBar();
     m_statusBar->setObjectName(QStringLiteral("AFX_IDW_STATUS_BAR"));
-    m_action = viewMenu.addAction(QStringLiteral("&Status Bar"));
+    m_action = viewMenu.addAction(tr("&Status Bar"));
     m_action->setObjectName(QStringLiteral("ID_VIEW_STATUS_BAR"));
     m_action->setCheckable(true);
     const bool shown = OpenProfile()->value(kShownKey, false).toBool();

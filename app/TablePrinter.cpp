@@ -63,7 +63,7 @@ CTablePrinter::Geometry CTablePrinter::Measure(QPaintDevice& device) const
     g.ascent = metrics.ascent();
     g.widestChar = metrics.maxWidth();
     const qreal gap = metrics.horizontalAdvance(QStringLiteral("MM"));
-    const qreal numberWidth = std::max(metrics.horizontalAdvance(QStringLiteral("String Index")),
+    const qreal numberWidth = std::max(metrics.horizontalAdvance(tr("String Index")),
                                        metrics.horizontalAdvance(QStringLiteral("0000000000")));
     g.columnX[0] = g.page.left();
     for (int i = 1; i < 4; ++i)
@@ -146,14 +146,13 @@ std::vector<CTablePrinter::Line> CTablePrinter::PageLines(QPaintDevice& device, 
 void CTablePrinter::PaintPage(QPainter& painter, const Geometry& g, const std::vector<Line>& lines, std::size_t page,
                               std::size_t pageCount) const
 {
-    const QString pageText = QStringLiteral("Page %1 of %2").arg(page + 1).arg(pageCount);
+    const QString pageText = tr("Page %1 of %2").arg(page + 1).arg(pageCount);
     const QRectF heading(g.page.left(), g.page.top(), g.page.width(), g.lineHeight);
     painter.drawText(heading, Qt::AlignLeft | Qt::AlignTop, m_title);
     painter.drawText(heading, Qt::AlignRight | Qt::AlignTop, pageText);
 
     const qreal titlesY = g.page.top() + 1.5 * g.lineHeight;
-    const QString titles[4] = {QStringLiteral("Position"), QStringLiteral("Array ID"), QStringLiteral("String Index"),
-                               QStringLiteral("Text")};
+    const QString titles[4] = {tr("Position"), tr("Array ID"), tr("String Index"), tr("Text")};
     for (int i = 0; i < 4; ++i)
         painter.drawText(QPointF(g.columnX[i], titlesY + g.ascent), titles[i]);
     const qreal ruleY = titlesY + g.lineHeight + 0.25 * g.lineHeight;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "CodePage.h"
 
 #include <QString>
@@ -27,6 +29,8 @@ class CKavrinStrEditDoc;
 // are laid out when it is painted, so a table of a million strings prints in
 // bounded memory.
 class CTablePrinter {
+    Q_DECLARE_TR_FUNCTIONS(CTablePrinter)
+
 public:
     CTablePrinter(const CKavrinStrEditDoc& document, QString documentTitle);
 

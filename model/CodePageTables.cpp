@@ -2,6 +2,8 @@
 // Regenerate: python3 tools/make_code_pages.py model/CodePageTables.cpp
 #include "CodePageTables.h"
 
+#include "Translatable.h"
+
 namespace kavrin {
 
 const std::array<CodePageTable, CODE_PAGE_COUNT> CODE_PAGE_TABLES = {{
@@ -9,7 +11,7 @@ const std::array<CodePageTable, CODE_PAGE_COUNT> CODE_PAGE_TABLES = {{
         1250,
         "windows-1250",
         "Windows-1250",
-        "Central European",
+        KAVRIN_TRANSLATABLE("CodePage", "Central European"),
         {{
             0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007,
             0x0008, 0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x000E, 0x000F,
@@ -73,7 +75,7 @@ const std::array<CodePageTable, CODE_PAGE_COUNT> CODE_PAGE_TABLES = {{
         1251,
         "windows-1251",
         "Windows-1251",
-        "Cyrillic",
+        KAVRIN_TRANSLATABLE("CodePage", "Cyrillic"),
         {{
             0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007,
             0x0008, 0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x000E, 0x000F,
@@ -137,7 +139,7 @@ const std::array<CodePageTable, CODE_PAGE_COUNT> CODE_PAGE_TABLES = {{
         1252,
         "windows-1252",
         "Windows-1252",
-        "Western European",
+        KAVRIN_TRANSLATABLE("CodePage", "Western European"),
         {{
             0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007,
             0x0008, 0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x000E, 0x000F,
@@ -201,7 +203,7 @@ const std::array<CodePageTable, CODE_PAGE_COUNT> CODE_PAGE_TABLES = {{
         1253,
         "windows-1253",
         "Windows-1253",
-        "Greek",
+        KAVRIN_TRANSLATABLE("CodePage", "Greek"),
         {{
             0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007,
             0x0008, 0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x000E, 0x000F,
@@ -265,7 +267,7 @@ const std::array<CodePageTable, CODE_PAGE_COUNT> CODE_PAGE_TABLES = {{
         1254,
         "windows-1254",
         "Windows-1254",
-        "Turkish",
+        KAVRIN_TRANSLATABLE("CodePage", "Turkish"),
         {{
             0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007,
             0x0008, 0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x000E, 0x000F,
@@ -329,7 +331,7 @@ const std::array<CodePageTable, CODE_PAGE_COUNT> CODE_PAGE_TABLES = {{
         1255,
         "windows-1255",
         "Windows-1255",
-        "Hebrew",
+        KAVRIN_TRANSLATABLE("CodePage", "Hebrew"),
         {{
             0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007,
             0x0008, 0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x000E, 0x000F,
@@ -393,7 +395,7 @@ const std::array<CodePageTable, CODE_PAGE_COUNT> CODE_PAGE_TABLES = {{
         1256,
         "windows-1256",
         "Windows-1256",
-        "Arabic",
+        KAVRIN_TRANSLATABLE("CodePage", "Arabic"),
         {{
             0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007,
             0x0008, 0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x000E, 0x000F,
@@ -457,7 +459,7 @@ const std::array<CodePageTable, CODE_PAGE_COUNT> CODE_PAGE_TABLES = {{
         1257,
         "windows-1257",
         "Windows-1257",
-        "Baltic",
+        KAVRIN_TRANSLATABLE("CodePage", "Baltic"),
         {{
             0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007,
             0x0008, 0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x000E, 0x000F,
@@ -521,7 +523,7 @@ const std::array<CodePageTable, CODE_PAGE_COUNT> CODE_PAGE_TABLES = {{
         1258,
         "windows-1258",
         "Windows-1258",
-        "Vietnamese",
+        KAVRIN_TRANSLATABLE("CodePage", "Vietnamese"),
         {{
             0x0000, 0x0001, 0x0002, 0x0003, 0x0004, 0x0005, 0x0006, 0x0007,
             0x0008, 0x0009, 0x000A, 0x000B, 0x000C, 0x000D, 0x000E, 0x000F,

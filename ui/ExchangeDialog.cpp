@@ -26,7 +26,7 @@ CExchangeDialog::CExchangeDialog(Kind kind, QWidget* parent, const ExchangeChoic
     m_format->setObjectName(QStringLiteral("IDC_EXCHANGE_FORMAT"));
     m_format->addItem(tr("By the file's extension"));
     for (const exchange::Format& format : exchange::Formats())
-        m_format->addItem(tr(format.label.c_str()), QString::fromStdString(format.name));
+        m_format->addItem(QString::fromStdString(format.label), QString::fromStdString(format.name));
     form->addRow(tr("&Format:"), m_format);
     m_source = AddFileRow(*form, tr("&Original (optional):"), "IDC_EXCHANGE_SOURCE", FileDialogKind::open,
                           StringFileType(), SecondBrowseCaption());

@@ -49,6 +49,9 @@ DocumentFileType TranslationFileType()
             QString::fromStdString(exchange::Formats().front().extensions.front())};
 }
 
-DocumentFileType StringFileType() { return {QStringLiteral("Kavrin String File (*.str)"), QStringLiteral(".str")}; }
+DocumentFileType StringFileType()
+{
+    return {QCoreApplication::translate("CDocTemplate", "Kavrin String File (*.str)"), QStringLiteral(".str")};
+}
 
 } // namespace kavrin

@@ -2,6 +2,8 @@
 
 #include "RecordText.h"
 
+#include <QCoreApplication>
+
 namespace kavrin {
 
 QString TextForForm(std::string_view bytes, CodePage page)
@@ -30,7 +32,13 @@ EncodeResult TextFromForm(const QString& text, CodePage page)
     return RecordTextFromUtf16(page, text.toStdU16String());
 }
 
-QString CodePageLabel(CodePage page) { return QString::fromStdString(page.Label()); }
+QString CodePageLabel(CodePage page)
+{
+    // The language in the user's; the code page's own name as it is.
+    const std::string language(page.Language());
+    return QCoreApplication::translate("CodePage", "%1 (%2)")
+        .arg(QCoreApplication::translate("CodePage", language.c_str()), QString::fromStdString(std::string(page.Title())));
+}
 
 QString CodePageName(CodePage page) { return QString::fromStdString(std::string(page.Name())); }
 

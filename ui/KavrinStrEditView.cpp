@@ -82,7 +82,7 @@ QString EditName(EditKind kind)
 // "&Undo" alone, or followed by what it undoes.
 QString MenuText(const QString& command, const QString& step)
 {
-    return step.isEmpty() ? command : command + u' ' + step;
+    return step.isEmpty() ? command : CKavrinStrEditView::tr("%1 %2", "Undo or Redo, then what it undoes or redoes").arg(command, step);
 }
 
 } // namespace

@@ -25,10 +25,10 @@ QString Key(Identifier pair) { return QString::fromStdString(FormatKey({pair}));
 QString RangeText(const std::vector<Renumbered>& renumbered)
 {
     if (renumbered.empty())
-        return QStringLiteral("Renumbers no string");
+        return CRenumberingPreview::tr("Renumbers no string");
     if (renumbered.size() == 1)
-        return QStringLiteral("Renumbers %1 to %2").arg(Key(renumbered.front().from), Key(renumbered.front().to));
-    return QStringLiteral("Renumbers %1 ... %2 to %3 ... %4")
+        return CRenumberingPreview::tr("Renumbers %1 to %2").arg(Key(renumbered.front().from), Key(renumbered.front().to));
+    return CRenumberingPreview::tr("Renumbers %1 ... %2 to %3 ... %4")
         .arg(Key(renumbered.front().from), Key(renumbered.back().from), Key(renumbered.front().to),
              Key(renumbered.back().to));
 }
@@ -42,7 +42,7 @@ void Describe(QPushButton& button, const QString& edit, const CStringTable& tabl
     if (!planned) {
         button.setStatusTip({});
         button.setToolTip(table.Count() >= MAX_STRINGS
-                              ? QObject::tr("The table is full: a table of %1 strings or more takes no further string.")
+                              ? CRenumberingPreview::tr("The table is full: a table of %1 strings or more takes no further string.")
                                     .arg(Count(MAX_STRINGS))
                               : QString::fromStdString(planned.message()));
         return;
@@ -61,7 +61,7 @@ QString CRenumberingPreview::StatusText(const QString& edit, std::size_t count)
 {
     if (count == 0)
         return {};
-    return QStringLiteral("%1 renumbers %2 added %3").arg(edit, Count(count), count == 1 ? "string" : "strings");
+    return (count == 1 ? tr("%1 renumbers %2 added string") : tr("%1 renumbers %2 added strings")).arg(edit, Count(count));
 }
 
 void CRenumberingPreview::Update(const CStringTable& table, std::size_t cur)
@@ -70,8 +70,8 @@ void CRenumberingPreview::Update(const CStringTable& table, std::size_t cur)
         Clear();
         return;
     }
-    Describe(m_insert, QStringLiteral("Insert"), table, EditKind::insert, cur);
-    Describe(m_remove, QStringLiteral("Remove"), table, EditKind::remove, cur);
+    Describe(m_insert, tr("Insert"), table, EditKind::insert, cur);
+    Describe(m_remove, tr("Remove"), table, EditKind::remove, cur);
 }
 
 void CRenumberingPreview::Clear()
@@ -90,12 +90,12 @@ bool CRenumberingPreview::Confirm(const CStringTable& table, const TableEdit& ed
     if (count == 0)
         return true;
     bool dontAsk = false;
-    const QuestionButtons buttons{.keep = QStringLiteral("&Go On"),
-                                  .cancel = QStringLiteral("Cancel"),
-                                  .checkBox = QStringLiteral("Don't ask again"),
+    const QuestionButtons buttons{.keep = tr("&Go On"),
+                                  .cancel = tr("Cancel"),
+                                  .checkBox = tr("Don't ask again"),
                                   .checked = &dontAsk};
     const SaveAnswer answer = AskQuestion(
-        QStringLiteral("This edit gives %1 added strings new identifiers. Go on?").arg(Count(count)), buttons, parent);
+        tr("This edit gives %1 added strings new identifiers. Go on?").arg(Count(count)), buttons, parent);
     if (dontAsk)
         SetAskBeforeRenumbering(false);
     if (answer != SaveAnswer::save)

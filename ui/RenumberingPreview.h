@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "TableEdit.h"
 
 #include <QString>
@@ -19,6 +21,8 @@ class CStringTable;
 // status tip) and which pairs (its tool tip); the first such edit of a
 // session asks once whether to go on.
 class CRenumberingPreview {
+    Q_DECLARE_TR_FUNCTIONS(CRenumberingPreview)
+
 public:
     CRenumberingPreview(QPushButton& insert, QPushButton& remove) : m_insert(insert), m_remove(remove) {}
 

@@ -5,6 +5,7 @@
 #include "SearchMessages.h"
 #include "StringTable.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QStringList>
 
@@ -37,12 +38,12 @@ CStringFilter::CStringFilter(const QString& text, SearchOptions options, CodePag
     for (const StateTerm term : taken.terms)
         m_terms |= MarkOf(term);
     if (!taken.unknown.empty()) {
-        m_strError = QObject::tr("There is no state is:%1 (the states are %2).")
+        m_strError = QCoreApplication::translate("StringFilter", "There is no state is:%1 (the states are %2).")
                          .arg(QString::fromStdU16String(taken.unknown.front()), KnownTerms());
         return;
     }
     if (NeedsStates() && !originalOpen) {
-        m_strError = QObject::tr("No original is open: the states come from one (File, Open Original...).");
+        m_strError = QCoreApplication::translate("StringFilter", "No original is open: the states come from one (File, Open Original...).");
         return;
     }
     const QString rest = QString::fromStdU16String(taken.text);

@@ -6,6 +6,7 @@
 #include "KavrinStrEditDoc.h"
 #include "TranslationOriginal.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPoint>
 #include <QGuiApplication>
@@ -46,11 +47,11 @@ QString StateText(TranslationState state, bool warnings)
 {
     QString text;
     switch (state) {
-    case TranslationState::untranslated: text = CStringListModel::tr("Untranslated"); break;
-    case TranslationState::translated: text = CStringListModel::tr("Translated"); break;
-    case TranslationState::onlyHere: text = CStringListModel::tr("Only here"); break;
+    case TranslationState::untranslated: text = QCoreApplication::translate("kavrin::CStringListModel", "Untranslated"); break;
+    case TranslationState::translated: text = QCoreApplication::translate("kavrin::CStringListModel", "Translated"); break;
+    case TranslationState::onlyHere: text = QCoreApplication::translate("kavrin::CStringListModel", "Only here"); break;
     }
-    return warnings ? CStringListModel::tr("%1, with warnings").arg(text) : text;
+    return warnings ? QCoreApplication::translate("kavrin::CStringListModel", "%1, with warnings").arg(text) : text;
 }
 
 // A small sign for each state, drawn so that it needs no icon theme: a
@@ -90,7 +91,7 @@ QString WarningNames(CheckFlags warnings)
     for (const CheckInfo& info : Checks())
         if (warnings & FlagOf(info.check))
             names << QString::fromLatin1(info.name.data(), static_cast<qsizetype>(info.name.size()));
-    return CStringListModel::tr("Flagged by: %1").arg(names.join(QStringLiteral(", ")));
+    return QCoreApplication::translate("kavrin::CStringListModel", "Flagged by: %1").arg(names.join(QStringLiteral(", ")));
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "MessageBox.h"
 
+#include <QCoreApplication>
+
 #include <new>
 
 namespace kavrin {
@@ -18,7 +20,7 @@ bool CApplication::notify(QObject* receiver, QEvent* event)
 
 QString CApplication::OutOfMemoryMessage()
 {
-    return QStringLiteral("The command was not carried out: there is not enough memory.");
+    return QCoreApplication::translate("CApplication", "The command was not carried out: there is not enough memory.");
 }
 
 } // namespace kavrin

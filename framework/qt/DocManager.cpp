@@ -43,7 +43,7 @@ void CDocManager::SetParentWindow(QWidget* window)
     OutsideChanges().SetWindow(window);
 }
 
-QString CDocManager::UntitledName() { return QStringLiteral("Untitled"); }
+QString CDocManager::UntitledName() { return tr("Untitled"); }
 
 QString CDocManager::DocumentTitle() const
 {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "Document.h"
 #include "FileDialogs.h"
 #include "SaveBackups.h"
@@ -23,6 +25,8 @@ class CUndoHistory;
 // unsaved edit without asking; a file that cannot be read or written is
 // reported by a message box that names it and says why.
 class CDocManager {
+    Q_DECLARE_TR_FUNCTIONS(CDocManager)
+
 public:
     CDocManager(COpenFile& file, CRecentFileList& recentFiles, DocumentFileType type);
 

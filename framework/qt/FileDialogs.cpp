@@ -37,7 +37,7 @@ QString RunFileDialog(QWidget* parent, QFileDialog::AcceptMode mode, const QStri
     QFileDialog dialog(parent, title);
     dialog.setAcceptMode(mode);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    dialog.setNameFilters({type.filterName, QStringLiteral("All Files (*)")});
+    dialog.setNameFilters({type.filterName, QCoreApplication::translate("FileDialogs", "All Files (*)")});
     QString suffix = type.extension;
     if (suffix.startsWith(u'.'))
         suffix.remove(0, 1);

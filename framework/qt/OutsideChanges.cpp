@@ -108,9 +108,9 @@ void COutsideChanges::CheckNow()
     if (m_answered && now && *m_answered == *now)
         return;
     m_asking = true;
-    const QuestionButtons buttons{.keep = QStringLiteral("&Reload"), .cancel = QStringLiteral("&Keep Mine")};
+    const QuestionButtons buttons{.keep = tr("&Reload"), .cancel = tr("&Keep Mine")};
     const SaveAnswer answer =
-        AskQuestion(QStringLiteral("%1 has been changed by another program. Reload it?").arg(Name()), buttons, m_window);
+        AskQuestion(tr("%1 has been changed by another program. Reload it?").arg(Name()), buttons, m_window);
     m_asking = false;
     if (answer == SaveAnswer::save && m_reload) {
         m_reload();
@@ -123,9 +123,9 @@ bool COutsideChanges::ConfirmOverwrite(const QString& path)
 {
     if (QFileInfo(path).absoluteFilePath() != m_path || !Changed())
         return true;
-    const QuestionButtons buttons{.keep = QStringLiteral("&Overwrite"), .cancel = QStringLiteral("Cancel")};
+    const QuestionButtons buttons{.keep = tr("&Overwrite"), .cancel = tr("Cancel")};
     return AskQuestion(
-               QStringLiteral("%1 has been changed by another program since it was read. Overwrite it?").arg(Name()),
+               tr("%1 has been changed by another program since it was read. Overwrite it?").arg(Name()),
                buttons, m_window)
            == SaveAnswer::save;
 }

@@ -30,7 +30,7 @@ bool CSaveBackups::BeforeSave(const QString& path, QWidget* window, CBackup& bac
         return true;
     const Result made = backup.Prepare(ToPath(path));
     if (!made) {
-        const QuestionButtons buttons{.keep = QStringLiteral("Save &Without Backup"), .cancel = QStringLiteral("Cancel")};
+        const QuestionButtons buttons{.keep = tr("Save &Without Backup"), .cancel = tr("Cancel")};
         if (AskQuestion(QString::fromStdString(made.message()), buttons, window) != SaveAnswer::save)
             return false;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include "Backup.h"
 
 #include <QSet>
@@ -14,6 +16,8 @@ namespace kavrin {
 // as it was before this session's work (the game's last good file) is kept
 // whatever is saved later. On by default; the profile's setting turns it off.
 class CSaveBackups {
+    Q_DECLARE_TR_FUNCTIONS(CSaveBackups)
+
 public:
     // The setting, kept in the profile.
     [[nodiscard]] static bool Enabled();

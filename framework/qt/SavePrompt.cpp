@@ -1,6 +1,7 @@
 #include "SavePrompt.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -28,7 +29,7 @@ void SetSavePromptHandlerForTesting(std::function<SaveAnswer(const QString& text
 
 SaveAnswer AskQuestion(const QString& text, const QString& keepButton, QWidget* parent)
 {
-    return AskQuestion(text, QuestionButtons{.keep = keepButton, .discard = QStringLiteral("&Discard")}, parent);
+    return AskQuestion(text, QuestionButtons{.keep = keepButton, .discard = QCoreApplication::translate("SavePrompt", "&Discard")}, parent);
 }
 
 SaveAnswer AskQuestion(const QString& text, const QuestionButtons& buttons, QWidget* parent)
@@ -65,7 +66,8 @@ SaveAnswer AskQuestion(const QString& text, const QuestionButtons& buttons, QWid
 
 SaveAnswer AskToSaveChanges(const QString& documentName, QWidget* parent)
 {
-    return AskQuestion(QStringLiteral("Save changes to %1?").arg(documentName), QStringLiteral("&Save"), parent);
+    return AskQuestion(QCoreApplication::translate("SavePrompt", "Save changes to %1?").arg(documentName),
+                       QCoreApplication::translate("SavePrompt", "&Save"), parent);
 }
 
 } // namespace kavrin

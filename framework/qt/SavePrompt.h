@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -25,7 +26,7 @@ SaveAnswer AskQuestion(const QString& text, const QString& keepButton, QWidget* 
 struct QuestionButtons {
     QString keep = {};
     QString discard = {};
-    QString cancel = QStringLiteral("Cancel");
+    QString cancel = QCoreApplication::translate("SavePrompt", "Cancel");
     QString checkBox = {};
     bool* checked = nullptr;
 };

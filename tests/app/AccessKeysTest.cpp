@@ -15,6 +15,7 @@
 #include <QDialog>
 #include <QDirIterator>
 #include <QGroupBox>
+#include <QLibraryInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -24,6 +25,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTranslator>
 #include <QtTest>
 
 #include <filesystem>
@@ -118,6 +120,9 @@ private:
     QStringList m_faults;
 };
 
+// Fails with each fault on a line of its own.
+void ExpectNone(const QStringList& faults) { QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n'))); }
+
 QStringList DialogFaults(QDialog& dialog)
 {
     AccessKeys keys(QString::fromLatin1(dialog.metaObject()->className()));
@@ -180,6 +185,40 @@ const std::pair<const char*, std::function<QDialog*()>> kDialogsMadeDirectly[] =
      }},
 };
 
+// The program's translation into a language and Qt's own, while it lives;
+// English (the texts as written) for "en".
+class Language {
+public:
+    explicit Language(const QString& code)
+    {
+        if (code == QLatin1String("en"))
+            return;
+        QVERIFY2(m_ours.load(QStringLiteral(":/i18n/kavrinstredit_") + code), qPrintable(code));
+        QVERIFY(m_qt.load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+        QCoreApplication::installTranslator(&m_qt);
+        QCoreApplication::installTranslator(&m_ours);
+    }
+    ~Language()
+    {
+        QCoreApplication::removeTranslator(&m_ours);
+        QCoreApplication::removeTranslator(&m_qt);
+    }
+
+private:
+    QTranslator m_ours;
+    QTranslator m_qt;
+};
+
+// English and every language the interface is translated into.
+const char* const kLanguages[] = {"en", "de", "fr", "pl", "ru"};
+
+void AddLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const char* language : kLanguages)
+        QTest::newRow(language) << QString::fromLatin1(language);
+}
+
 std::set<QString>& WalkedDialogs()
 {
     static std::set<QString> walked;
@@ -193,10 +232,13 @@ class AccessKeysTest : public QObject {
 
 private slots:
     void initTestCase();
+    void mainWindowRepeatsNoKey_data() { AddLanguageRows(); }
     void mainWindowRepeatsNoKey();
+    void menusRepeatNoKey_data() { AddLanguageRows(); }
     void menusRepeatNoKey();
     void everyCommandsDialogRepeatsNoKey_data();
     void everyCommandsDialogRepeatsNoKey();
+    void dialogsMadeDirectlyRepeatNoKey_data() { AddLanguageRows(); }
     void dialogsMadeDirectlyRepeatNoKey();
     void everyDialogOfTheSourcesIsWalked();
     void formButtonsAnswerTheirKeys_data();
@@ -235,6 +277,8 @@ void AccessKeysTest::initTestCase()
 
 void AccessKeysTest::mainWindowRepeatsNoKey()
 {
+    QFETCH(QString, language);
+    const Language translated(language);
     AppHarness harness;
     Start(harness, true);
     harness.frame().Action(ID_VIEW_STRING_LIST)->trigger();
@@ -244,11 +288,13 @@ void AccessKeysTest::mainWindowRepeatsNoKey()
     for (QAction* title : harness.frame().menuBar()->actions())
         keys.Add(title->text(), QStringLiteral("menu \"%1\"").arg(title->text()));
     keys.AddWidgets(harness.frame());
-    QCOMPARE(keys.Faults(), QStringList());
+    ExpectNone(keys.Faults());
 }
 
 void AccessKeysTest::menusRepeatNoKey()
 {
+    QFETCH(QString, language);
+    const Language translated(language);
     AppHarness harness;
     Start(harness, true);
     QStringList faults;
@@ -259,26 +305,32 @@ void AccessKeysTest::menusRepeatNoKey()
         keys.AddMenu(*title->menu(), faults);
         faults += keys.Faults();
     }
-    QCOMPARE(faults, QStringList());
+    ExpectNone(faults);
 }
 
 void AccessKeysTest::everyCommandsDialogRepeatsNoKey_data()
 {
+    QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("command");
     AppHarness harness;
     QVERIFY(harness.Start({m_file}));
-    for (QAction* action : MenuCommands(*harness.frame().menuBar()))
-        // Exit would end the walk; a recent file is Open again.
-        if (action->objectName() != QLatin1String("ID_APP_EXIT") && !action->objectName().startsWith("ID_FILE_MRU")
-            && action->isEnabled())
-            QTest::newRow(qPrintable(Name(*action, action->text()))) << Name(*action, action->text());
+    for (const char* language : kLanguages)
+        for (QAction* action : MenuCommands(*harness.frame().menuBar()))
+            // Exit would end the walk; a recent file is Open again.
+            if (action->objectName() != QLatin1String("ID_APP_EXIT") && !action->objectName().startsWith("ID_FILE_MRU")
+                && action->isEnabled()) {
+                const QString command = Name(*action, action->text());
+                QTest::addRow("%s/%s", language, qPrintable(command)) << QString::fromLatin1(language) << command;
+            }
 }
 
 void AccessKeysTest::everyCommandsDialogRepeatsNoKey()
 {
+    QFETCH(QString, language);
     QFETCH(QString, command);
     AppHarness harness;
     Start(harness);
+    // The menus' texts are made in English: the command is found first.
     QStringList faults;
     auto look = [&faults](QDialog& dialog) {
         if (!IsOurs(dialog))
@@ -292,6 +344,8 @@ void AccessKeysTest::everyCommandsDialogRepeatsNoKey()
         if (Name(*each, each->text()) == command)
             action = each;
     QVERIFY(action);
+    const Language translated(language);
+    // The dialogs are made anew at each command, in the language now in force.
     action->trigger();
     // The dialogs that stay open beside the window.
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -299,16 +353,18 @@ void AccessKeysTest::everyCommandsDialogRepeatsNoKey()
             look(*dialog);
             dialog->close();
         }
-    QCOMPARE(faults, QStringList());
+    ExpectNone(faults);
 }
 
 void AccessKeysTest::dialogsMadeDirectlyRepeatNoKey()
 {
+    QFETCH(QString, language);
+    const Language translated(language);
     for (const auto& [name, make] : kDialogsMadeDirectly) {
         std::unique_ptr<QDialog> dialog(make());
         QCOMPARE(QString::fromLatin1(dialog->metaObject()->className()), QStringLiteral("kavrin::") + name);
         WalkedDialogs().insert(QString::fromLatin1(name));
-        QCOMPARE(DialogFaults(*dialog), QStringList());
+        ExpectNone(DialogFaults(*dialog));
     }
 }
 
@@ -319,7 +375,7 @@ void AccessKeysTest::everyDialogOfTheSourcesIsWalked()
     for (const QString& name : DialogClassesInSources())
         if (!WalkedDialogs().count(name))
             missing.insert(name);
-    QCOMPARE(QStringList(missing.begin(), missing.end()), QStringList());
+    ExpectNone(QStringList(missing.begin(), missing.end()));
     QVERIFY(WalkedDialogs().count(QStringLiteral("CExchangeDialog")));
 }
 

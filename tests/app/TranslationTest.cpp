@@ -1,0 +1,54 @@
+// The editor started under LANG=de_DE.UTF-8 (the test's environment), as a
+// German desktop starts it: its menus, and Qt's own buttons, in German.
+#include "AppHarness.h"
+
+#include "CommandIds.h"
+#include "MainFrame.h"
+
+#include <QAction>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace kavrin;
+using kavrin::test::AppHarness;
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menusAreGerman();
+    void qtsOwnButtonsAreGerman();
+};
+
+void TranslationTest::menusAreGerman()
+{
+    AppHarness harness;
+    QVERIFY(harness.Start());
+    QStringList titles;
+    for (QAction* title : harness.frame().menuBar()->actions())
+        titles << title->text();
+    QCOMPARE(titles.mid(0, 4), (QStringList{"&Datei", "&Bearbeiten", "&Gehe zu", "&Ansicht"}));
+    QCOMPARE(titles.last(), QStringLiteral("&Hilfe"));
+    QCOMPARE(harness.frame().Action(ID_FILE_OPEN)->text(), QStringLiteral("Ö&ffnen..."));
+    QCOMPARE(harness.frame().Action(ID_FILE_OPEN_ORIGINAL)->text(), QStringLiteral("Ori&ginal öffnen..."));
+    QCOMPARE(harness.frame().Action(ID_APP_EXIT)->text(), QStringLiteral("&Beenden"));
+}
+
+void TranslationTest::qtsOwnButtonsAreGerman()
+{
+    AppHarness harness;
+    QVERIFY(harness.Start({QStringLiteral(KAVRIN_SOURCE_DIR "/examples/sample.str")}));
+    QString cancel;
+    harness.onDialog = [&cancel](QDialog& dialog) {
+        if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+            cancel = buttons->button(QDialogButtonBox::Cancel)->text();
+    };
+    harness.frame().Action(ID_FILE_IMPORT)->trigger();
+    QCOMPARE(cancel, QStringLiteral("Abbrechen"));
+}
+
+QTEST_MAIN(TranslationTest)
+#include "TranslationTest.moc"

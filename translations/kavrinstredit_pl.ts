@@ -1,0 +1,1225 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>CApplication</name>
+    <message>
+        <source>The command was not carried out: there is not enough memory.</source>
+        <translation>Polecenie nie zostało wykonane: brakuje pamięci.</translation>
+    </message>
+</context>
+<context>
+    <name>CDocManager</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez nazwy</translation>
+    </message>
+</context>
+<context>
+    <name>CDocTemplate</name>
+    <message>
+        <source>Kavrin String File (*.str)</source>
+        <translation>Plik napisów Kavrin (*.str)</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintCommands</name>
+    <message>
+        <source>Cannot print %1: the printer could not be started.</source>
+        <translation>Nie można wydrukować %1: nie udało się uruchomić drukarki.</translation>
+    </message>
+    <message>
+        <source>Cannot print %1: no printer is set up.</source>
+        <translation>Nie można wydrukować %1: nie skonfigurowano żadnej drukarki.</translation>
+    </message>
+</context>
+<context>
+    <name>CPrintProgress</name>
+    <message>
+        <source>Laying out the pages of %1...</source>
+        <translation>Układanie stron %1...</translation>
+    </message>
+    <message>
+        <source>Printing page %1 of %2...</source>
+        <translation>Drukowanie strony %1 z %2...</translation>
+    </message>
+    <message>
+        <source>Preparing page %1 of %2 of the preview...</source>
+        <translation>Przygotowywanie strony %1 z %2 podglądu...</translation>
+    </message>
+</context>
+<context>
+    <name>CRenumberingPreview</name>
+    <message>
+        <source>Renumbers no string</source>
+        <translation>Nie zmienia numeracji żadnego napisu</translation>
+    </message>
+    <message>
+        <source>Renumbers %1 to %2</source>
+        <translation>Zmienia numerację %1 na %2</translation>
+    </message>
+    <message>
+        <source>Renumbers %1 ... %2 to %3 ... %4</source>
+        <translation>Zmienia numerację %1 ... %2 na %3 ... %4</translation>
+    </message>
+    <message>
+        <source>The table is full: a table of %1 strings or more takes no further string.</source>
+        <translation>Tabela jest pełna: tabela z %1 lub więcej napisami nie przyjmie kolejnego napisu.</translation>
+    </message>
+    <message>
+        <source>Insert</source>
+        <translation>Wstaw</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Go On</source>
+        <translation>&amp;Kontynuuj</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>Don&apos;t ask again</source>
+        <translation>Nie pytaj ponownie</translation>
+    </message>
+    <message>
+        <source>This edit gives %1 added strings new identifiers. Go on?</source>
+        <translation>Ta zmiana nada nowe identyfikatory dodanym napisom (%1). Kontynuować?</translation>
+    </message>
+    <message>
+        <source>%1 renumbers %2 added string</source>
+        <translation>%1 zmienia numerację %2 dodanego napisu</translation>
+    </message>
+    <message>
+        <source>%1 renumbers %2 added strings</source>
+        <translation>%1 zmienia numerację dodanych napisów: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CSaveBackups</name>
+    <message>
+        <source>Save &amp;Without Backup</source>
+        <translation>Zapisz &amp;bez kopii zapasowej</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>CTablePrinter</name>
+    <message>
+        <source>String Index</source>
+        <translation>Indeks napisu</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Strona %1 z %2</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>Array ID</source>
+        <translation>ID tablicy</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+</context>
+<context>
+    <name>CodePage</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Central European</source>
+        <translation>Środkowoeuropejska</translation>
+    </message>
+    <message>
+        <source>Cyrillic</source>
+        <translation>Cyrylica</translation>
+    </message>
+    <message>
+        <source>Western European</source>
+        <translation>Zachodnioeuropejska</translation>
+    </message>
+    <message>
+        <source>Greek</source>
+        <translation>Grecka</translation>
+    </message>
+    <message>
+        <source>Turkish</source>
+        <translation>Turecka</translation>
+    </message>
+    <message>
+        <source>Hebrew</source>
+        <translation>Hebrajska</translation>
+    </message>
+    <message>
+        <source>Arabic</source>
+        <translation>Arabska</translation>
+    </message>
+    <message>
+        <source>Baltic</source>
+        <translation>Bałtycka</translation>
+    </message>
+    <message>
+        <source>Vietnamese</source>
+        <translation>Wietnamska</translation>
+    </message>
+</context>
+<context>
+    <name>CompareCommand</name>
+    <message>
+        <source>Compare With</source>
+        <translation>Porównaj z</translation>
+    </message>
+    <message>
+        <source>Take the Other Text</source>
+        <translation>Weź tekst z drugiego pliku</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeCommands</name>
+    <message>
+        <source>, </source>
+        <comment>between two choices</comment>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source> or </source>
+        <comment>before the last choice</comment>
+        <translation> lub </translation>
+    </message>
+    <message>
+        <source>Cannot tell the format of %1 from its name: choose %2, or name it %3.</source>
+        <translation>Z nazwy pliku %1 nie da się poznać formatu: wybierz %2 lub nazwij go %3.</translation>
+    </message>
+    <message>
+        <source>Give the language of the original and the language of the translation, such as en and de.</source>
+        <translation>Podaj język oryginału i język tłumaczenia, na przykład en i pl.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no language tag: give one such as en, de or pt-BR.</source>
+        <translation>„%1” nie jest znacznikiem języka: podaj taki jak en, pl lub pt-BR.</translation>
+    </message>
+    <message>
+        <source>Import (1 string)</source>
+        <translation>Import (1 napis)</translation>
+    </message>
+    <message>
+        <source>Import (%1 strings)</source>
+        <translation>Import (napisy: %1)</translation>
+    </message>
+</context>
+<context>
+    <name>FileDialogs</name>
+    <message>
+        <source>All Files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Zapisz jako</translation>
+    </message>
+</context>
+<context>
+    <name>FileRow</name>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Przeglądaj...</translation>
+    </message>
+    <message>
+        <source>Bro&amp;wse...</source>
+        <translation>Przeglą&amp;daj...</translation>
+    </message>
+    <message>
+        <source>Translation files (%1)</source>
+        <translation>Pliki tłumaczeń (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>SavePrompt</name>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Odrzuć</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Zapisać zmiany w %1?</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+</context>
+<context>
+    <name>SearchMessages</name>
+    <message>
+        <source>The regular expression is not valid: %1 (at character %2).</source>
+        <translation>Wyrażenie regularne jest nieprawidłowe: %1 (przy znaku %2).</translation>
+    </message>
+    <message>
+        <source>Not an identifier pair: give %1, or @ARRAYID alone.</source>
+        <translation>To nie jest para identyfikatorów: podaj %1 albo samo @ARRAYID.</translation>
+    </message>
+</context>
+<context>
+    <name>StringFilter</name>
+    <message>
+        <source>There is no state is:%1 (the states are %2).</source>
+        <translation>Nie ma stanu is:%1 (stany to %2).</translation>
+    </message>
+    <message>
+        <source>No original is open: the states come from one (File, Open Original...).</source>
+        <translation>Nie otwarto oryginału: stany pochodzą z niego (Plik, Otwórz oryginał...).</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CAboutDialog</name>
+    <message>
+        <source>About KavrinStrEdit</source>
+        <translation>O programie KavrinStrEdit</translation>
+    </message>
+    <message>
+        <source>KavrinStrEdit Version %1</source>
+        <translation>KavrinStrEdit, wersja %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CBackupSwitch</name>
+    <message>
+        <source>Keep &amp;Backups</source>
+        <translation>Zachowuj &amp;kopie zapasowe</translation>
+    </message>
+    <message>
+        <source>Keep each file as it was before its first save as NAME.str.bak</source>
+        <translation>Zachowuj każdy plik w postaci sprzed pierwszego zapisu jako NAZWA.str.bak</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CCodePageGuessBar</name>
+    <message>
+        <source>Code page guess</source>
+        <translation>Odgadnięta strona kodowa</translation>
+    </message>
+    <message>
+        <source>&amp;Switch</source>
+        <translation>&amp;Zmień</translation>
+    </message>
+    <message>
+        <source>&amp;Dismiss</source>
+        <translation>Ukry&amp;j</translation>
+    </message>
+    <message>
+        <source>The texts look like %1.</source>
+        <translation>Teksty wyglądają na stronę kodową %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CCodePageMenu</name>
+    <message>
+        <source>&amp;Central European (Windows-1250)</source>
+        <translation>Środkowo&amp;europejska (Windows-1250)</translation>
+    </message>
+    <message>
+        <source>C&amp;yrillic (Windows-1251)</source>
+        <translation>&amp;Cyrylica (Windows-1251)</translation>
+    </message>
+    <message>
+        <source>&amp;Western European (Windows-1252)</source>
+        <translation>&amp;Zachodnioeuropejska (Windows-1252)</translation>
+    </message>
+    <message>
+        <source>&amp;Greek (Windows-1253)</source>
+        <translation>&amp;Grecka (Windows-1253)</translation>
+    </message>
+    <message>
+        <source>&amp;Turkish (Windows-1254)</source>
+        <translation>&amp;Turecka (Windows-1254)</translation>
+    </message>
+    <message>
+        <source>&amp;Hebrew (Windows-1255)</source>
+        <translation>&amp;Hebrajska (Windows-1255)</translation>
+    </message>
+    <message>
+        <source>&amp;Arabic (Windows-1256)</source>
+        <translation>&amp;Arabska (Windows-1256)</translation>
+    </message>
+    <message>
+        <source>&amp;Baltic (Windows-1257)</source>
+        <translation>&amp;Bałtycka (Windows-1257)</translation>
+    </message>
+    <message>
+        <source>&amp;Vietnamese (Windows-1258)</source>
+        <translation>&amp;Wietnamska (Windows-1258)</translation>
+    </message>
+    <message>
+        <source>&amp;Code Page</source>
+        <translation>Strona &amp;kodowa</translation>
+    </message>
+    <message>
+        <source>Use for &amp;New Files</source>
+        <translation>Używaj dla &amp;nowych plików</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CCompareDialog</name>
+    <message>
+        <source>changed</source>
+        <translation>zmienione</translation>
+    </message>
+    <message>
+        <source>only there</source>
+        <translation>tylko tam</translation>
+    </message>
+    <message>
+        <source>only here</source>
+        <translation>tylko tutaj</translation>
+    </message>
+    <message>
+        <source>moved</source>
+        <translation>przeniesione</translation>
+    </message>
+    <message>
+        <source>The strings are the same as in %1.</source>
+        <translation>Napisy są takie same jak w %1.</translation>
+    </message>
+    <message>
+        <source>Against %1: %2, %3, %4, %5.</source>
+        <translation>Względem %1: %2, %3, %4, %5.</translation>
+    </message>
+    <message>
+        <source>Compare With %1</source>
+        <translation>Porównanie z %1</translation>
+    </message>
+    <message>
+        <source>Differences</source>
+        <translation>Różnice</translation>
+    </message>
+    <message>
+        <source>Kind</source>
+        <translation>Rodzaj</translation>
+    </message>
+    <message>
+        <source>Key</source>
+        <translation>Klucz</translation>
+    </message>
+    <message>
+        <source>This file</source>
+        <translation>Ten plik</translation>
+    </message>
+    <message>
+        <source>The other file</source>
+        <translation>Drugi plik</translation>
+    </message>
+    <message>
+        <source>&amp;Take the other text</source>
+        <translation>Weź &amp;tekst z drugiego pliku</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CExchangeDialog</name>
+    <message>
+        <source>Export</source>
+        <translation>Eksport</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>&amp;Translation file to write:</source>
+        <translation>Plik &amp;tłumaczenia do zapisania:</translation>
+    </message>
+    <message>
+        <source>&amp;Translation file:</source>
+        <translation>Plik &amp;tłumaczenia:</translation>
+    </message>
+    <message>
+        <source>By the file&apos;s extension</source>
+        <translation>Według rozszerzenia pliku</translation>
+    </message>
+    <message>
+        <source>&amp;Format:</source>
+        <translation>&amp;Format:</translation>
+    </message>
+    <message>
+        <source>&amp;Original (optional):</source>
+        <translation>Ory&amp;ginał (opcjonalnie):</translation>
+    </message>
+    <message>
+        <source>&amp;Source language:</source>
+        <translation>Język ź&amp;ródłowy:</translation>
+    </message>
+    <message>
+        <source>Ta&amp;rget language:</source>
+        <translation>Język doc&amp;elowy:</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>Przecinek</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>Średnik</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tabulator</translation>
+    </message>
+    <message>
+        <source>CSV se&amp;parator:</source>
+        <translation>&amp;Separator CSV:</translation>
+    </message>
+    <message>
+        <source>&amp;Keep texts that are still the original&apos;s as translated</source>
+        <translation>&amp;Zachowaj jako przetłumaczone teksty wciąż równe oryginałowi</translation>
+    </message>
+    <message>
+        <source>Take translations whose &amp;source text has changed</source>
+        <translation>Przyjmij tłumaczenia, których tekst ź&amp;ródłowy się zmienił</translation>
+    </message>
+    <message>
+        <source>Take f&amp;uzzy translations</source>
+        <translation>Przyjmij tłumaczenia &amp;niepewne</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CFindDialog</name>
+    <message>
+        <source>Fi&amp;nd what:</source>
+        <translation>&amp;Znajdź:</translation>
+    </message>
+    <message>
+        <source>Re&amp;place with:</source>
+        <translation>Zamień &amp;na:</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Uwzględniaj wielkość liter</translation>
+    </message>
+    <message>
+        <source>Match &amp;whole word only</source>
+        <translation>Tylko &amp;całe słowa</translation>
+    </message>
+    <message>
+        <source>Regular e&amp;xpression</source>
+        <translation>&amp;Wyrażenie regularne</translation>
+    </message>
+    <message>
+        <source>&amp;Find Next</source>
+        <translation>Znajdź następn&amp;y</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>Za&amp;mień</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <translation>Zamień wszys&amp;tkie</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zamień</translation>
+    </message>
+    <message>
+        <source>Find</source>
+        <translation>Znajdź</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CFormStatusFields</name>
+    <message>
+        <source>The text box takes at most %1 characters.</source>
+        <translation>Pole tekstowe przyjmuje najwyżej %1 znaków.</translation>
+    </message>
+    <message>
+        <source>1 string</source>
+        <translation>1 napis</translation>
+    </message>
+    <message>
+        <source>%1 strings</source>
+        <translation>napisy: %1</translation>
+    </message>
+    <message>
+        <source>Position %1 · %2</source>
+        <translation>Pozycja %1 · %2</translation>
+    </message>
+    <message>
+        <source>%1 / %2 characters</source>
+        <translation>%1 / %2 znaków</translation>
+    </message>
+    <message>
+        <source>Not applied</source>
+        <translation>Nie zastosowano</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CGoCommands</name>
+    <message>
+        <source>No original is open.</source>
+        <translation>Nie otwarto oryginału.</translation>
+    </message>
+    <message>
+        <source>The strings are still being checked against the original.</source>
+        <translation>Napisy są jeszcze porównywane z oryginałem.</translation>
+    </message>
+    <message>
+        <source>Went round from the first string to the last.</source>
+        <translation>Przejście od pierwszego napisu do ostatniego.</translation>
+    </message>
+    <message>
+        <source>Went round from the last string to the first.</source>
+        <translation>Przejście od ostatniego napisu do pierwszego.</translation>
+    </message>
+    <message>
+        <source>No string is untranslated.</source>
+        <translation>Żaden napis nie jest nieprzetłumaczony.</translation>
+    </message>
+    <message>
+        <source>No string has warnings.</source>
+        <translation>Żaden napis nie ma ostrzeżeń.</translation>
+    </message>
+    <message>
+        <source>No string is left untranslated.</source>
+        <translation>Nie został żaden nieprzetłumaczony napis.</translation>
+    </message>
+    <message>
+        <source>The original has no string with this key.</source>
+        <translation>Oryginał nie ma napisu o tym kluczu.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CGoToPairDialog</name>
+    <message>
+        <source>Go To Pair</source>
+        <translation>Przejdź do pary</translation>
+    </message>
+    <message>
+        <source>&amp;Identifier pair:</source>
+        <translation>&amp;Para identyfikatorów:</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CImportErrorsDialog</name>
+    <message>
+        <source>1 error</source>
+        <translation>1 błąd</translation>
+    </message>
+    <message>
+        <source>%1 errors</source>
+        <translation>błędy: %1</translation>
+    </message>
+    <message>
+        <source>1 warning</source>
+        <translation>1 ostrzeżenie</translation>
+    </message>
+    <message>
+        <source>%1 warnings</source>
+        <translation>ostrzeżenia: %1</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 i %2</translation>
+    </message>
+    <message>
+        <source>No text would change</source>
+        <translation>Żaden tekst by się nie zmienił</translation>
+    </message>
+    <message>
+        <source>1 text can be imported</source>
+        <translation>Można zaimportować 1 tekst</translation>
+    </message>
+    <message>
+        <source>%1 texts can be imported</source>
+        <translation>Teksty do zaimportowania: %1</translation>
+    </message>
+    <message>
+        <source>%1 in %2. %3.</source>
+        <translation>%1 w %2. %3.</translation>
+    </message>
+    <message>
+        <source>%1 in %2. %3; the entries with errors are left out.</source>
+        <translation>%1 w %2. %3; wpisy z błędami zostaną pominięte.</translation>
+    </message>
+    <message>
+        <source>Import %1</source>
+        <translation>Import %1</translation>
+    </message>
+    <message>
+        <source>Import the valid texts</source>
+        <translation>Importuj poprawne teksty</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation>Import</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CKavrinStrEditView</name>
+    <message>
+        <source>Apply Changes</source>
+        <translation>Zastosuj zmiany</translation>
+    </message>
+    <message>
+        <source>Insert String</source>
+        <translation>Wstaw napis</translation>
+    </message>
+    <message>
+        <source>Append String</source>
+        <translation>Dołącz napis</translation>
+    </message>
+    <message>
+        <source>Remove String</source>
+        <translation>Usuń napis</translation>
+    </message>
+    <message>
+        <source>String text</source>
+        <translation>Tekst napisu</translation>
+    </message>
+    <message>
+        <source>G&amp;oTo</source>
+        <translation>Przej&amp;dź</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>Ws&amp;tecz</translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation>Da&amp;lej</translation>
+    </message>
+    <message>
+        <source>Array ID</source>
+        <translation>ID tablicy</translation>
+    </message>
+    <message>
+        <source>String Index</source>
+        <translation>Indeks napisu</translation>
+    </message>
+    <message>
+        <source>Arra&amp;y ID</source>
+        <translation>ID tabl&amp;icy</translation>
+    </message>
+    <message>
+        <source>String Inde&amp;x</source>
+        <translation>Inde&amp;ks napisu</translation>
+    </message>
+    <message>
+        <source>&amp;Apply Changes</source>
+        <translation>Z&amp;astosuj zmiany</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Usuń</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <translation>W&amp;staw</translation>
+    </message>
+    <message>
+        <source>A&amp;ppend</source>
+        <translation>D&amp;ołącz</translation>
+    </message>
+    <message>
+        <source>Apply the changes to the shown string before saving?</source>
+        <translation>Zastosować zmiany do wyświetlanego napisu przed zapisaniem?</translation>
+    </message>
+    <message>
+        <source>&amp;Apply</source>
+        <translation>Z&amp;astosuj</translation>
+    </message>
+    <message>
+        <source>Apply the changes to the shown string?</source>
+        <translation>Zastosować zmiany do wyświetlanego napisu?</translation>
+    </message>
+    <message>
+        <source>Typing</source>
+        <translation>Pisanie</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>Undo or Redo, then what it undoes or redoes</comment>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CMainFrame</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nowy</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Otwórz...</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Otwórz</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Zapisz &amp;jako...</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importuj...</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Eksportuj...</translation>
+    </message>
+    <message>
+        <source>Compare &amp;With...</source>
+        <translation>Porów&amp;naj z...</translation>
+    </message>
+    <message>
+        <source>&amp;Print...</source>
+        <translation>&amp;Drukuj...</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Drukuj</translation>
+    </message>
+    <message>
+        <source>Print Pre&amp;view</source>
+        <translation>&amp;Podgląd wydruku</translation>
+    </message>
+    <message>
+        <source>P&amp;rint Setup...</source>
+        <translation>&amp;Ustawienia wydruku...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>Zakoń&amp;cz</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Cofnij</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Ponów</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Wytnij</translation>
+    </message>
+    <message>
+        <source>Cut</source>
+        <translation>Wytnij</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopiuj</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopiuj</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>Wk&amp;lej</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Wklej</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Znajdź...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Znajdź &amp;następny</translation>
+    </message>
+    <message>
+        <source>Find Pre&amp;vious</source>
+        <translation>Znajdź p&amp;oprzedni</translation>
+    </message>
+    <message>
+        <source>R&amp;eplace...</source>
+        <translation>Za&amp;mień...</translation>
+    </message>
+    <message>
+        <source>&amp;Go To Pair...</source>
+        <translation>Przejdź do p&amp;ary...</translation>
+    </message>
+    <message>
+        <source>&amp;Toolbar</source>
+        <translation>Pasek &amp;narzędzi</translation>
+    </message>
+    <message>
+        <source>String &amp;List</source>
+        <translation>&amp;Lista napisów</translation>
+    </message>
+    <message>
+        <source>&amp;Filter Strings</source>
+        <translation>&amp;Filtruj napisy</translation>
+    </message>
+    <message>
+        <source>&amp;About KavrinStrEdit...</source>
+        <translation>&amp;O programie KavrinStrEdit...</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>O programie</translation>
+    </message>
+    <message>
+        <source>Next Pane</source>
+        <translation>Następny panel</translation>
+    </message>
+    <message>
+        <source>Previous Pane</source>
+        <translation>Poprzedni panel</translation>
+    </message>
+    <message>
+        <source>Open Ori&amp;ginal...</source>
+        <translation>Otwórz o&amp;ryginał...</translation>
+    </message>
+    <message>
+        <source>&amp;Close Original</source>
+        <translation>Zamknij ory&amp;ginał</translation>
+    </message>
+    <message>
+        <source>Next &amp;Untranslated</source>
+        <translation>Następny &amp;nieprzetłumaczony</translation>
+    </message>
+    <message>
+        <source>&amp;Previous Untranslated</source>
+        <translation>&amp;Poprzedni nieprzetłumaczony</translation>
+    </message>
+    <message>
+        <source>Next with &amp;Warnings</source>
+        <translation>Następny z &amp;ostrzeżeniami</translation>
+    </message>
+    <message>
+        <source>Previous with W&amp;arnings</source>
+        <translation>Poprzedni z o&amp;strzeżeniami</translation>
+    </message>
+    <message>
+        <source>Apply and Next Un&amp;translated</source>
+        <translation>&amp;Zastosuj i następny nieprzetłumaczony</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Original</source>
+        <translation>&amp;Kopiuj oryginał</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>Recent File</source>
+        <translation>Ostatnio otwierany plik</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edycja</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Widok</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Pomo&amp;c</translation>
+    </message>
+    <message>
+        <source>&amp;Go</source>
+        <translation>P&amp;rzejdź</translation>
+    </message>
+    <message>
+        <source>Toolbar</source>
+        <translation>Pasek narzędzi</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::COriginalCommands</name>
+    <message>
+        <source>The original was not opened. %1</source>
+        <translation>Nie otwarto oryginału. %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::COriginalDialog</name>
+    <message>
+        <source>Open Original</source>
+        <translation>Otwórz oryginał</translation>
+    </message>
+    <message>
+        <source>&amp;Original:</source>
+        <translation>Ory&amp;ginał:</translation>
+    </message>
+    <message>
+        <source>&amp;Code page of its texts:</source>
+        <translation>Strona &amp;kodowa jego tekstów:</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::COriginalPanel</name>
+    <message>
+        <source>Original</source>
+        <translation>Oryginał</translation>
+    </message>
+    <message>
+        <source>Origina&amp;l</source>
+        <translation>Or&amp;yginał</translation>
+    </message>
+    <message>
+        <source>Check results</source>
+        <translation>Wyniki sprawdzania</translation>
+    </message>
+    <message>
+        <source>Checking the strings against the original…</source>
+        <translation>Porównywanie napisów z oryginałem…</translation>
+    </message>
+    <message>
+        <source>Not in the original</source>
+        <translation>Brak w oryginale</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::COutsideChanges</name>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Wczytaj ponownie</translation>
+    </message>
+    <message>
+        <source>&amp;Keep Mine</source>
+        <translation>&amp;Zachowaj moją</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program. Reload it?</source>
+        <translation>%1 zmienił inny program. Wczytać ponownie?</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>&amp;Nadpisz</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>%1 has been changed by another program since it was read. Overwrite it?</source>
+        <translation>Od wczytania %1 zmienił inny program. Nadpisać?</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CProgressField</name>
+    <message>
+        <source>Reading the original…</source>
+        <translation>Wczytywanie oryginału…</translation>
+    </message>
+    <message>
+        <source>Checking against the original…</source>
+        <translation>Porównywanie z oryginałem…</translation>
+    </message>
+    <message>
+        <source>Translated %1 of %2 (%3%)</source>
+        <translation>Przetłumaczono %1 z %2 (%3%)</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CStatusBarSwitch</name>
+    <message>
+        <source>&amp;Status Bar</source>
+        <translation>Pasek &amp;stanu</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CStringFinder</name>
+    <message>
+        <source>Cannot find &quot;%1&quot;.</source>
+        <translation>Nie znaleziono „%1”.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Zamień</translation>
+    </message>
+    <message>
+        <source>1 string</source>
+        <translation>1 napis</translation>
+    </message>
+    <message>
+        <source>%1 strings</source>
+        <translation>napisy: %1</translation>
+    </message>
+    <message>
+        <source>Replace All (%1)</source>
+        <translation>Zamień wszystkie (%1)</translation>
+    </message>
+    <message>
+        <source>1 occurrence</source>
+        <translation>1 wystąpienie</translation>
+    </message>
+    <message>
+        <source>%1 occurrences</source>
+        <translation>wystąpienia: %1</translation>
+    </message>
+    <message>
+        <source>Replaced %1 in %2.</source>
+        <translation>Zamieniono %1 w %2.</translation>
+    </message>
+    <message>
+        <source>No string has %1.</source>
+        <translation>Żaden napis nie zawiera %1.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CStringListDock</name>
+    <message>
+        <source>String List</source>
+        <translation>Lista napisów</translation>
+    </message>
+    <message>
+        <source>Filter</source>
+        <translation>Filtr</translation>
+    </message>
+    <message>
+        <source>Match case</source>
+        <translation>Uwzględniaj wielkość liter</translation>
+    </message>
+    <message>
+        <source>Regular expression</source>
+        <translation>Wyrażenie regularne</translation>
+    </message>
+    <message>
+        <source>Strings</source>
+        <translation>Napisy</translation>
+    </message>
+    <message>
+        <source>Filter (text, @ArrayID:StringIndex or is:untranslated)</source>
+        <translation>Filtr (tekst, @ArrayID:StringIndex lub is:untranslated)</translation>
+    </message>
+    <message>
+        <source>Filter (text or @ArrayID:StringIndex)</source>
+        <translation>Filtr (tekst lub @ArrayID:StringIndex)</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CStringListModel</name>
+    <message>
+        <source>Flagged by: %1</source>
+        <translation>Oznaczone przez: %1</translation>
+    </message>
+    <message>
+        <source>Changed since the last save</source>
+        <translation>Zmienione od ostatniego zapisu</translation>
+    </message>
+    <message>
+        <source>Not in the original</source>
+        <translation>Brak w oryginale</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Pozycja</translation>
+    </message>
+    <message>
+        <source>Array ID</source>
+        <translation>ID tablicy</translation>
+    </message>
+    <message>
+        <source>String Index</source>
+        <translation>Indeks napisu</translation>
+    </message>
+    <message>
+        <source>Length</source>
+        <translation>Długość</translation>
+    </message>
+    <message>
+        <source>Text</source>
+        <translation>Tekst</translation>
+    </message>
+    <message>
+        <source>Original</source>
+        <translation>Oryginał</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Stan</translation>
+    </message>
+    <message>
+        <source>%1 strings</source>
+        <translation>napisy: %1</translation>
+    </message>
+    <message>
+        <source>Searching %1…</source>
+        <translation>Przeszukiwanie (%1)…</translation>
+    </message>
+    <message>
+        <source>Checking %1 against the original…</source>
+        <translation>Porównywanie z oryginałem (%1)…</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 z %2</translation>
+    </message>
+    <message>
+        <source>Untranslated</source>
+        <translation>Nieprzetłumaczony</translation>
+    </message>
+    <message>
+        <source>Translated</source>
+        <translation>Przetłumaczony</translation>
+    </message>
+    <message>
+        <source>Only here</source>
+        <translation>Tylko tutaj</translation>
+    </message>
+    <message>
+        <source>%1, with warnings</source>
+        <translation>%1, z ostrzeżeniami</translation>
+    </message>
+</context>
+</TS>
