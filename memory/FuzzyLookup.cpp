@@ -1,4 +1,5 @@
 #include "MatchScore.h"
+#include "MemoryGrams.h"
 #include "MemoryStore.h"
 
 #include <algorithm>
@@ -13,27 +14,13 @@ namespace kavrin::memory {
 
 namespace {
 
-// How many of the text's rarest trigrams are read, and how many of the
+// How many of the text's rarest trigrams are read (at least the first, and
+// no further once their lists hold so many units), and how many of the
 // units they count most are scored.
 constexpr std::size_t RAREST_GRAMS = 24;
+constexpr std::size_t FIRST_GRAMS = 8;
+constexpr std::int64_t UNITS_READ = 100000;
 constexpr std::size_t SCORED_CANDIDATES = 300;
-
-// Each trigram of the text once, as UTF-8, in a phrase the index's query
-// language takes literally.
-std::vector<std::string> GramsOf(const std::string& text)
-{
-    std::vector<std::size_t> starts;
-    for (std::size_t at = 0; at < text.size(); ++at)
-        if ((static_cast<unsigned char>(text[at]) & 0xC0) != 0x80)
-            starts.push_back(at);
-    starts.push_back(text.size());
-    std::vector<std::string> grams;
-    for (std::size_t i = 0; i + 3 < starts.size(); ++i)
-        grams.push_back(text.substr(starts[i], starts[i + 3] - starts[i]));
-    std::sort(grams.begin(), grams.end());
-    grams.erase(std::unique(grams.begin(), grams.end()), grams.end());
-    return grams;
-}
 
 std::string Phrase(const std::string& gram)
 {
@@ -54,27 +41,24 @@ struct Candidate {
 } // namespace
 
 void MemoryStore::Fuzzy(const std::string& text, std::int64_t pair, int minScore, std::size_t limit,
-                        std::vector<MemoryMatch>& matches)
+                        std::vector<MemoryMatch>& matches, bool withOrigins)
 {
     const std::u32string wanted = CharactersOf(text);
     std::vector<std::pair<std::int64_t, std::string>> rarest;
-    Statement count(m_db, "SELECT doc FROM gram_counts WHERE term = ?1");
-    for (std::string& gram : GramsOf(text)) {
-        count.Bind(1, gram);
-        if (count.Step()) {
-            rarest.emplace_back(count.Integer(0), std::move(gram));
-            count.Reset();
-        }
-    }
+    for (std::string& gram : GramsOf(text))
+        if (const std::int64_t units = UnitsWithGram(gram); units > 0)
+            rarest.emplace_back(units, std::move(gram));
     std::sort(rarest.begin(), rarest.end());
-    rarest.resize(std::min(rarest.size(), RAREST_GRAMS));
 
     std::unordered_map<std::int64_t, std::uint32_t> hits;
-    Statement holders(m_db, "SELECT rowid FROM grams WHERE grams MATCH ?1");
-    for (const auto& [documents, gram] : rarest) {
-        holders.Bind(1, Phrase(gram));
-        while (holders.Step())
-            ++hits[holders.Integer(0)];
+    std::int64_t read = 0;
+    for (std::size_t i = 0; i < rarest.size() && i < RAREST_GRAMS; ++i) {
+        if (i >= FIRST_GRAMS && read + rarest[i].first > UNITS_READ)
+            break;
+        read += rarest[i].first;
+        m_holders.Bind(1, Phrase(rarest[i].second));
+        while (m_holders.Step())
+            ++hits[m_holders.Integer(0)];
     }
     std::vector<Candidate> candidates;
     candidates.reserve(hits.size());
@@ -85,7 +69,7 @@ void MemoryStore::Fuzzy(const std::string& text, std::int64_t pair, int minScore
                       [](const Candidate& a, const Candidate& b) { return a.hits != b.hits ? a.hits > b.hits : a.id > b.id; });
     candidates.resize(kept);
 
-    Statement unit(m_db, "SELECT pair, length, source, target, added, used FROM units WHERE id = ?1");
+    Statement& unit = m_unitById;
     std::vector<std::pair<MemoryMatch, std::int64_t>> found;
     for (const Candidate& candidate : candidates) {
         unit.Bind(1, candidate.id);
@@ -119,7 +103,8 @@ void MemoryStore::Fuzzy(const std::string& text, std::int64_t pair, int minScore
     });
     found.resize(std::min(found.size(), limit));
     for (auto& [match, id] : found) {
-        FillOrigins(match.unit, id);
+        if (withOrigins)
+            FillOrigins(match.unit, id);
         matches.push_back(std::move(match));
     }
 }

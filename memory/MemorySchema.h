@@ -5,7 +5,7 @@ namespace kavrin::memory {
 class Connection;
 
 // The schema's version, kept in PRAGMA user_version.
-inline constexpr int MEMORY_SCHEMA_VERSION = 1;
+inline constexpr int MEMORY_SCHEMA_VERSION = 2;
 
 // Brings the database to MEMORY_SCHEMA_VERSION, one migration step after
 // another, each in the same transaction as its new version. A database from a

@@ -1,6 +1,7 @@
 #include "MemoryStore.h"
 
 #include "MatchScore.h"
+#include "MemoryGrams.h"
 #include "MemorySchema.h"
 
 #include <sqlite3.h>
@@ -67,35 +68,75 @@ MemoryStore::MemoryStore(const std::string& path)
     , m_insertOrigin(m_db, "INSERT OR IGNORE INTO origins(unit, file, key) VALUES(?1, ?2, ?3)")
     , m_unitOrigins(m_db, "SELECT f.path, o.key FROM origins o JOIN files f ON f.id = o.file WHERE o.unit = ?1 "
                           "ORDER BY f.path, o.key")
+    , m_findPair(m_db, "SELECT id FROM languages WHERE source = ?1 AND target = ?2")
+    , m_exact(m_db, "SELECT id, source, target, added, used FROM units WHERE pair = ?1 AND source_hash = ?2 "
+                    "ORDER BY used DESC, id DESC")
+    , m_gramUnits(m_db, "SELECT units FROM gram_units WHERE gram = ?1")
+    , m_addGramUnits(m_db, "INSERT INTO gram_units(gram, units) VALUES(?1, ?2) "
+                           "ON CONFLICT(gram) DO UPDATE SET units = units + excluded.units")
+    , m_holders(m_db, "SELECT rowid FROM grams WHERE grams MATCH ?1")
+    , m_unitById(m_db, "SELECT pair, length, source, target, added, used FROM units WHERE id = ?1")
 {
+}
+
+void MemoryStore::CountGrams(std::string_view source, int change)
+{
+    for (std::string& gram : GramsOf(source))
+        m_gramDelta[std::move(gram)] += change;
+}
+
+void MemoryStore::WriteGramCounts()
+{
+    for (const auto& [gram, change] : m_gramDelta)
+        if (change != 0)
+            m_addGramUnits.Bind(1, gram).Bind(2, change).Run();
+    m_gramDelta.clear();
+}
+
+std::int64_t MemoryStore::UnitsWithGram(const std::string& gram)
+{
+    m_gramUnits.Bind(1, gram);
+    if (!m_gramUnits.Step())
+        return 0;
+    const std::int64_t units = m_gramUnits.Integer(0);
+    m_gramUnits.Reset();
+    return units;
 }
 
 template <typename Work> bool MemoryStore::InTransaction(Work work)
 {
     m_db.Run("BEGIN IMMEDIATE");
     m_files.clear();
+    m_gramDelta.clear();
     bool done = false;
     try {
         done = work();
-        if (done)
+        if (done) {
+            WriteGramCounts();
             m_db.Run("COMMIT");
+        }
     } catch (...) {
         sqlite3_exec(m_db.Handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+        m_gramDelta.clear();
         throw;
     }
     if (!done)
         m_db.Run("ROLLBACK");
+    m_gramDelta.clear();
     return done;
 }
 
 std::optional<std::int64_t> MemoryStore::PairId(const LanguagePair& languages)
 {
-    Statement find(m_db, "SELECT id FROM languages WHERE source = ?1 AND target = ?2");
-    find.Bind(1, languages.source).Bind(2, languages.target);
-    if (!find.Step())
+    const std::string name = languages.source + "\n" + languages.target;
+    if (const auto known = m_pairs.find(name); known != m_pairs.end())
+        return known->second;
+    m_findPair.Bind(1, languages.source).Bind(2, languages.target);
+    if (!m_findPair.Step())
         return std::nullopt;
-    const std::int64_t id = find.Integer(0);
-    find.Reset();
+    const std::int64_t id = m_findPair.Integer(0);
+    m_findPair.Reset();
+    m_pairs.emplace(name, id);
     return id;
 }
 
@@ -140,6 +181,7 @@ bool MemoryStore::Learn(std::int64_t pair, const std::string& source, const std:
         m_insertUnit.Bind(5, static_cast<std::int64_t>(CharactersOf(source).size())).Bind(6, added).Bind(7, used).Run();
         id = m_db.LastRowId();
         m_insertGrams.Bind(1, *id).Bind(2, source).Run();
+        CountGrams(source, +1);
     } else {
         m_touchUnit.Bind(1, *id).Bind(2, added).Bind(3, used).Run();
     }
@@ -217,6 +259,7 @@ std::size_t MemoryStore::RemoveOrigin(const std::string& path)
         for (const auto& [id, source] : gone) {
             unindex.Bind(1, id).Bind(2, source).Run();
             drop.Bind(1, id).Run();
+            CountGrams(source, -1);
         }
         Statement origins(m_db, "DELETE FROM origins WHERE file = ?1");
         origins.Bind(1, fileId).Run();
@@ -235,10 +278,10 @@ void MemoryStore::FillOrigins(MemoryUnit& unit, std::int64_t id)
         unit.origins.push_back({std::string(m_unitOrigins.Text(0)), std::string(m_unitOrigins.Text(1))});
 }
 
-void MemoryStore::Exact(const std::string& text, std::int64_t pair, std::vector<MemoryMatch>& matches)
+void MemoryStore::Exact(const std::string& text, std::int64_t pair, std::vector<MemoryMatch>& matches,
+                        bool withOrigins)
 {
-    Statement find(m_db, "SELECT id, source, target, added, used FROM units WHERE pair = ?1 AND source_hash = ?2 "
-                         "ORDER BY used DESC, id DESC");
+    Statement& find = m_exact;
     find.Bind(1, pair).Bind(2, SourceHash(text));
     std::vector<std::int64_t> ids;
     while (find.Step()) {
@@ -253,7 +296,7 @@ void MemoryStore::Exact(const std::string& text, std::int64_t pair, std::vector<
         ids.push_back(find.Integer(0));
         matches.push_back(std::move(match));
     }
-    for (std::size_t i = 0; i < ids.size(); ++i)
+    for (std::size_t i = 0; withOrigins && i < ids.size(); ++i)
         FillOrigins(matches[matches.size() - ids.size() + i].unit, ids[i]);
 }
 

@@ -24,9 +24,9 @@ public:
     bool Import(const std::vector<MemoryUnit>& units, AddCounts& counts, const Progress& progress);
     std::size_t RemoveOrigin(const std::string& path);
 
-    void Exact(const std::string& text, std::int64_t pair, std::vector<MemoryMatch>& matches);
+    void Exact(const std::string& text, std::int64_t pair, std::vector<MemoryMatch>& matches, bool withOrigins);
     void Fuzzy(const std::string& text, std::int64_t pair, int minScore, std::size_t limit,
-               std::vector<MemoryMatch>& matches);
+               std::vector<MemoryMatch>& matches, bool withOrigins);
     void FillOrigins(MemoryUnit& unit, std::int64_t id);
     [[nodiscard]] std::optional<std::int64_t> PairId(const LanguagePair& languages);
 
@@ -40,6 +40,11 @@ private:
     std::int64_t MakePair(const LanguagePair& languages);
     std::int64_t FileId(const std::string& path);
     template <typename Work> bool InTransaction(Work work);
+    // Counts the trigrams of a source made (+1) or gone (-1), written with
+    // the transaction.
+    void CountGrams(std::string_view source, int change);
+    void WriteGramCounts();
+    [[nodiscard]] std::int64_t UnitsWithGram(const std::string& gram);
 
     Connection m_db;
     Statement m_findUnit;
@@ -48,7 +53,15 @@ private:
     Statement m_touchUnit;
     Statement m_insertOrigin;
     Statement m_unitOrigins;
-    std::unordered_map<std::string, std::int64_t> m_files; // within one transaction
+    Statement m_findPair;
+    Statement m_exact;
+    Statement m_gramUnits;
+    Statement m_addGramUnits;
+    Statement m_holders;
+    Statement m_unitById;
+    std::unordered_map<std::string, std::int64_t> m_files;     // within one transaction
+    std::unordered_map<std::string, std::int64_t> m_gramDelta; // within one transaction
+    std::unordered_map<std::string, std::int64_t> m_pairs;     // "en\nde": a pair's id, once known, never changes
 };
 
 // A source's hash as the units_by_source index holds it.

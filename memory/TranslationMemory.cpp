@@ -81,20 +81,21 @@ MemoryResult CTranslationMemory::RemoveOrigin(const std::string& path, std::size
 }
 
 MemoryResult CTranslationMemory::Lookup(const std::string& text, const LanguagePair& languages, int minScore,
-                                        std::size_t limit, std::vector<MemoryMatch>& matches)
+                                        std::size_t limit, std::vector<MemoryMatch>& matches, Origins origins)
 {
     return Guarded(m_path, [&] {
         const std::optional<std::int64_t> pair = m_store->PairId(languages);
         if (!pair)
             return true;
-        m_store->Exact(text, *pair, matches);
+        const bool withOrigins = origins == Origins::with;
+        m_store->Exact(text, *pair, matches, withOrigins);
         for (MemoryMatch& match : matches)
             match.unit.languages = languages;
         if (matches.size() > limit)
             matches.resize(limit);
         if (minScore < 100 && matches.size() < limit) {
             const std::size_t first = matches.size();
-            m_store->Fuzzy(text, *pair, minScore, limit - matches.size(), matches);
+            m_store->Fuzzy(text, *pair, minScore, limit - matches.size(), matches, withOrigins);
             for (std::size_t i = first; i < matches.size(); ++i)
                 matches[i].unit.languages = languages;
         }

@@ -74,9 +74,10 @@ public:
 
     // The units whose source is text, most recently used first; then, when
     // minScore is below 100, the best others scoring at least minScore,
-    // best first: at most limit in all.
+    // best first: at most limit in all; with their origins unless told not.
+    enum class Origins { with, without };
     MemoryResult Lookup(const std::string& text, const LanguagePair& languages, int minScore, std::size_t limit,
-                        std::vector<MemoryMatch>& matches);
+                        std::vector<MemoryMatch>& matches, Origins origins = Origins::with);
     // The units of one pair (every pair when none), oldest first.
     MemoryResult Units(const std::optional<LanguagePair>& languages, std::vector<MemoryUnit>& units);
     MemoryResult Stats(MemoryStats& stats);

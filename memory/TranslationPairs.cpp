@@ -62,7 +62,7 @@ PretranslationPlan PlanPretranslation(CTranslationMemory& memory, const Translat
             return true;
         matches.clear();
         plan.result = memory.Lookup(exchange::ExchangeTextFromRecord(files.originalPage, original), languages,
-                                    minScore, LOOKUP_LIMIT, matches);
+                                    minScore, LOOKUP_LIMIT, matches, CTranslationMemory::Origins::without);
         if (!plan.result.ok())
             return false;
         if (matches.empty())

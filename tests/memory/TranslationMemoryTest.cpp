@@ -145,6 +145,44 @@ TEST(TranslationMemory, TheSchemaHasItsVersion)
     EXPECT_NE(result.message.find("newer version"), std::string::npos) << result.message;
 }
 
+// A memory of the first schema, which counted no trigrams, gets the counts,
+// and its fuzzy lookups find what they found.
+TEST(TranslationMemory, TheFirstSchemaIsMigrated)
+{
+    TempDir dir;
+    const std::string path = dir / "memory.sqlite";
+    ASSERT_TRUE(OpenMemory(path)->Add(EN_DE, UnitsOf("/a.str", {{"Press %s to continue", "Drücke %s"}})).ok());
+    auto counts = [&path] {
+        std::string all;
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(
+            db, "SELECT group_concat(gram || '=' || units, ' ') FROM (SELECT * FROM gram_units ORDER BY gram)",
+            [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) = values[0] ? values[0] : "";
+                return 0;
+            },
+            &all, nullptr);
+        sqlite3_close(db);
+        return all;
+    };
+    const std::string before = counts();
+    EXPECT_NE(before.find("Pre=1"), std::string::npos) << before;
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE gram_units; CREATE VIRTUAL TABLE gram_counts USING fts5vocab(grams, row); "
+                               "PRAGMA user_version = 1",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto memory = OpenMemory(path);
+    EXPECT_EQ(counts(), before);
+    std::vector<MemoryMatch> matches;
+    ASSERT_TRUE(memory->Lookup("Press %s to continue.", EN_DE, 70, 10, matches).ok());
+    ASSERT_EQ(matches.size(), 1u);
+    EXPECT_EQ(matches[0].score, 95);
+}
+
 TEST(TranslationMemory, ADamagedFileIsToldAndMovedAsideWhole)
 {
     TempDir dir;
