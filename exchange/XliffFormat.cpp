@@ -133,11 +133,12 @@ private:
 
     std::string KeyOf(pugi::xml_node unit)
     {
-        const std::string resname = Decoded(unit.attribute("resname").value());
-        const std::string id = Decoded(unit.attribute("id").value());
-        for (const std::string* value : {&resname, &id})
-            if (ParseExchangeKey(*value))
-                return *value;
+        std::string resname = Decoded(unit.attribute("resname").value());
+        if (ParseExchangeKey(resname))
+            return resname;
+        std::string id = Decoded(unit.attribute("id").value());
+        if (ParseExchangeKey(id))
+            return id;
         if (std::string key = KeyFromContext(unit); !key.empty())
             return key;
         return unit.attribute("resname").empty() ? id : resname;
