@@ -196,13 +196,15 @@ public:
         if (!shape.unit) {
             AddUnit(m_units, entry);
             shape.unit = m_units.last_child();
+            shape.id = shape.unit.attribute("id");
+            shape.resname = shape.unit.attribute("resname");
             shape.source = shape.unit.child("source").text();
             shape.target = shape.unit.child("target").text();
             shape.note = shape.unit.child("note").text();
             return shape.unit;
         }
-        shape.unit.attribute("id").set_value(entry.key.c_str());
-        shape.unit.attribute("resname").set_value(entry.key.c_str());
+        shape.id.set_value(entry.key.c_str());
+        shape.resname.set_value(entry.key.c_str());
         shape.source.set(entry.source.c_str());
         if (!entry.target.empty())
             shape.target.set(entry.target.c_str());
@@ -214,6 +216,7 @@ public:
 private:
     struct Shape {
         pugi::xml_node unit;
+        pugi::xml_attribute id, resname;
         pugi::xml_text source, target, note;
     };
     pugi::xml_document m_units;
