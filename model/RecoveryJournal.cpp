@@ -1,0 +1,182 @@
+#include "RecoveryJournal.h"
+
+#include "Bytes.h"
+#include "MemoryFile.h"
+#include "TableEditRecord.h"
+
+#include <algorithm>
+
+namespace kavrin {
+
+namespace {
+
+// The header's first bytes, and the version of what follows them.
+constexpr std::string_view kMagic = "KAVRINJ1";
+
+void WriteStamp(CByteWriter& out, const std::optional<FileStamp>& stamp)
+{
+    out.U8(stamp ? 1 : 0);
+    if (stamp) {
+        out.U64(stamp->size);
+        out.U64(stamp->hash);
+    }
+}
+
+std::optional<FileStamp> ReadStamp(CByteReader& in)
+{
+    if (in.U8() == 0)
+        return std::nullopt;
+    FileStamp stamp;
+    stamp.size = in.U64();
+    stamp.hash = in.U64();
+    return stamp;
+}
+
+// The same bytes as recorded: what a journal's replay can rely on.
+bool SameBytes(const std::optional<FileStamp>& now, const FileStamp& recorded)
+{
+    return now && now->size == recorded.size && now->hash == recorded.hash;
+}
+
+} // namespace
+
+std::string EncodeHeader(const JournalHeader& header)
+{
+    std::string bytes;
+    CByteWriter out(bytes);
+    bytes.append(kMagic);
+    out.Bytes(header.file.native());
+    out.I64(header.codePage);
+    WriteStamp(out, header.read);
+    out.I64(header.startedMs);
+    out.U8(header.table ? 1 : 0);
+    if (header.table)
+        out.Bytes(*header.table);
+    return bytes;
+}
+
+std::string EncodeEntry(const JournalEntry& entry)
+{
+    std::string bytes;
+    CByteWriter out(bytes);
+    out.U8(static_cast<std::uint8_t>(entry.kind));
+    out.I64(entry.timeMs);
+    out.Bytes(entry.name);
+    if (entry.kind == JournalEntry::Kind::typed)
+        out.U64(entry.position);
+    else
+        WriteTableEdit(out, *entry.applied);
+    return bytes;
+}
+
+std::size_t JournalContents::Steps() const
+{
+    return static_cast<std::size_t>(std::count_if(entries.begin(), entries.end(), [](const JournalEntry& e) {
+        return e.kind != JournalEntry::Kind::typed;
+    }));
+}
+
+std::int64_t JournalContents::LastMs() const { return entries.empty() ? header.startedMs : entries.back().timeMs; }
+
+std::optional<JournalContents> DecodeJournal(const std::vector<std::string>& records, bool damaged)
+{
+    if (records.empty() || !std::string_view(records[0]).starts_with(kMagic))
+        return std::nullopt;
+    JournalContents contents;
+    CByteReader in{std::string_view(records[0]).substr(kMagic.size())};
+    contents.header.file = std::string(in.Bytes());
+    contents.header.codePage = static_cast<int>(in.I64());
+    contents.header.read = ReadStamp(in);
+    contents.header.startedMs = in.I64();
+    if (in.U8() != 0)
+        contents.header.table = std::string(in.Bytes());
+    if (!in.AtEnd())
+        return std::nullopt;
+    contents.damaged = damaged;
+    for (std::size_t i = 1; i < records.size(); ++i) {
+        CByteReader entryIn(records[i]);
+        JournalEntry entry;
+        entry.kind = static_cast<JournalEntry::Kind>(entryIn.U8());
+        entry.timeMs = entryIn.I64();
+        entry.name = std::string(entryIn.Bytes());
+        if (entry.kind == JournalEntry::Kind::typed)
+            entry.position = entryIn.U64();
+        else if (entry.kind == JournalEntry::Kind::edit || entry.kind == JournalEntry::Kind::undo
+                 || entry.kind == JournalEntry::Kind::redo)
+            entry.applied = ReadTableEdit(entryIn);
+        if (!entryIn.AtEnd() || (entry.kind != JournalEntry::Kind::typed && !entry.applied)) {
+            // Whole by its frame, yet not a record this program can read: the
+            // rest cannot be replayed after it.
+            contents.damaged = true;
+            break;
+        }
+        contents.entries.push_back(std::move(entry));
+    }
+    return contents;
+}
+
+std::filesystem::path BaseCopyOf(const std::filesystem::path& journal)
+{
+    std::filesystem::path base = journal;
+    base.replace_extension(".base");
+    return base;
+}
+
+std::vector<LeftJournal> FindLeftJournals(const std::filesystem::path& folder)
+{
+    std::vector<LeftJournal> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        if (entry->path().extension() != ".journal")
+            continue;
+        std::optional<CJournalFile> file = CJournalFile::TakeOver(entry->path());
+        if (!file)
+            continue;
+        bool damaged = false;
+        const std::vector<std::string> records = file->ReadRecords(damaged);
+        std::optional<JournalContents> contents = DecodeJournal(records, damaged);
+        if (!contents)
+            continue; // not a journal of this program's, or its header was never whole
+        found.push_back({std::move(*file), std::move(*contents)});
+    }
+    std::stable_sort(found.begin(), found.end(), [](const LeftJournal& a, const LeftJournal& b) {
+        return a.contents.LastMs() > b.contents.LastMs();
+    });
+    return found;
+}
+
+void DiscardJournal(LeftJournal& journal)
+{
+    const std::filesystem::path base = BaseCopyOf(journal.file.Path());
+    journal.file.Remove();
+    std::error_code error;
+    std::filesystem::remove(base, error);
+}
+
+JournalBase OpenJournalBase(const LeftJournal& journal)
+{
+    const JournalHeader& header = journal.contents.header;
+    JournalBase base;
+    base.fileUnchanged = !header.file.empty() && header.read && SameBytes(StampOf(header.file), *header.read);
+    const std::filesystem::path name = header.file.empty() ? std::filesystem::path("Untitled") : header.file;
+    if (header.table) {
+        base.bytes = std::make_unique<CMemoryFile>(*header.table, name);
+        return base;
+    }
+    const std::filesystem::path copy = BaseCopyOf(journal.file.Path());
+    const bool copyWhole = header.read && SameBytes(StampOf(copy), *header.read);
+    try {
+        if (copyWhole)
+            base.bytes = OpenFileForReading(copy);
+        else if (base.fileUnchanged)
+            base.bytes = OpenFileForReading(header.file);
+        else
+            base.error = "The file " + DisplayName(header.file)
+                         + " has changed since the journal was made, and the journal's copy of it is not whole.";
+    } catch (const CFileException& e) {
+        base.error = e.Message();
+    }
+    return base;
+}
+
+} // namespace kavrin
