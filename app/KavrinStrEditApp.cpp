@@ -15,9 +15,13 @@
 #include "ModalDialog.h"
 #include "OpenStringFile.h"
 #include "OriginalCommands.h"
+#include "PathText.h"
 #include "PrintCommands.h"
 #include "ProgramInfo.h"
+#include "MessageBox.h"
 #include "RecentFileList.h"
+#include "RecoveryOffer.h"
+#include "TypingJournal.h"
 #include "StatusBarSwitch.h"
 #include "Translations.h"
 #include "WindowBars.h"
@@ -150,7 +154,14 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
     m_originals = new COriginalCommands(*m_frame, *m_file, m_frame->Bars().StatusFields());
     m_originals->SetStartupOriginal(info.m_strSource);
     m_languages = new CKeptLanguages(*m_file, m_frame.get());
+    m_recovery = new CRecoveryOffer(*m_frame, *m_file, *m_docManager, *m_codePages);
+    new CTypingJournal(*m_frame->GetActiveView(), m_file->Journal());
+    m_file->Journal().SetFailureHandler([](const std::string& message) {
+        AfxMessageBox(QString::fromStdString(message) + QStringLiteral(" The edits go on without it."));
+    });
     m_docManager->SetSavedHandler([this](const QString& path) {
+        // What is saved needs no recovery.
+        m_file->Journal().Forget();
         m_codePages->OnDocumentSaved(path);
         m_originals->OnDocumentSaved(path);
         m_languages->OnDocumentSaved(path);
@@ -163,14 +174,23 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
         m_originals->OnDocumentReady();
         m_languages->OnDocumentReady();
         m_frame->InitialUpdateFrame();
+        // A new or newly read document: the journal of the one before goes
+        // (it was saved, or discarded), and a journal left for this file is offered.
+        m_file->Journal().Forget();
+        if (m_offersRecovery)
+            m_recovery->OfferFor(FromPath(GetDocument().GetPathName()));
     });
 
+    using Shell = CCommandLineInfo::Shell;
+    m_offersRecovery = info.m_nShellCommand == Shell::fileOpen || info.m_nShellCommand == Shell::fileNew;
     if (!ProcessShellCommand(info, std::move(opening))) {
         RegisterShellFileTypes();
         return false;
     }
     m_frame->show();
     m_frame->GetActiveView()->OnActivateView(true);
+    if (info.m_nShellCommand == Shell::fileNew)
+        m_recovery->OfferMostRecent();
     // The desktop is told about the file type once the window is up: the
     // first sight of the document does not wait for the files to be compared
     // (and the desktop's caches refreshed when something changed).

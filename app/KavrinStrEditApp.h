@@ -22,6 +22,7 @@ class CMainFrame;
 class COpenStringFile;
 class COriginalCommands;
 class CPrintCommands;
+class CRecoveryOffer;
 class CRecentFileList;
 class CStatusBarSwitch;
 
@@ -85,6 +86,8 @@ private:
     CCodePageChooser* m_codePages = nullptr;
     COriginalCommands* m_originals = nullptr;
     CKeptLanguages* m_languages = nullptr;
+    CRecoveryOffer* m_recovery = nullptr;
+    bool m_offersRecovery = true; // not when printing from the command line
     CCommandMap m_commands;
     int m_exitCode = 0;
 };

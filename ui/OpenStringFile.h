@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DocumentJournal.h"
 #include "KavrinStrEditDoc.h"
 #include "LanguageChoice.h"
 #include "OpenFile.h"
@@ -11,16 +12,18 @@ namespace kavrin {
 // One open string file: its document (the table, its code page, which strings
 // changed since the save), the original-language file it translates (if one
 // is open) with every string's state against it, the languages of the two,
-// its undo history and the record of the file on disk. The window works on one; a second file open at
+// its undo history, the journal of its unsaved edits and the record of the file on disk. The window works on one; a second file open at
 // once would be a second instance.
 class COpenStringFile : public COpenFile {
 public:
-    COpenStringFile() = default;
+    COpenStringFile() { m_history.SetEditLog(&m_journal); }
 
     [[nodiscard]] CKavrinStrEditDoc& Document() override { return m_document; }
     [[nodiscard]] CTableHistory& History() override { return m_history; }
     [[nodiscard]] CTranslationOriginal& Original() { return m_original; }
     [[nodiscard]] CLanguageChoice& Languages() { return m_languages; }
+    // The journal of the unsaved edits, for recovery after a crash.
+    [[nodiscard]] CDocumentJournal& Journal() { return m_journal; }
 
 private:
     CKavrinStrEditDoc m_document;
@@ -29,6 +32,7 @@ private:
     CTranslationOriginal m_original{m_document};
     CLanguageChoice m_languages{m_document};
     CTableHistory m_history{m_document};
+    CDocumentJournal m_journal{m_document, [this] { return OutsideChanges().Recorded(); }};
 };
 
 } // namespace kavrin

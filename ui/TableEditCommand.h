@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DocumentJournal.h"
 #include "TableEdit.h"
 
 #include <QUndoCommand>
@@ -18,17 +19,21 @@ public:
     // text names the edit in the Edit menu ("Apply Changes", ...). The first
     // redo, which carries the edit out, does not tell sender (the view that
     // made it and shows it by its own rules); every later one tells all views.
-    CTableEditCommand(CKavrinStrEditDoc& document, TableEdit edit, const QString& text, CView* sender);
+    // log, when given, hears of every redo and undo before it is applied.
+    CTableEditCommand(CKavrinStrEditDoc& document, TableEdit edit, const QString& text, CView* sender,
+                      CEditLog* log = nullptr);
 
     void redo() override;
     void undo() override;
 
 private:
-    void ApplyHeldEdit();
+    void ApplyHeldEdit(JournalEntry::Kind step);
 
     CKavrinStrEditDoc& m_document;
     TableEdit m_edit;
     CView* m_sender;
+    CEditLog* m_log;
+    bool m_done = false; // the first redo, which makes the edit, is behind
 };
 
 } // namespace kavrin

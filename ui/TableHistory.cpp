@@ -15,7 +15,7 @@ CTableHistory::CTableHistory(CKavrinStrEditDoc& document, QObject* parent)
 
 void CTableHistory::Push(TableEdit edit, const QString& name, CView* sender)
 {
-    PushStep(std::make_unique<CTableEditCommand>(m_document, std::move(edit), name, sender));
+    PushStep(std::make_unique<CTableEditCommand>(m_document, std::move(edit), name, sender, m_log));
 }
 
 } // namespace kavrin

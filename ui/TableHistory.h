@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DocumentJournal.h"
 #include "TableEdit.h"
 #include "UndoHistory.h"
 
@@ -25,9 +26,15 @@ public:
     // its own rules, is not told of it this first time; undoing and redoing
     // it later tells every view.
     void Push(TableEdit edit, const QString& name, CView* sender);
+    // Where every step is told before it is applied (the recovery journal);
+    // none while a journal is replayed.
+    void SetEditLog(CEditLog* log) { m_log = log; }
+    [[nodiscard]] CEditLog* EditLog() const { return m_log; }
+    [[nodiscard]] CKavrinStrEditDoc& Document() const { return m_document; }
 
 private:
     CKavrinStrEditDoc& m_document;
+    CEditLog* m_log = nullptr;
 };
 
 } // namespace kavrin

@@ -77,8 +77,13 @@ CDocument::SeparateRead CDocument::ReadSeparately(const std::filesystem::path& p
         read.result = Result::Error(e.Message());
         return read;
     }
-    read.incoming = NewOfSameKind();
-    read.result = SerializeOver(*read.incoming, *file, CArchive::Mode::load);
+    return ReadSeparately(*file);
+}
+
+CDocument::SeparateRead CDocument::ReadSeparately(CFile& file) const
+{
+    SeparateRead read{file.Path(), Result::Ok(), NewOfSameKind(), std::nullopt};
+    read.result = SerializeOver(*read.incoming, file, CArchive::Mode::load);
     if (!read.result)
         read.incoming.reset();
     return read;

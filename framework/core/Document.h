@@ -65,6 +65,8 @@ public:
     // kind. It touches nothing of this document, so it may run on another
     // thread (the file named at start-up is read while the window is built).
     [[nodiscard]] SeparateRead ReadSeparately(const std::filesystem::path& path) const;
+    // The same from a file the caller opened (its path names the read).
+    [[nodiscard]] SeparateRead ReadSeparately(CFile& file) const;
     // Takes over what ReadSeparately read, as OnOpenDocument does after its
     // read, and gives OnOpenDocument's Result.
     Result TakeOver(SeparateRead read);

@@ -149,6 +149,29 @@ bool CDocManager::OpenReadDocument(CDocument::SeparateRead read)
 
 bool CDocManager::ReadDocument(const QString& path) { return TakeOverRead(ReadingOf(path)()); }
 
+bool CDocManager::OpenRecovered(CDocument::SeparateRead read, const QString& path)
+{
+    if (!path.isEmpty()) {
+        read.path = ToPath(path);
+        read.stamp = StampOf(read.path);
+        return TakeOverRead(std::move(read));
+    }
+    read.path.clear();
+    const Result result = m_document.TakeOver(std::move(read));
+    if (!result) {
+        AfxMessageBox(QString::fromStdString(result.message()));
+        return false;
+    }
+    OutsideChanges().Forget();
+    History().Restart();
+    if (m_onTitleChanged)
+        m_onTitleChanged();
+    if (m_onReady)
+        m_onReady();
+    ShowWarning(result);
+    return true;
+}
+
 bool CDocManager::TakeOverRead(CDocument::SeparateRead read)
 {
     const QString absolute = FromPath(read.path);

@@ -66,6 +66,11 @@ public:
     // on this thread.
     [[nodiscard]] std::function<CDocument::SeparateRead()> ReadingOf(const QString& path) const;
     bool OpenReadDocument(CDocument::SeparateRead read);
+    // Takes over a table recovered after a crash, without asking about the
+    // open document (nothing is unsaved in it yet): as the file at path when
+    // it is given (the file is still what the table was read from), else as
+    // a new, untitled document.
+    bool OpenRecovered(CDocument::SeparateRead read, const QString& path);
 
     // Settles pending input, then asks whether to save a modified document:
     // true when the caller may go on (saved, discarded, or nothing to save),

@@ -37,6 +37,8 @@ public:
     void Record(const QString& path, std::optional<FileStamp> stamp);
     // The document has no file (New).
     void Forget();
+    // The file's stamp as the document last read or saved it.
+    [[nodiscard]] const std::optional<FileStamp>& Recorded() const { return m_recorded; }
 
     // Before a save to path: true when the save may go ahead (the file has
     // not changed since it was read, or the user says to overwrite it).

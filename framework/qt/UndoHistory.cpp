@@ -45,6 +45,12 @@ void CUndoHistory::MarkSaved()
     FollowCleanState();
 }
 
+void CUndoHistory::MarkUnsaved()
+{
+    m_stack->resetClean();
+    FollowCleanState();
+}
+
 void CUndoHistory::FollowCleanState() { m_document.SetModifiedFlag(!m_stack->isClean()); }
 
 } // namespace kavrin

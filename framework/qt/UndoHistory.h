@@ -42,6 +42,9 @@ public:
     void Restart();
     // The document as it stands is what its file now holds.
     void MarkSaved();
+    // No state of the history is what the file holds (a recovered table):
+    // the document stays modified whatever is undone.
+    void MarkUnsaved();
 
 signals:
     // Whatever Undo or Redo would do next may have changed.
