@@ -156,9 +156,6 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
     m_languages = new CKeptLanguages(*m_file, m_frame.get());
     m_recovery = new CRecoveryOffer(*m_frame, *m_file, *m_docManager, *m_codePages);
     new CTypingJournal(*m_frame->GetActiveView(), m_file->Journal());
-    m_file->Journal().SetFailureHandler([](const std::string& message) {
-        AfxMessageBox(QString::fromStdString(message) + QStringLiteral(" The edits go on without it."));
-    });
     m_docManager->SetSavedHandler([this](const QString& path) {
         // What is saved needs no recovery.
         m_file->Journal().Forget();

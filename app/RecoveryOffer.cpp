@@ -31,6 +31,9 @@ CRecoveryOffer::CRecoveryOffer(CMainFrame& frame, COpenStringFile& file, CDocMan
                                CCodePageChooser& codePages)
     : QObject(&frame), m_frame(frame), m_file(file), m_docManager(docManager), m_codePages(codePages)
 {
+    m_file.Journal().SetFailureHandler([](const std::string& message) {
+        AfxMessageBox(QString::fromStdString(message) + QLatin1Char(' ') + tr("The edits go on without it."));
+    });
 }
 
 void CRecoveryOffer::OfferMostRecent()

@@ -1071,6 +1071,49 @@
     </message>
 </context>
 <context>
+    <name>kavrin::CRecoveryOffer</name>
+    <message>
+        <source>The edits go on without it.</source>
+        <translation>Die Bearbeitung geht ohne Wiederherstellungsprotokoll weiter.</translation>
+    </message>
+    <message>
+        <source>1 edit</source>
+        <translation>1 Bearbeitung</translation>
+    </message>
+    <message>
+        <source>%1 edits</source>
+        <translation>%1 Bearbeitungen</translation>
+    </message>
+    <message>
+        <source>KavrinStrEdit was not closed properly. Recover the unsaved changes to %1 (%2, the last at %3)?</source>
+        <translation>KavrinStrEdit wurde nicht ordnungsgemäß beendet. Die nicht gespeicherten Änderungen an %1 wiederherstellen (%2, die letzte um %3)?</translation>
+    </message>
+    <message>
+        <source>The rest of the recovery journal is damaged: only these %1 can be recovered.</source>
+        <translation>Der Rest des Wiederherstellungsprotokolls ist beschädigt: nur diese %1 können wiederhergestellt werden.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since: the recovered table opens as a new, untitled document.</source>
+        <translation>%1 wurde seitdem geändert: die wiederhergestellte Tabelle wird als neues, unbenanntes Dokument geöffnet.</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Später</translation>
+    </message>
+    <message>
+        <source>The unsaved changes cannot be recovered: %1</source>
+        <translation>Die nicht gespeicherten Änderungen können nicht wiederhergestellt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::CStatusBarSwitch</name>
     <message>
         <source>&amp;Status Bar</source>

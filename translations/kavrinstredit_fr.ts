@@ -1071,6 +1071,49 @@
     </message>
 </context>
 <context>
+    <name>kavrin::CRecoveryOffer</name>
+    <message>
+        <source>The edits go on without it.</source>
+        <translation>Les modifications continuent sans journal de récupération.</translation>
+    </message>
+    <message>
+        <source>1 edit</source>
+        <translation>1 modification</translation>
+    </message>
+    <message>
+        <source>%1 edits</source>
+        <translation>%1 modifications</translation>
+    </message>
+    <message>
+        <source>KavrinStrEdit was not closed properly. Recover the unsaved changes to %1 (%2, the last at %3)?</source>
+        <translation>KavrinStrEdit n’a pas été fermé correctement. Récupérer les modifications non enregistrées de %1 (%2, la dernière à %3) ?</translation>
+    </message>
+    <message>
+        <source>The rest of the recovery journal is damaged: only these %1 can be recovered.</source>
+        <translation>Le reste du journal de récupération est endommagé : seules ces %1 peuvent être récupérées.</translation>
+    </message>
+    <message>
+        <source>%1 has changed since: the recovered table opens as a new, untitled document.</source>
+        <translation>%1 a changé depuis : la table récupérée s’ouvre comme un nouveau document sans titre.</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Récupérer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Ignorer</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Plus tard</translation>
+    </message>
+    <message>
+        <source>The unsaved changes cannot be recovered: %1</source>
+        <translation>Les modifications non enregistrées ne peuvent pas être récupérées : %1</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::CStatusBarSwitch</name>
     <message>
         <source>&amp;Status Bar</source>

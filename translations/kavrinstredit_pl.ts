@@ -1071,6 +1071,49 @@
     </message>
 </context>
 <context>
+    <name>kavrin::CRecoveryOffer</name>
+    <message>
+        <source>The edits go on without it.</source>
+        <translation>Edycja trwa dalej bez dziennika odzyskiwania.</translation>
+    </message>
+    <message>
+        <source>1 edit</source>
+        <translation>1 zmiana</translation>
+    </message>
+    <message>
+        <source>%1 edits</source>
+        <translation>zmiany: %1</translation>
+    </message>
+    <message>
+        <source>KavrinStrEdit was not closed properly. Recover the unsaved changes to %1 (%2, the last at %3)?</source>
+        <translation>KavrinStrEdit nie został poprawnie zamknięty. Odzyskać niezapisane zmiany w %1 (%2, ostatnia o %3)?</translation>
+    </message>
+    <message>
+        <source>The rest of the recovery journal is damaged: only these %1 can be recovered.</source>
+        <translation>Reszta dziennika odzyskiwania jest uszkodzona: można odzyskać tylko to (%1).</translation>
+    </message>
+    <message>
+        <source>%1 has changed since: the recovered table opens as a new, untitled document.</source>
+        <translation>%1 zmienił się od tego czasu: odzyskana tabela zostanie otwarta jako nowy dokument bez nazwy.</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>Od&amp;zyskaj</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Odrzuć</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Później</translation>
+    </message>
+    <message>
+        <source>The unsaved changes cannot be recovered: %1</source>
+        <translation>Nie można odzyskać niezapisanych zmian: %1</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::CStatusBarSwitch</name>
     <message>
         <source>&amp;Status Bar</source>

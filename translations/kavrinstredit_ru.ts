@@ -1071,6 +1071,49 @@
     </message>
 </context>
 <context>
+    <name>kavrin::CRecoveryOffer</name>
+    <message>
+        <source>The edits go on without it.</source>
+        <translation>Правка продолжится без журнала восстановления.</translation>
+    </message>
+    <message>
+        <source>1 edit</source>
+        <translation>1 правка</translation>
+    </message>
+    <message>
+        <source>%1 edits</source>
+        <translation>правок: %1</translation>
+    </message>
+    <message>
+        <source>KavrinStrEdit was not closed properly. Recover the unsaved changes to %1 (%2, the last at %3)?</source>
+        <translation>KavrinStrEdit не был закрыт правильно. Восстановить несохранённые изменения в %1 (%2, последняя в %3)?</translation>
+    </message>
+    <message>
+        <source>The rest of the recovery journal is damaged: only these %1 can be recovered.</source>
+        <translation>Остальная часть журнала восстановления повреждена: можно восстановить только это (%1).</translation>
+    </message>
+    <message>
+        <source>%1 has changed since: the recovered table opens as a new, untitled document.</source>
+        <translation>%1 с тех пор изменён: восстановленная таблица откроется как новый документ без имени.</translation>
+    </message>
+    <message>
+        <source>&amp;Recover</source>
+        <translation>&amp;Восстановить</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <translation>&amp;Отбросить</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <translation>&amp;Позже</translation>
+    </message>
+    <message>
+        <source>The unsaved changes cannot be recovered: %1</source>
+        <translation>Несохранённые изменения восстановить нельзя: %1</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::CStatusBarSwitch</name>
     <message>
         <source>&amp;Status Bar</source>

@@ -100,11 +100,23 @@ private:
     // An editor session on game.str ("one", "two", "three"): two Apply
     // Changes, an undo, and text typed into the box; then it is "killed".
     void LeaveSession(const std::filesystem::path& file, bool keepTyping = false);
+    // The question about the journal LeaveSession left (its last record
+    // was made in the minute it ended, or the one before).
+    [[nodiscard]] bool IsQuestionAboutSession(const QStringList& questions) const
+    {
+        return questions.size() == 1
+               && (questions[0] == kQuestion.arg("game.str", "3 edits", m_leftAt)
+                   || questions[0] == kQuestion.arg("game.str", "3 edits", m_before));
+    }
+
+    QString m_before;
+    QString m_leftAt;
 };
 
 void RecoveryTest::LeaveSession(const std::filesystem::path& file, bool keepTyping)
 {
     WriteStringFile(file, {QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")});
+    m_before = Now();
     AppHarness editor;
     QVERIFY(editor.Start({Path(file)}));
     ApplyAt(editor, 1, QStringLiteral("TWO"));
@@ -113,8 +125,11 @@ void RecoveryTest::LeaveSession(const std::filesystem::path& file, bool keepTypi
     TypeIntoTextBox(editor, QStringLiteral("typed"));
     QCOMPARE(Texts(editor), (QStringList{"one", "TWO", "three"}));
     // Typing is written at most every two seconds.
-    if (keepTyping)
-        QTest::qWait(2100);
+    if (keepTyping) {
+        const std::filesystem::path journal = editor.app().GetOpenFile().Journal().Path();
+        QTRY_VERIFY_WITH_TIMEOUT(kavrin::test::ReadBytes(journal).find("typed") != std::string::npos, 10000);
+    }
+    m_leftAt = Now();
     editor.app().GetOpenFile().Journal().WaitForBaseCopy();
     LeaveJournalBehind();
 }
@@ -128,7 +143,7 @@ void RecoveryTest::recoverGivesTheTableItsUndoHistoryAndTheTypedText()
     AppHarness harness;
     harness.answers = {SaveAnswer::save}; // Recover
     QVERIFY(harness.Start({Path(file)}));
-    QCOMPARE(harness.questions, QStringList{kQuestion.arg("game.str", "3 edits", Now())});
+    QVERIFY2(IsQuestionAboutSession(harness.questions), qPrintable(harness.questions.join('\n')));
     QCOMPARE(Texts(harness), (QStringList{"one", "TWO", "three"}));
     CKavrinStrEditDoc& doc = harness.app().GetDocument();
     QVERIFY(doc.IsModified());
@@ -222,7 +237,7 @@ void RecoveryTest::startWithoutFileOffersTheMostRecentAndAnotherFileNothing()
     AppHarness harness;
     harness.answers = {SaveAnswer::save};
     QVERIFY(harness.Start());
-    QCOMPARE(harness.questions, QStringList{kQuestion.arg("game.str", "3 edits", Now())});
+    QVERIFY2(IsQuestionAboutSession(harness.questions), qPrintable(harness.questions.join('\n')));
     QCOMPARE(harness.app().GetDocument().GetPathName(), file);
     QCOMPARE(Texts(harness), (QStringList{"one", "TWO", "three"}));
 }
