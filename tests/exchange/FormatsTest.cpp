@@ -1,7 +1,13 @@
+#include "ExchangeFiles.h"
 #include "Format.h"
+#include "Records.h"
+#include "StringTable.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -111,6 +117,42 @@ TEST_P(FormatRoundTrip, WritesItsFileInBoundedChunksAsTheEntriesCome)
     EXPECT_LT(chunks.front().second, catalogue.entries.size() / 4);
     for (const auto& [size, entries] : chunks)
         EXPECT_LT(size, CWriteBuffer::CHUNK + 4096) << "after entry " << entries;
+}
+
+// The whole export path, table to file: the entries are made as the writer
+// asks for them and the file reaches its output in bounded chunks, the same
+// bytes as the catalogue made whole and written at once.
+TEST_P(FormatRoundTrip, ExportsATableIntoItsFileAChunkAtATime)
+{
+    std::vector<StringRecord> sources, translations;
+    for (std::uint16_t i = 0; i < 3000; ++i) {
+        const std::string text = "Text " + std::to_string(i) + " \xE9 " + std::string(150, 'w');
+        sources.push_back(test::Rec(16, i, text));
+        translations.push_back(test::Rec(16, i, i % 2 == 0 ? "\xDC" + text : text));
+    }
+    const CStringTable originalTable(sources), translatedTable(translations);
+    const CodedTable original{originalTable, {}}, translated{translatedTable, {}};
+    class Chunks : public CFile {
+    public:
+        std::size_t Read(void*, std::size_t) override { return 0; }
+        void Write(const void* data, std::size_t size) override
+        {
+            bytes.append(static_cast<const char*>(data), size);
+            largest = std::max(largest, size);
+            ++writes;
+        }
+        [[nodiscard]] const std::filesystem::path& Path() const override { return path; }
+        std::string bytes;
+        std::size_t largest = 0, writes = 0;
+        std::filesystem::path path = "t";
+    } output;
+    const Format& format = Named(GetParam());
+    const ExportTally tally = ExportInto(translated, &original, format, ExportSettings(), output);
+    const ExportResult whole = BuildExport(translated, &original, format, ExportSettings());
+    EXPECT_EQ(output.bytes, WrittenBytes(format, whole.catalogue));
+    EXPECT_EQ(tally.written, whole.catalogue.entries.size());
+    EXPECT_GT(output.writes, 8U);
+    EXPECT_LT(output.largest, CWriteBuffer::CHUNK + 4096);
 }
 
 TEST(Formats, AreChosenByNameOrExtension)
