@@ -4,6 +4,7 @@
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
 #include "MessageBox.h"
+#include "MessageText.h"
 #include "OpenStringFile.h"
 #include "PathText.h"
 #include "StringFileRead.h"
@@ -42,7 +43,7 @@ void OnFileCompare(QWidget* parent, const DocumentFileType& type, COpenStringFil
             return;
         PlannedEdit planned = PlanReplaceText(file.Document().Table(), index, text);
         if (!planned) {
-            AfxMessageBox(QString::fromStdString(planned.message()));
+            AfxMessageBox(MessageText(planned.refusal()));
             return;
         }
         file.History().Push(planned.TakeEdit(), QCoreApplication::translate("CompareCommand", "Take the Other Text"), nullptr);

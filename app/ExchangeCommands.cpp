@@ -9,6 +9,7 @@
 #include "KavrinStrEditView.h"
 #include "LanguageChoice.h"
 #include "MessageBox.h"
+#include "MessageText.h"
 #include "ModalDialog.h"
 #include "PathText.h"
 #include "StringKey.h"
@@ -192,7 +193,7 @@ void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CTableHistory& histor
     if (imported > 0) {
         PlannedEdit planned = PlanReplaceTexts(doc.Table(), std::move(plan.edit.replacements));
         if (!planned) {
-            AfxMessageBox(Text(planned.message()));
+            AfxMessageBox(MessageText(planned.refusal()));
             return;
         }
         const QString step = imported == 1 ? QCoreApplication::translate("ExchangeCommands", "Import (1 string)")

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Message.h"
 #include "TableEdit.h"
 
 #include <cassert>
@@ -16,9 +17,10 @@ enum class EditKind { replaceText, insert, append, appendToGroup, remove };
 class EditResult {
 public:
     static EditResult Accepted(std::size_t index) { return EditResult(index); }
-    static EditResult Refused(std::string message) { return EditResult(std::move(message)); }
+    static EditResult Refused(std::string message) { return EditResult(CMessage(std::move(message))); }
+    static EditResult Refused(CMessage message) { return EditResult(std::move(message)); }
 
-    [[nodiscard]] bool ok() const { return m_message.empty(); }
+    [[nodiscard]] bool ok() const { return m_refusal.Empty(); }
     explicit operator bool() const { return ok(); }
     // The record to show after the edit (0 when it leaves the table without records).
     [[nodiscard]] std::size_t index() const
@@ -26,15 +28,21 @@ public:
         assert(ok());
         return m_index;
     }
-    // The refusal, a sentence to show the user as it stands.
+    // The refusal in English, a sentence to show as it stands.
     [[nodiscard]] const std::string& message() const { return m_message; }
+    // The refusal, for the window to show in the user's language.
+    [[nodiscard]] const CMessage& refusal() const { return m_refusal; }
 
 protected:
     explicit EditResult(std::size_t index) : m_index(index) {}
-    explicit EditResult(std::string message) : m_message(std::move(message)) { assert(!m_message.empty()); }
+    explicit EditResult(CMessage refusal) : m_refusal(std::move(refusal)), m_message(m_refusal.Text())
+    {
+        assert(!m_refusal.Empty());
+    }
 
 private:
     std::size_t m_index = 0;
+    CMessage m_refusal;
     std::string m_message;
 };
 
@@ -43,7 +51,8 @@ private:
 class PlannedEdit : public EditResult {
 public:
     static PlannedEdit Accepted(std::size_t index, TableEdit edit) { return PlannedEdit(index, std::move(edit)); }
-    static PlannedEdit Refused(std::string message) { return PlannedEdit(std::move(message)); }
+    static PlannedEdit Refused(std::string message) { return PlannedEdit(CMessage(std::move(message))); }
+    static PlannedEdit Refused(CMessage message) { return PlannedEdit(std::move(message)); }
 
     // The edit itself, to look at before it is applied; only for an accepted plan.
     [[nodiscard]] const TableEdit& edit() const
@@ -60,7 +69,7 @@ public:
 
 private:
     PlannedEdit(std::size_t index, TableEdit edit) : EditResult(index), m_edit(std::move(edit)) {}
-    explicit PlannedEdit(std::string message) : EditResult(std::move(message)) {}
+    explicit PlannedEdit(CMessage refusal) : EditResult(std::move(refusal)) {}
 
     TableEdit m_edit;
 };

@@ -10,33 +10,37 @@ namespace kavrin {
 
 namespace {
 
-constexpr const char* growRefusal = "Error: This program will not grow original portions of Kavrin.str";
-constexpr const char* deleteRefusal = "Error: This program will not delete original portions of Kavrin.str";
-constexpr const char* insertLimitRefusal = "Maximum total string has been reached";
-constexpr const char* appendLimitRefusal = "Maximum total strings has been reached";
+// The context the window translates the refusals in.
+constexpr const char* kContext = "TableEdits";
 
-std::string NoRecordRefusal(const CStringTable& table, std::size_t cur)
+const CMessage growRefusal{kContext, KAVRIN_TRANSLATABLE("TableEdits", "Error: This program will not grow original portions of Kavrin.str")};
+const CMessage deleteRefusal{kContext, KAVRIN_TRANSLATABLE("TableEdits", "Error: This program will not delete original portions of Kavrin.str")};
+const CMessage insertLimitRefusal{kContext, KAVRIN_TRANSLATABLE("TableEdits", "Maximum total string has been reached")};
+const CMessage appendLimitRefusal{kContext, KAVRIN_TRANSLATABLE("TableEdits", "Maximum total strings has been reached")};
+
+CMessage NoRecordRefusal(const CStringTable& table, std::size_t cur)
 {
     if (table.Count() == 0)
-        return "There is no string to change: the table holds no strings.";
-    return "There is no string at position " + std::to_string(cur) + ": the table holds "
-           + std::to_string(table.Count()) + " strings.";
+        return {kContext, KAVRIN_TRANSLATABLE("TableEdits", "There is no string to change: the table holds no strings.")};
+    return {kContext, KAVRIN_TRANSLATABLE("TableEdits", "There is no string at position %1: the table holds %2 strings."),
+            {std::to_string(cur), std::to_string(table.Count())}};
 }
 
-std::string SequenceEndRefusal()
+CMessage SequenceEndRefusal()
 {
-    return "No identifiers are left for added strings: this edit would need an Array ID above 65535.";
+    return {kContext, KAVRIN_TRANSLATABLE("TableEdits", "No identifiers are left for added strings: this edit would need an Array ID above 65535.")};
 }
 
-std::string TakenPairRefusal(Identifier id, std::size_t holder)
+CMessage TakenPairRefusal(Identifier id, std::size_t holder)
 {
-    return "This edit would give a string the identifiers " + DescribeIdentifier(id) + ", which the string at position "
-           + std::to_string(holder) + " already holds.";
+    return {kContext,
+            KAVRIN_TRANSLATABLE("TableEdits", "This edit would give a string the identifiers %1, which the string at position %2 already holds."),
+            {DescribeIdentifier(id), std::to_string(holder)}};
 }
 
 // An edit worked out on the table as it is, before anything changes.
 struct Plan {
-    std::string refusal;
+    CMessage refusal;
     std::size_t show = 0;
     std::size_t position = 0; // the record the edit changes, or where the new record goes
     Identifier pair;          // the new record's pair, or the first pair of a renumbering
@@ -44,11 +48,11 @@ struct Plan {
 
     [[nodiscard]] EditResult Result() const
     {
-        return refusal.empty() ? EditResult::Accepted(show) : EditResult::Refused(refusal);
+        return refusal.Empty() ? EditResult::Accepted(show) : EditResult::Refused(refusal);
     }
 };
 
-Plan Refuse(std::string message)
+Plan Refuse(CMessage message)
 {
     Plan plan;
     plan.refusal = std::move(message);
@@ -59,8 +63,8 @@ bool HasRecord(const CStringTable& table, std::size_t cur) { return cur < table.
 bool IsFull(const CStringTable& table) { return table.Count() >= MAX_STRINGS; }
 
 // The refusal for a new record that would take `id` when a record holds it
-// already; an empty string when none does.
-std::string CheckPairIsFree(const CStringTable& table, Identifier id)
+// already; an empty message when none does.
+CMessage CheckPairIsFree(const CStringTable& table, Identifier id)
 {
     if (const std::optional<std::size_t> holder = FindIdentifier(table, id))
         return TakenPairRefusal(id, *holder);
@@ -74,7 +78,7 @@ std::string CheckPairIsFree(const CStringTable& table, Identifier id)
 // but a game string's Array ID is below the seed's, and no pair with an Array
 // ID below the seed's lies on the run, so only the added strings before
 // `from` can stand in its way.
-std::string CheckRenumbering(const CStringTable& table, std::size_t from, Identifier seed, std::size_t count)
+CMessage CheckRenumbering(const CStringTable& table, std::size_t from, Identifier seed, std::size_t count)
 {
     assert(!IsGameArrayId(seed.nArrayId));
     if (count > PairsFrom(seed))
@@ -144,16 +148,17 @@ Plan PlanAppendToGroup(const CStringTable& table)
 {
     const std::optional<std::size_t> start = FindGroupStart(table);
     if (!start)
-        return Refuse("There is no group to append to: no string has the Array ID "
-                      + std::to_string(GROUP_ARRAY_ID) + ".");
+        return Refuse({kContext, KAVRIN_TRANSLATABLE("TableEdits", "There is no group to append to: no string has the Array ID %1."),
+                       {std::to_string(GROUP_ARRAY_ID)}});
     const std::size_t end = *FindGroupEnd(table, *start);
     if (IsFull(table))
         return Refuse(appendLimitRefusal);
     const StringRecord& last = table[end];
     if (last.nStringIndex >= STRING_INDEX_WRAP)
-        return Refuse("The group is full: its first run ends at String Index " + std::to_string(last.nStringIndex)
-                      + ", so a string appended to it would no longer have the Array ID "
-                      + std::to_string(GROUP_ARRAY_ID) + ".");
+        return Refuse({kContext,
+                       KAVRIN_TRANSLATABLE("TableEdits", "The group is full: its first run ends at String Index %1, so a string appended to it "
+                               "would no longer have the Array ID %2."),
+                       {std::to_string(last.nStringIndex), std::to_string(GROUP_ARRAY_ID)}});
     Plan plan;
     plan.pair = *NextIdentifier(IdentifierOf(last));
     plan.refusal = CheckPairIsFree(table, plan.pair);
@@ -200,8 +205,9 @@ Plan PlanRemove(const CStringTable& table, std::size_t cur)
 // The text check that follows the table's tests.
 Plan WithText(Plan plan, std::string_view text)
 {
-    if (plan.refusal.empty())
-        plan.refusal = CheckRecordText(text);
+    if (plan.refusal.Empty())
+        if (std::string refused = CheckRecordText(text); !refused.empty())
+            plan.refusal = CMessage(std::move(refused));
     return plan;
 }
 
@@ -209,7 +215,7 @@ Plan WithText(Plan plan, std::string_view text)
 // strings behind it take.
 PlannedEdit PlanNewRecord(const Plan& plan, std::string_view text)
 {
-    if (!plan.refusal.empty())
+    if (!plan.refusal.Empty())
         return PlannedEdit::Refused(plan.refusal);
     std::vector<Identifier> renumbering;
     if (plan.renumbered > 0)
@@ -229,7 +235,7 @@ EditResult CheckRemoveString(const CStringTable& table, std::size_t cur) { retur
 PlannedEdit PlanReplaceText(const CStringTable& table, std::size_t cur, std::string_view text)
 {
     const Plan plan = WithText(PlanReplace(table, cur), text);
-    if (!plan.refusal.empty())
+    if (!plan.refusal.Empty())
         return PlannedEdit::Refused(plan.refusal);
     return PlannedEdit::Accepted(plan.show, ReplaceTextEdit{cur, std::string(text)});
 }
@@ -238,11 +244,11 @@ PlannedEdit PlanReplaceTexts(const CStringTable& table, std::vector<ReplaceTextE
 {
     // An edit that changes nothing would still mark the document modified.
     if (replacements.empty())
-        return PlannedEdit::Refused("There is no text to replace.");
+        return PlannedEdit::Refused(CMessage(kContext, KAVRIN_TRANSLATABLE("TableEdits", "There is no text to replace.")));
     std::size_t show = 0;
     for (const ReplaceTextEdit& replacement : replacements) {
         const Plan plan = WithText(PlanReplace(table, replacement.position), replacement.text);
-        if (!plan.refusal.empty())
+        if (!plan.refusal.Empty())
             return PlannedEdit::Refused(plan.refusal);
         show = plan.show;
     }
@@ -267,7 +273,7 @@ PlannedEdit PlanAppendToGroup(const CStringTable& table, std::string_view text)
 PlannedEdit PlanRemoveString(const CStringTable& table, std::size_t cur)
 {
     const Plan plan = PlanRemove(table, cur);
-    if (!plan.refusal.empty())
+    if (!plan.refusal.Empty())
         return PlannedEdit::Refused(plan.refusal);
     return PlannedEdit::Accepted(plan.show, RemoveEdit{cur, SequenceFrom(plan.pair, plan.renumbered)});
 }

@@ -292,6 +292,53 @@
     </message>
 </context>
 <context>
+    <name>TableEdits</name>
+    <message>
+        <source>Error: This program will not grow original portions of Kavrin.str</source>
+        <translation>Fehler: Dieses Programm vergrößert keine ursprünglichen Teile von Kavrin.str</translation>
+    </message>
+    <message>
+        <source>Error: This program will not delete original portions of Kavrin.str</source>
+        <translation>Fehler: Dieses Programm löscht keine ursprünglichen Teile von Kavrin.str</translation>
+    </message>
+    <message>
+        <source>Maximum total string has been reached</source>
+        <translation>Die Höchstzahl an Strings ist erreicht</translation>
+    </message>
+    <message>
+        <source>Maximum total strings has been reached</source>
+        <translation>Die Höchstzahl an Strings ist erreicht.</translation>
+    </message>
+    <message>
+        <source>There is no string to change: the table holds no strings.</source>
+        <translation>Es gibt keinen String zu ändern: Die Tabelle enthält keine Strings.</translation>
+    </message>
+    <message>
+        <source>There is no string at position %1: the table holds %2 strings.</source>
+        <translation>An Position %1 steht kein String: Die Tabelle enthält %2 Strings.</translation>
+    </message>
+    <message>
+        <source>No identifiers are left for added strings: this edit would need an Array ID above 65535.</source>
+        <translation>Für hinzugefügte Strings sind keine Bezeichner mehr frei: Diese Änderung bräuchte eine Array-ID über 65535.</translation>
+    </message>
+    <message>
+        <source>This edit would give a string the identifiers %1, which the string at position %2 already holds.</source>
+        <translation>Diese Änderung gäbe einem String die Bezeichner %1, die der String an Position %2 schon hat.</translation>
+    </message>
+    <message>
+        <source>There is no group to append to: no string has the Array ID %1.</source>
+        <translation>Es gibt keine Gruppe zum Anhängen: Kein String hat die Array-ID %1.</translation>
+    </message>
+    <message>
+        <source>The group is full: its first run ends at String Index %1, so a string appended to it would no longer have the Array ID %2.</source>
+        <translation>Die Gruppe ist voll: Ihr erster Abschnitt endet bei String-Index %1, ein angehängter String hätte also nicht mehr die Array-ID %2.</translation>
+    </message>
+    <message>
+        <source>There is no text to replace.</source>
+        <translation>Es gibt keinen Text zu ersetzen.</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::CAboutDialog</name>
     <message>
         <source>About KavrinStrEdit</source>

@@ -292,6 +292,53 @@
     </message>
 </context>
 <context>
+    <name>TableEdits</name>
+    <message>
+        <source>Error: This program will not grow original portions of Kavrin.str</source>
+        <translation>Erreur : ce programme n&apos;agrandit pas les parties d&apos;origine de Kavrin.str</translation>
+    </message>
+    <message>
+        <source>Error: This program will not delete original portions of Kavrin.str</source>
+        <translation>Erreur : ce programme ne supprime pas les parties d&apos;origine de Kavrin.str</translation>
+    </message>
+    <message>
+        <source>Maximum total string has been reached</source>
+        <translation>Le nombre maximal de chaînes est atteint</translation>
+    </message>
+    <message>
+        <source>Maximum total strings has been reached</source>
+        <translation>Le nombre maximal de chaînes est atteint.</translation>
+    </message>
+    <message>
+        <source>There is no string to change: the table holds no strings.</source>
+        <translation>Il n&apos;y a aucune chaîne à modifier : la table ne contient aucune chaîne.</translation>
+    </message>
+    <message>
+        <source>There is no string at position %1: the table holds %2 strings.</source>
+        <translation>Il n&apos;y a pas de chaîne à la position %1 : la table contient %2 chaînes.</translation>
+    </message>
+    <message>
+        <source>No identifiers are left for added strings: this edit would need an Array ID above 65535.</source>
+        <translation>Il ne reste plus d&apos;identifiants pour les chaînes ajoutées : cette modification demanderait un ID de tableau supérieur à 65535.</translation>
+    </message>
+    <message>
+        <source>This edit would give a string the identifiers %1, which the string at position %2 already holds.</source>
+        <translation>Cette modification donnerait à une chaîne les identifiants %1, que la chaîne à la position %2 possède déjà.</translation>
+    </message>
+    <message>
+        <source>There is no group to append to: no string has the Array ID %1.</source>
+        <translation>Il n&apos;y a pas de groupe auquel ajouter : aucune chaîne n&apos;a l&apos;ID de tableau %1.</translation>
+    </message>
+    <message>
+        <source>The group is full: its first run ends at String Index %1, so a string appended to it would no longer have the Array ID %2.</source>
+        <translation>Le groupe est plein : sa première série se termine à l&apos;index de chaîne %1, une chaîne ajoutée n&apos;aurait donc plus l&apos;ID de tableau %2.</translation>
+    </message>
+    <message>
+        <source>There is no text to replace.</source>
+        <translation>Il n&apos;y a aucun texte à remplacer.</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::CAboutDialog</name>
     <message>
         <source>About KavrinStrEdit</source>

@@ -292,6 +292,53 @@
     </message>
 </context>
 <context>
+    <name>TableEdits</name>
+    <message>
+        <source>Error: This program will not grow original portions of Kavrin.str</source>
+        <translation>Błąd: ten program nie powiększa oryginalnych części Kavrin.str</translation>
+    </message>
+    <message>
+        <source>Error: This program will not delete original portions of Kavrin.str</source>
+        <translation>Błąd: ten program nie usuwa oryginalnych części Kavrin.str</translation>
+    </message>
+    <message>
+        <source>Maximum total string has been reached</source>
+        <translation>Osiągnięto największą liczbę napisów</translation>
+    </message>
+    <message>
+        <source>Maximum total strings has been reached</source>
+        <translation>Osiągnięto największą liczbę napisów.</translation>
+    </message>
+    <message>
+        <source>There is no string to change: the table holds no strings.</source>
+        <translation>Nie ma napisu do zmiany: tabela nie zawiera napisów.</translation>
+    </message>
+    <message>
+        <source>There is no string at position %1: the table holds %2 strings.</source>
+        <translation>Na pozycji %1 nie ma napisu: liczba napisów w tabeli: %2.</translation>
+    </message>
+    <message>
+        <source>No identifiers are left for added strings: this edit would need an Array ID above 65535.</source>
+        <translation>Nie zostały identyfikatory dla dodanych napisów: ta zmiana wymagałaby ID tablicy powyżej 65535.</translation>
+    </message>
+    <message>
+        <source>This edit would give a string the identifiers %1, which the string at position %2 already holds.</source>
+        <translation>Ta zmiana nadałaby napisowi identyfikatory %1, które ma już napis na pozycji %2.</translation>
+    </message>
+    <message>
+        <source>There is no group to append to: no string has the Array ID %1.</source>
+        <translation>Nie ma grupy do dołączenia: żaden napis nie ma ID tablicy %1.</translation>
+    </message>
+    <message>
+        <source>The group is full: its first run ends at String Index %1, so a string appended to it would no longer have the Array ID %2.</source>
+        <translation>Grupa jest pełna: jej pierwszy ciąg kończy się na indeksie napisu %1, więc dołączony napis nie miałby już ID tablicy %2.</translation>
+    </message>
+    <message>
+        <source>There is no text to replace.</source>
+        <translation>Nie ma tekstu do zamiany.</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::CAboutDialog</name>
     <message>
         <source>About KavrinStrEdit</source>

@@ -292,6 +292,53 @@
     </message>
 </context>
 <context>
+    <name>TableEdits</name>
+    <message>
+        <source>Error: This program will not grow original portions of Kavrin.str</source>
+        <translation>Ошибка: эта программа не расширяет исходные части Kavrin.str</translation>
+    </message>
+    <message>
+        <source>Error: This program will not delete original portions of Kavrin.str</source>
+        <translation>Ошибка: эта программа не удаляет исходные части Kavrin.str</translation>
+    </message>
+    <message>
+        <source>Maximum total string has been reached</source>
+        <translation>Достигнуто наибольшее число строк</translation>
+    </message>
+    <message>
+        <source>Maximum total strings has been reached</source>
+        <translation>Достигнуто наибольшее число строк.</translation>
+    </message>
+    <message>
+        <source>There is no string to change: the table holds no strings.</source>
+        <translation>Нет строки для изменения: в таблице нет строк.</translation>
+    </message>
+    <message>
+        <source>There is no string at position %1: the table holds %2 strings.</source>
+        <translation>В позиции %1 нет строки: строк в таблице: %2.</translation>
+    </message>
+    <message>
+        <source>No identifiers are left for added strings: this edit would need an Array ID above 65535.</source>
+        <translation>Для добавленных строк не осталось идентификаторов: этому изменению нужен ID массива больше 65535.</translation>
+    </message>
+    <message>
+        <source>This edit would give a string the identifiers %1, which the string at position %2 already holds.</source>
+        <translation>Это изменение дало бы строке идентификаторы %1, которые уже есть у строки в позиции %2.</translation>
+    </message>
+    <message>
+        <source>There is no group to append to: no string has the Array ID %1.</source>
+        <translation>Нет группы для добавления: ни у одной строки нет ID массива %1.</translation>
+    </message>
+    <message>
+        <source>The group is full: its first run ends at String Index %1, so a string appended to it would no longer have the Array ID %2.</source>
+        <translation>Группа заполнена: её первый ряд заканчивается на индексе строки %1, поэтому у добавленной строки уже не было бы ID массива %2.</translation>
+    </message>
+    <message>
+        <source>There is no text to replace.</source>
+        <translation>Нет текста для замены.</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::CAboutDialog</name>
     <message>
         <source>About KavrinStrEdit</source>

@@ -6,6 +6,7 @@
 #include "IndexSpinBox.h"
 #include "KavrinStrEditDoc.h"
 #include "MessageBox.h"
+#include "MessageText.h"
 #include "OriginalPanel.h"
 #include "RenumberingPreview.h"
 #include "SavePrompt.h"
@@ -462,7 +463,7 @@ bool CKavrinStrEditView::Refused(const EditResult& result)
 {
     if (result)
         return false;
-    AfxMessageBox(QString::fromStdString(result.message()), MB_OK, 0);
+    AfxMessageBox(MessageText(result.refusal()), MB_OK, 0);
     return true;
 }
 

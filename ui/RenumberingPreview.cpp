@@ -1,6 +1,7 @@
 #include "RenumberingPreview.h"
 
 #include "Export.h"
+#include "MessageText.h"
 #include "Profile.h"
 #include "Renumbering.h"
 #include "SavePrompt.h"
@@ -44,7 +45,7 @@ void Describe(QPushButton& button, const QString& edit, const CStringTable& tabl
         button.setToolTip(table.Count() >= MAX_STRINGS
                               ? CRenumberingPreview::tr("The table is full: a table of %1 strings or more takes no further string.")
                                     .arg(Count(MAX_STRINGS))
-                              : QString::fromStdString(planned.message()));
+                              : MessageText(planned.refusal()));
         return;
     }
     const std::vector<Renumbered> renumbered = RenumberingOf(table, planned.edit());

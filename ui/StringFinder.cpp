@@ -3,6 +3,7 @@
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
 #include "MessageBox.h"
+#include "MessageText.h"
 #include "PairQuery.h"
 #include "RecordText.h"
 #include "SearchMessages.h"
@@ -124,7 +125,7 @@ void CStringFinder::Replace()
         }
         PlannedEdit planned = PlanReplaceText(m_document.Table(), shown, text);
         if (!planned) {
-            AfxMessageBox(QString::fromStdString(planned.message()), MB_OK, 0);
+            AfxMessageBox(MessageText(planned.refusal()), MB_OK, 0);
             return;
         }
         // The form is told as for any edit from elsewhere and shows the new text.

@@ -4,6 +4,10 @@
 
 #include "CommandIds.h"
 #include "MainFrame.h"
+#include "MessageText.h"
+#include "KavrinStrEditDoc.h"
+#include "KavrinStrEditView.h"
+#include "TableEdits.h"
 
 #include <QAction>
 #include <QDialog>
@@ -21,6 +25,7 @@ class TranslationTest : public QObject {
 private slots:
     void menusAreGerman();
     void qtsOwnButtonsAreGerman();
+    void refusalsAreGerman();
 };
 
 void TranslationTest::menusAreGerman()
@@ -48,6 +53,19 @@ void TranslationTest::qtsOwnButtonsAreGerman()
     };
     harness.frame().Action(ID_FILE_IMPORT)->trigger();
     QCOMPARE(cancel, QStringLiteral("Abbrechen"));
+}
+
+void TranslationTest::refusalsAreGerman()
+{
+    AppHarness harness;
+    QVERIFY(harness.Start({QStringLiteral(KAVRIN_SOURCE_DIR "/examples/sample.str")}));
+    // The table's own refusals, as the window shows them: the text in German,
+    // the arguments in their places.
+    const CStringTable& table = harness.frame().GetActiveView()->GetDocument()->Table();
+    QCOMPARE(MessageText(CheckRemoveString(table, 0).refusal()),
+             QStringLiteral("Fehler: Dieses Programm löscht keine ursprünglichen Teile von Kavrin.str"));
+    QCOMPARE(MessageText(CheckRemoveString(table, 500).refusal()),
+             QStringLiteral("An Position 500 steht kein String: Die Tabelle enthält 300 Strings."));
 }
 
 QTEST_MAIN(TranslationTest)
