@@ -16,6 +16,16 @@ constexpr char32_t CONTROL_PICTURES = U'\u2400';
 
 bool IsControlByte(unsigned char byte) { return byte < 0x20 && byte != '\t'; }
 
+// Whether each of the eight bytes at bytes is from 0x20 to 0x7F.
+bool IsPrintableAscii(const char* bytes)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101U;
+    constexpr std::uint64_t highs = 0x8080808080808080U;
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    return ((word | ((word - ones * 0x20) & ~word)) & highs) == 0;
+}
+
 } // namespace
 
 std::string ExchangeTextFromRecord(CodePage page, std::string_view bytes)
@@ -83,11 +93,8 @@ void AppendExchangeText(std::string& out, CodePage page, std::string_view bytes)
     char* at = first;
     for (std::size_t i = 0; i < bytes.size(); ++i) {
         // Eight printable ASCII bytes at a time, as they are.
-        constexpr std::uint64_t ones = 0x0101010101010101U;
-        constexpr std::uint64_t highs = 0x8080808080808080U;
-        std::uint64_t word;
-        while (bytes.size() - i >= 8 && (std::memcpy(&word, bytes.data() + i, 8), ((word | ((word - ones * 0x20) & ~word)) & highs) == 0)) {
-            std::memcpy(at, &word, 8);
+        while (bytes.size() - i >= 8 && IsPrintableAscii(bytes.data() + i)) {
+            std::memcpy(at, bytes.data() + i, 8);
             at += 8;
             i += 8;
         }
@@ -170,6 +177,8 @@ template <typename Emit> std::optional<EncodeStop> EncodeEach(CodePage page, std
     std::size_t position = 0;
     for (std::size_t at = 0; at < utf8.size();) {
         std::size_t plain = at;
+        while (utf8.size() - plain >= 8 && IsPrintableAscii(utf8.data() + plain))
+            plain += 8;
         while (plain < utf8.size() && static_cast<unsigned char>(utf8[plain]) >= 0x20
                && static_cast<unsigned char>(utf8[plain]) < 0x80)
             ++plain;
