@@ -146,7 +146,7 @@ bool CPrintCommands::PrintDirect(const QString& printerName, const CKavrinStrEdi
     if (info.isNull()) {
         AfxMessageBox(printerName.isEmpty()
                           ? tr("Cannot print %1: no printer is set up.").arg(title)
-                          : QStringLiteral("Cannot print %1: there is no printer named \"%2\".").arg(title, printerName));
+                          : tr("Cannot print %1: there is no printer named \"%2\".").arg(title, printerName));
         return false;
     }
     QPrinter printer(info, QPrinter::HighResolution);

@@ -32,6 +32,10 @@
         <source>Cannot print %1: no printer is set up.</source>
         <translation>%1 kann nicht gedruckt werden: Es ist kein Drucker eingerichtet.</translation>
     </message>
+    <message>
+        <source>Cannot print %1: there is no printer named &quot;%2&quot;.</source>
+        <translation>%1 kann nicht gedruckt werden: Es gibt keinen Drucker namens „%2“.</translation>
+    </message>
 </context>
 <context>
     <name>CPrintProgress</name>

@@ -32,6 +32,10 @@
         <source>Cannot print %1: no printer is set up.</source>
         <translation>Impossible d&apos;imprimer %1 : aucune imprimante n&apos;est configurée.</translation>
     </message>
+    <message>
+        <source>Cannot print %1: there is no printer named &quot;%2&quot;.</source>
+        <translation>Impossible d&apos;imprimer %1 : il n&apos;y a pas d&apos;imprimante nommée « %2 ».</translation>
+    </message>
 </context>
 <context>
     <name>CPrintProgress</name>

@@ -32,6 +32,10 @@
         <source>Cannot print %1: no printer is set up.</source>
         <translation>Nie można wydrukować %1: nie skonfigurowano żadnej drukarki.</translation>
     </message>
+    <message>
+        <source>Cannot print %1: there is no printer named &quot;%2&quot;.</source>
+        <translation>Nie można wydrukować %1: nie ma drukarki o nazwie „%2”.</translation>
+    </message>
 </context>
 <context>
     <name>CPrintProgress</name>

@@ -32,6 +32,10 @@
         <source>Cannot print %1: no printer is set up.</source>
         <translation>Не удаётся напечатать %1: принтер не настроен.</translation>
     </message>
+    <message>
+        <source>Cannot print %1: there is no printer named &quot;%2&quot;.</source>
+        <translation>Не удаётся напечатать %1: нет принтера с именем «%2».</translation>
+    </message>
 </context>
 <context>
     <name>CPrintProgress</name>
