@@ -64,5 +64,4 @@ struct TranslationRead {
     [[nodiscard]] bool ok() const { return error.empty(); }
 };
 
-
 } // namespace kavrin::exchange
