@@ -14,6 +14,7 @@
 #include "PrintCommands.h"
 #include "RecentFileList.h"
 #include "StringListModel.h"
+#include "SuggestionCommands.h"
 #include "TextBoxKeys.h"
 #include "WindowBars.h"
 
@@ -78,6 +79,7 @@ CMainFrame::CMainFrame(COpenStringFile& file, CDocManager& docManager, CPrintCom
     m_bars = new CWindowBars(*this, m_document, *m_view, m_file.Original());
     m_find = new CFindCommands(*this, m_document, m_file.History(), *m_view, m_bars->StatusFields());
     m_go = new CGoCommands(*this, *m_view, m_file.Original(), m_bars->StatusFields());
+    m_suggestions = new CSuggestionCommands(*this, m_file, *m_view, m_bars->StatusFields());
 
     CreateActions();
     CreateMenus();
@@ -156,6 +158,7 @@ void CMainFrame::CreateActions()
         {ID_VIEW_TOOLBAR, "ID_VIEW_TOOLBAR", QT_TR_NOOP("&Toolbar"), {}, nullptr, nullptr},
         {ID_VIEW_STRING_LIST, "ID_VIEW_STRING_LIST", QT_TR_NOOP("String &List"), {}, nullptr, nullptr},
         {ID_VIEW_FILTER, "ID_VIEW_FILTER", QT_TR_NOOP("&Filter Strings"), {Keys(Qt::CTRL | Qt::Key_L)}, nullptr, nullptr},
+        {ID_VIEW_SUGGESTIONS, "ID_VIEW_SUGGESTIONS", QT_TR_NOOP("Su&ggestions"), {}, nullptr, nullptr},
         // A question mark, as About has always had: a theme's help-about is
         // as often an "i".
         {ID_APP_ABOUT, "ID_APP_ABOUT", QT_TR_NOOP("&About KavrinStrEdit..."), {}, "help-faq", QT_TR_NOOP("About")},
@@ -177,6 +180,8 @@ void CMainFrame::CreateActions()
     Action(ID_VIEW_TOOLBAR)->setChecked(true);
     m_bars->SetAction(Action(ID_VIEW_STRING_LIST));
     m_bars->RestoreFromProfile();
+    m_suggestions->SetAction(Action(ID_VIEW_SUGGESTIONS));
+    m_suggestions->RestoreFromProfile();
 
     CreateTranslatingActions();
 
@@ -257,7 +262,7 @@ void CMainFrame::CreateMenus()
     CreateGoMenu();
 
     m_viewMenu = menuBar()->addMenu(tr("&View"));
-    for (CommandId id : {ID_VIEW_TOOLBAR, ID_VIEW_STRING_LIST, ID_VIEW_FILTER})
+    for (CommandId id : {ID_VIEW_TOOLBAR, ID_VIEW_STRING_LIST, ID_VIEW_FILTER, ID_VIEW_SUGGESTIONS})
         m_viewMenu->addAction(Action(id));
     menuBar()->addMenu(tr("&Help"))->addAction(Action(ID_APP_ABOUT));
 }
@@ -327,6 +332,7 @@ void CMainFrame::BuildCommandMaps()
 
     m_frameCommands.Add(ID_VIEW_TOOLBAR, [this] { OnViewToolbar(); });
     m_frameCommands.Add(ID_VIEW_STRING_LIST, [this] { m_bars->OnViewStringList(); });
+    m_frameCommands.Add(ID_VIEW_SUGGESTIONS, [this] { m_suggestions->OnViewSuggestions(); });
     m_frameCommands.Add(ID_VIEW_FILTER, [this] { m_bars->OnFocusFilter(); });
     m_frameCommands.Add(ID_EDIT_FIND, [this] { m_find->OnEditFind(); });
     m_frameCommands.Add(ID_EDIT_REPLACE, [this] { m_find->OnEditReplace(); });

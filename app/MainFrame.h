@@ -18,6 +18,7 @@ namespace kavrin {
 class CDocManager;
 class CFindCommands;
 class CGoCommands;
+class CSuggestionCommands;
 class CKavrinStrEditDoc;
 class CKavrinStrEditView;
 class COpenStringFile;
@@ -54,6 +55,7 @@ public:
     // The string list, the status bar and the find commands around the form.
     [[nodiscard]] CWindowBars& Bars() const { return *m_bars; }
     [[nodiscard]] CFindCommands& FindCommands() const { return *m_find; }
+    [[nodiscard]] CSuggestionCommands& Suggestions() const { return *m_suggestions; }
     // The action of a command (the menu item, button and keys share it).
     [[nodiscard]] QAction* Action(CommandId id) const;
 
@@ -106,6 +108,7 @@ private:
     CWindowBars* m_bars = nullptr;
     CFindCommands* m_find = nullptr;
     CGoCommands* m_go = nullptr;
+    CSuggestionCommands* m_suggestions = nullptr;
     QMenu* m_fileMenu = nullptr;
     QMenu* m_viewMenu = nullptr;
     QAction* m_recentPlaceholder = nullptr;

@@ -70,6 +70,44 @@ std::size_t MaxDistanceFor(int minScore, std::size_t longer)
     return (100 * longer - bound * longer) / 100;
 }
 
+std::vector<std::pair<std::size_t, std::size_t>> DifferingRuns(std::u32string_view stored, std::u32string_view text)
+{
+    // The whole table, walked back from its end: texts of a suggestion are
+    // short.
+    const std::size_t rows = stored.size() + 1, columns = text.size() + 1;
+    std::vector<std::size_t> table(rows * columns);
+    for (std::size_t i = 0; i < rows; ++i)
+        table[i * columns] = i;
+    for (std::size_t j = 0; j < columns; ++j)
+        table[j] = j;
+    for (std::size_t i = 1; i < rows; ++i)
+        for (std::size_t j = 1; j < columns; ++j)
+            table[i * columns + j] = std::min({table[(i - 1) * columns + j] + 1, table[i * columns + j - 1] + 1,
+                                               table[(i - 1) * columns + j - 1] + (stored[i - 1] == text[j - 1] ? 0 : 1)});
+    std::vector<bool> differs(stored.size(), false);
+    for (std::size_t i = stored.size(), j = text.size(); i > 0;) {
+        const std::size_t here = table[i * columns + j];
+        if (j > 0 && stored[i - 1] == text[j - 1] && here == table[(i - 1) * columns + j - 1]) {
+            --i, --j;
+        } else if (j > 0 && here == table[(i - 1) * columns + j - 1] + 1) {
+            differs[--i] = true, --j;
+        } else if (here == table[(i - 1) * columns + j] + 1) {
+            differs[--i] = true;
+        } else {
+            --j;
+        }
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> runs;
+    for (std::size_t i = 0; i < differs.size(); ++i)
+        if (differs[i]) {
+            if (!runs.empty() && runs.back().second == i)
+                runs.back().second = i + 1;
+            else
+                runs.emplace_back(i, i + 1);
+        }
+    return runs;
+}
+
 std::u32string CharactersOf(std::string_view utf8)
 {
     std::u32string chars;

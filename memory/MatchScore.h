@@ -3,6 +3,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace kavrin::memory {
 
@@ -23,6 +25,12 @@ namespace kavrin::memory {
 // The largest distance that still scores at least minScore against a text
 // when the longer of the two has longer characters.
 [[nodiscard]] std::size_t MaxDistanceFor(int minScore, std::size_t longer);
+
+// The runs of stored's characters (first, end) that an alignment of the
+// fewest edits does not match with text's: what a suggestion marks as
+// differing from the text it was looked up for.
+[[nodiscard]] std::vector<std::pair<std::size_t, std::size_t>> DifferingRuns(std::u32string_view stored,
+                                                                             std::u32string_view text);
 
 // UTF-8 as characters; a byte that is not UTF-8 counts as one character.
 [[nodiscard]] std::u32string CharactersOf(std::string_view utf8);

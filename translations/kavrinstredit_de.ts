@@ -1029,6 +1029,10 @@
         <source>Toolbar</source>
         <translation>Werkzeugleiste</translation>
     </message>
+    <message>
+        <source>Su&amp;ggestions</source>
+        <translation>&amp;Vorschläge</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::COriginalCommands</name>
@@ -1314,6 +1318,80 @@
     <message>
         <source>%1, with warnings</source>
         <translation>%1, mit Warnungen</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CSuggestionCommands</name>
+    <message>
+        <source>Suggestions come from the translation memory while an original is open.</source>
+        <translation>Vorschläge kommen aus dem Übersetzungsspeicher, solange ein Original geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>The original has no text for this string.</source>
+        <translation>Das Original hat keinen Text für diesen String.</translation>
+    </message>
+    <message>
+        <source>No string is shown.</source>
+        <translation>Es wird kein String angezeigt.</translation>
+    </message>
+    <message>
+        <source>Looking up...</source>
+        <translation>Wird nachgeschlagen...</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Move the damaged memory aside and start a new one? Nothing is deleted.</source>
+        <translation>%1.
+
+Den beschädigten Speicher beiseitelegen und einen neuen beginnen? Es wird nichts gelöscht.</translation>
+    </message>
+    <message>
+        <source>The damaged memory is now %1; a new one is started.</source>
+        <translation>Der beschädigte Speicher ist jetzt %1; ein neuer wird begonnen.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CSuggestionsDock</name>
+    <message>
+        <source>%1 (and %2 more)</source>
+        <translation>%1 (und %2 weitere)</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Vorschläge</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Treffer</translation>
+    </message>
+    <message>
+        <source>Stored Source</source>
+        <translation>Gespeicherte Quelle</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Herkunft</translation>
+    </message>
+    <message>
+        <source>No string is shown.</source>
+        <translation>Es wird kein String angezeigt.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The memory has nothing like this original.</source>
+        <translation>Der Speicher enthält nichts Ähnliches zu diesem Original.</translation>
     </message>
 </context>
 </TS>

@@ -1029,6 +1029,10 @@
         <source>Toolbar</source>
         <translation>Barre d&apos;outils</translation>
     </message>
+    <message>
+        <source>Su&amp;ggestions</source>
+        <translation>&amp;Suggestions</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::COriginalCommands</name>
@@ -1314,6 +1318,80 @@
     <message>
         <source>%1, with warnings</source>
         <translation>%1, avec avertissements</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CSuggestionCommands</name>
+    <message>
+        <source>Suggestions come from the translation memory while an original is open.</source>
+        <translation>Les suggestions viennent de la mémoire de traduction tant qu&apos;un original est ouvert.</translation>
+    </message>
+    <message>
+        <source>The original has no text for this string.</source>
+        <translation>L&apos;original n&apos;a pas de texte pour cette chaîne.</translation>
+    </message>
+    <message>
+        <source>No string is shown.</source>
+        <translation>Aucune chaîne n&apos;est affichée.</translation>
+    </message>
+    <message>
+        <source>Looking up...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Move the damaged memory aside and start a new one? Nothing is deleted.</source>
+        <translation>%1.
+
+Mettre de côté la mémoire endommagée et en commencer une nouvelle ? Rien n&apos;est supprimé.</translation>
+    </message>
+    <message>
+        <source>The damaged memory is now %1; a new one is started.</source>
+        <translation>La mémoire endommagée est maintenant %1 ; une nouvelle est commencée.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CSuggestionsDock</name>
+    <message>
+        <source>%1 (and %2 more)</source>
+        <translation>%1 (et %2 autres)</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Suggestions</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>n°</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Score</translation>
+    </message>
+    <message>
+        <source>Stored Source</source>
+        <translation>Source enregistrée</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Origine</translation>
+    </message>
+    <message>
+        <source>No string is shown.</source>
+        <translation>Aucune chaîne n&apos;est affichée.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>The memory has nothing like this original.</source>
+        <translation>La mémoire ne contient rien de semblable à cet original.</translation>
     </message>
 </context>
 </TS>

@@ -1029,6 +1029,10 @@
         <source>Toolbar</source>
         <translation>Pasek narzędzi</translation>
     </message>
+    <message>
+        <source>Su&amp;ggestions</source>
+        <translation>&amp;Podpowiedzi</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::COriginalCommands</name>
@@ -1314,6 +1318,80 @@
     <message>
         <source>%1, with warnings</source>
         <translation>%1, z ostrzeżeniami</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CSuggestionCommands</name>
+    <message>
+        <source>Suggestions come from the translation memory while an original is open.</source>
+        <translation>Podpowiedzi pochodzą z pamięci tłumaczeń, gdy otwarty jest oryginał.</translation>
+    </message>
+    <message>
+        <source>The original has no text for this string.</source>
+        <translation>Oryginał nie ma tekstu dla tego napisu.</translation>
+    </message>
+    <message>
+        <source>No string is shown.</source>
+        <translation>Nie jest wyświetlany żaden napis.</translation>
+    </message>
+    <message>
+        <source>Looking up...</source>
+        <translation>Wyszukiwanie...</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Move the damaged memory aside and start a new one? Nothing is deleted.</source>
+        <translation>%1.
+
+Odłożyć uszkodzoną pamięć na bok i zacząć nową? Nic nie zostanie usunięte.</translation>
+    </message>
+    <message>
+        <source>The damaged memory is now %1; a new one is started.</source>
+        <translation>Uszkodzona pamięć to teraz %1; zaczęto nową.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CSuggestionsDock</name>
+    <message>
+        <source>%1 (and %2 more)</source>
+        <translation>%1 (i %2 więcej)</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Podpowiedzi</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>nr</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Wynik</translation>
+    </message>
+    <message>
+        <source>Stored Source</source>
+        <translation>Zapisane źródło</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Tłumaczenie</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Pochodzenie</translation>
+    </message>
+    <message>
+        <source>No string is shown.</source>
+        <translation>Nie jest wyświetlany żaden napis.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>The memory has nothing like this original.</source>
+        <translation>Pamięć nie zawiera niczego podobnego do tego oryginału.</translation>
     </message>
 </context>
 </TS>

@@ -1029,6 +1029,10 @@
         <source>Toolbar</source>
         <translation>Панель инструментов</translation>
     </message>
+    <message>
+        <source>Su&amp;ggestions</source>
+        <translation>По&amp;дсказки</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::COriginalCommands</name>
@@ -1314,6 +1318,80 @@
     <message>
         <source>%1, with warnings</source>
         <translation>%1, с предупреждениями</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CSuggestionCommands</name>
+    <message>
+        <source>Suggestions come from the translation memory while an original is open.</source>
+        <translation>Подсказки берутся из памяти переводов, пока открыт оригинал.</translation>
+    </message>
+    <message>
+        <source>The original has no text for this string.</source>
+        <translation>В оригинале нет текста для этой строки.</translation>
+    </message>
+    <message>
+        <source>No string is shown.</source>
+        <translation>Строка не показана.</translation>
+    </message>
+    <message>
+        <source>Looking up...</source>
+        <translation>Поиск...</translation>
+    </message>
+    <message>
+        <source>%1.
+
+Move the damaged memory aside and start a new one? Nothing is deleted.</source>
+        <translation>%1.
+
+Отложить повреждённую память и начать новую? Ничего не удаляется.</translation>
+    </message>
+    <message>
+        <source>The damaged memory is now %1; a new one is started.</source>
+        <translation>Повреждённая память теперь %1; начата новая.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CSuggestionsDock</name>
+    <message>
+        <source>%1 (and %2 more)</source>
+        <translation>%1 (и ещё %2)</translation>
+    </message>
+    <message>
+        <source>Suggestions</source>
+        <translation>Подсказки</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>№</translation>
+    </message>
+    <message>
+        <source>Score</source>
+        <translation>Совпадение</translation>
+    </message>
+    <message>
+        <source>Stored Source</source>
+        <translation>Сохранённый исходник</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Перевод</translation>
+    </message>
+    <message>
+        <source>From</source>
+        <translation>Источник</translation>
+    </message>
+    <message>
+        <source>No string is shown.</source>
+        <translation>Строка не показана.</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>The memory has nothing like this original.</source>
+        <translation>В памяти нет ничего похожего на этот оригинал.</translation>
     </message>
 </context>
 </TS>

@@ -516,7 +516,10 @@ bool CKavrinStrEditView::ApplyText()
     CKavrinStrEditDoc& doc = *GetDocument();
     if (Refused(CheckReplaceText(doc.Table(), m_nCurrent)))
         return false;
-    return TakeText() && MakeEdit(EditKind::replaceText, m_nCurrent);
+    if (!TakeText() || !MakeEdit(EditKind::replaceText, m_nCurrent))
+        return false;
+    emit textApplied(m_nCurrent);
+    return true;
 }
 
 bool CKavrinStrEditView::SettleUnappliedText()
@@ -576,6 +579,18 @@ void CKavrinStrEditView::FocusText()
     // A find dialog of the window's own may hold the focus: the box takes it
     // within the form's window.
     m_editText->setFocus(Qt::OtherFocusReason);
+}
+
+void CKavrinStrEditView::TypeInPlace(const QString& text)
+{
+    // One step of the box's own undo, as typing is.
+    QTextCursor cursor(m_editText->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    m_editText->setTextCursor(cursor);
+    FocusText();
 }
 
 void CKavrinStrEditView::OnInsert()

@@ -92,6 +92,9 @@ public:
     // the focus.
     void SelectText(int start, int length);
     void FocusText();
+    // Puts text into the text box in place of its text, as typing does (an
+    // Undo takes it back), and the focus there.
+    void TypeInPlace(const QString& text);
     [[nodiscard]] CStringTextEdit* TextBox() const { return m_editText; }
 
     // The Edit menu's texts for Undo and Redo: what they would undo or redo
@@ -104,6 +107,8 @@ signals:
     void undoRedoChanged();
     // After every display of a string (its position), or of no string (none).
     void recordShown(std::optional<std::uint32_t> position);
+    // Apply Changes replaced the text of the string at position.
+    void textApplied(std::uint32_t position);
 
 public slots:
     void OnNext();

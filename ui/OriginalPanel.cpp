@@ -133,14 +133,7 @@ COriginalPanel::Copy COriginalPanel::CopyOriginal()
     const std::optional<std::u16string> original = m_original.OriginalText(*position);
     if (!original)
         return Copy::notInOriginal;
-    // One step of the box's own undo, as typing is.
-    QTextCursor cursor(m_textBox.document());
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.insertText(QString::fromStdU16String(*original));
-    cursor.endEditBlock();
-    m_textBox.setTextCursor(cursor);
-    m_form.FocusText();
+    m_form.TypeInPlace(QString::fromStdU16String(*original));
     return Copy::copied;
 }
 

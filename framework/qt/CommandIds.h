@@ -47,6 +47,8 @@ enum CommandId : unsigned {
     ID_GO_PREVIOUS_UNTRANSLATED = 0x8245,
     ID_GO_NEXT_WARNING = 0x8246,
     ID_GO_PREVIOUS_WARNING = 0x8247,
+    // The translation memory.
+    ID_VIEW_SUGGESTIONS = 0x8260,
 };
 
 } // namespace kavrin

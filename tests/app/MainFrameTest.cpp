@@ -302,8 +302,8 @@ void MainFrameTest::menusFollowTheTemplate()
                                         "&Previous Untranslated\tCtrl+K", "Next with &Warnings\tF8",
                                         "Previous with W&arnings\tShift+F8", "-",
                                         "Apply and Next Un&translated\tCtrl+Return", "&Copy Original\tCtrl+B"}));
-    QCOMPARE(shown("&View"), (QStringList{"&Toolbar", "String &List", "&Filter Strings\tCtrl+L", "&Status Bar",
-                                          "&Code Page"}));
+    QCOMPARE(shown("&View"), (QStringList{"&Toolbar", "String &List", "&Filter Strings\tCtrl+L", "Su&ggestions",
+                                          "&Status Bar", "&Code Page"}));
     QCOMPARE(shown("&Help"), (QStringList{"&About KavrinStrEdit..."}));
     QVERIFY(frame.Action(ID_VIEW_TOOLBAR)->isChecked());
 

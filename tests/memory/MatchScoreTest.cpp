@@ -66,6 +66,16 @@ TEST(EditDistanceUpTo, AgreesWithTheFullTable)
     }
 }
 
+TEST(DifferingRuns, MarkWhatTheStoredTextHasOtherwise)
+{
+    using Runs = std::vector<std::pair<std::size_t, std::size_t>>;
+    EXPECT_EQ(DifferingRuns(U"Press %s to cancel", U"Press %s to continue"), (Runs{{13, 14}, {15, 18}}));
+    EXPECT_EQ(DifferingRuns(U"Press %s to continue.", U"Press %s to continue"), (Runs{{20, 21}}));
+    EXPECT_EQ(DifferingRuns(U"same", U"same"), Runs{});
+    EXPECT_EQ(DifferingRuns(U"abc", U""), (Runs{{0, 3}}));
+    EXPECT_EQ(DifferingRuns(U"", U"abc"), Runs{});
+}
+
 TEST(MaxDistanceFor, IsTheLargestDistanceThatStillScores)
 {
     for (const int minScore : {70, 85, 99, 100})
