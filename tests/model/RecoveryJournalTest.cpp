@@ -268,5 +268,20 @@ TEST_F(LeftJournals, CompactionKeepsTheJournalBoundedAndWhole)
     EXPECT_EQ(Replayed(left[0]), expected);
 }
 
+// Two editors on one file: a journal each, both left, the later first.
+TEST_F(LeftJournals, TwoEditorsOfOneFileLeaveAJournalEach)
+{
+    const CStringTable first = EditInChild(3, 5);
+    const CStringTable second = EditInChild(4, 6);
+    std::vector<LeftJournal> left = FindLeftJournals(folder);
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_NE(left[0].file.Path(), left[1].file.Path());
+    EXPECT_EQ(left[0].contents.header.file, file);
+    EXPECT_EQ(left[1].contents.header.file, file);
+    EXPECT_GE(left[0].contents.LastMs(), left[1].contents.LastMs());
+    EXPECT_EQ(Replayed(left[0]), second);
+    EXPECT_EQ(Replayed(left[1]), first);
+}
+
 } // namespace
 } // namespace kavrin
