@@ -11,6 +11,7 @@
 #include "KavrinStrEditView.h"
 #include "OpenStringFile.h"
 #include "PathText.h"
+#include "PretranslateCommand.h"
 #include "PrintCommands.h"
 #include "RecentFileList.h"
 #include "StringListModel.h"
@@ -159,6 +160,7 @@ void CMainFrame::CreateActions()
         {ID_VIEW_STRING_LIST, "ID_VIEW_STRING_LIST", QT_TR_NOOP("String &List"), {}, nullptr, nullptr},
         {ID_VIEW_FILTER, "ID_VIEW_FILTER", QT_TR_NOOP("&Filter Strings"), {Keys(Qt::CTRL | Qt::Key_L)}, nullptr, nullptr},
         {ID_VIEW_SUGGESTIONS, "ID_VIEW_SUGGESTIONS", QT_TR_NOOP("Su&ggestions"), {}, nullptr, nullptr},
+        {ID_EDIT_PRETRANSLATE, "ID_EDIT_PRETRANSLATE", QT_TR_NOOP("Pre-tr&anslate..."), {}, nullptr, nullptr},
         // A question mark, as About has always had: a theme's help-about is
         // as often an "i".
         {ID_APP_ABOUT, "ID_APP_ABOUT", QT_TR_NOOP("&About KavrinStrEdit..."), {}, "help-faq", QT_TR_NOOP("About")},
@@ -258,6 +260,8 @@ void CMainFrame::CreateMenus()
     edit->addSeparator();
     for (CommandId id : {ID_EDIT_FIND, ID_EDIT_FIND_NEXT, ID_EDIT_FIND_PREVIOUS, ID_EDIT_REPLACE, ID_EDIT_GOTO_PAIR})
         edit->addAction(Action(id));
+    edit->addSeparator();
+    edit->addAction(Action(ID_EDIT_PRETRANSLATE));
 
     CreateGoMenu();
 
@@ -333,6 +337,9 @@ void CMainFrame::BuildCommandMaps()
     m_frameCommands.Add(ID_VIEW_TOOLBAR, [this] { OnViewToolbar(); });
     m_frameCommands.Add(ID_VIEW_STRING_LIST, [this] { m_bars->OnViewStringList(); });
     m_frameCommands.Add(ID_VIEW_SUGGESTIONS, [this] { m_suggestions->OnViewSuggestions(); });
+    m_frameCommands.Add(ID_EDIT_PRETRANSLATE, [this] {
+        OnEditPretranslate(this, m_file, *m_view, m_suggestions->Memory(), m_bars->StatusFields());
+    });
     m_frameCommands.Add(ID_VIEW_FILTER, [this] { m_bars->OnFocusFilter(); });
     m_frameCommands.Add(ID_EDIT_FIND, [this] { m_find->OnEditFind(); });
     m_frameCommands.Add(ID_EDIT_REPLACE, [this] { m_find->OnEditReplace(); });

@@ -43,52 +43,71 @@ std::vector<UnitToAdd> UnitsOfTranslation(const TranslationPair& files, const st
     return units;
 }
 
-PretranslationPlan PlanPretranslation(CTranslationMemory& memory, const TranslationPair& files,
+std::vector<UntranslatedString> UntranslatedStrings(const TranslationPair& files)
+{
+    std::vector<UntranslatedString> strings;
+    const CStringKeys keys(files.translation);
+    EachMatched(files, keys, [&](std::size_t at, std::size_t originalAt) {
+        const std::string_view text = TextOf(files.translation[at]);
+        const std::string_view original = TextOf(files.original[originalAt]);
+        if (StateAgainstOriginal(text, files.page, original, files.originalPage) == TranslationState::untranslated)
+            strings.push_back({at, FormatKey(keys[at]), exchange::ExchangeTextFromRecord(files.originalPage, original)});
+        return true;
+    });
+    return strings;
+}
+
+PretranslationPlan LookUpTranslations(CTranslationMemory& memory, const std::vector<UntranslatedString>& strings,
                                       const LanguagePair& languages, int minScore, const Progress& progress)
 {
     PretranslationPlan plan;
-    const CStringKeys keys(files.translation);
     std::vector<MemoryMatch> matches;
-    std::size_t seen = 0;
-    EachMatched(files, keys, [&](std::size_t at, std::size_t originalAt) {
-        if (progress && ++seen % PROGRESS_EVERY == 0
-            && !progress(static_cast<double>(at) / static_cast<double>(files.translation.size()))) {
+    for (std::size_t i = 0; i < strings.size(); ++i) {
+        if (progress && i % PROGRESS_EVERY == 0
+            && !progress(static_cast<double>(i) / static_cast<double>(strings.size()))) {
             plan.result = {MemoryResult::Kind::cancelled, {}};
-            return false;
+            break;
         }
-        const std::string_view text = TextOf(files.translation[at]);
-        const std::string_view original = TextOf(files.original[originalAt]);
-        if (StateAgainstOriginal(text, files.page, original, files.originalPage) != TranslationState::untranslated)
-            return true;
         matches.clear();
-        plan.result = memory.Lookup(exchange::ExchangeTextFromRecord(files.originalPage, original), languages,
-                                    minScore, LOOKUP_LIMIT, matches, CTranslationMemory::Origins::without);
+        plan.result = memory.Lookup(strings[i].source, languages, minScore, LOOKUP_LIMIT, matches,
+                                    CTranslationMemory::Origins::without);
         if (!plan.result.ok())
-            return false;
+            break;
         if (matches.empty())
-            return true;
+            continue;
         const MemoryMatch& best = matches.front();
         std::set<std::string_view> targets;
         for (const MemoryMatch& match : matches)
             if (match.unit.source == best.unit.source)
                 targets.insert(match.unit.target);
-        EncodeResult encoded = exchange::RecordTextFromExchange(files.page, best.unit.target);
-        const std::string key = FormatKey(keys[at]);
-        if (!encoded.ok()) {
-            plan.refused.push_back(key + ": " + encoded.error);
-            return true;
-        }
-        const bool several = targets.size() > 1;
-        plan.several += several ? 1 : 0;
-        plan.edits.push_back({at, std::move(encoded.bytes)});
-        plan.strings.push_back({at, key, best.score, best.unit.target, several});
-        return true;
-    });
-    if (!plan.result.ok()) {
-        plan.edits.clear();
-        plan.strings.clear();
-        plan.several = 0;
+        plan.strings.push_back({strings[i].position, strings[i].key, best.score, best.unit.target, targets.size() > 1});
     }
+    if (!plan.result.ok())
+        plan.strings.clear();
+    return plan;
+}
+
+void MakeEdits(PretranslationPlan& plan, CodePage page)
+{
+    std::vector<Pretranslated> kept;
+    for (Pretranslated& string : plan.strings) {
+        EncodeResult encoded = exchange::RecordTextFromExchange(page, string.target);
+        if (!encoded.ok()) {
+            plan.refused.push_back(string.key + ": " + encoded.error);
+            continue;
+        }
+        plan.several += string.several ? 1 : 0;
+        plan.edits.push_back({string.position, std::move(encoded.bytes)});
+        kept.push_back(std::move(string));
+    }
+    plan.strings = std::move(kept);
+}
+
+PretranslationPlan PlanPretranslation(CTranslationMemory& memory, const TranslationPair& files,
+                                      const LanguagePair& languages, int minScore, const Progress& progress)
+{
+    PretranslationPlan plan = LookUpTranslations(memory, UntranslatedStrings(files), languages, minScore, progress);
+    MakeEdits(plan, files.page);
     return plan;
 }
 

@@ -45,11 +45,30 @@ struct PretranslationPlan {
     std::vector<std::string> refused;      // "@59649:36: the character ..." a translation the code page cannot hold
 };
 
-// Every untranslated string of the translation (its text still the
-// original's) whose original text the memory holds in languages takes the
-// most recently used translation of it; with minScore below 100, one
-// without takes the best match scoring at least minScore. The memory is
-// only read: a pre-translation teaches it nothing.
+// A pre-translation in three steps, so that a window can look up on the
+// memory's own thread what it read from its table on its own:
+// an untranslated string of the translation (its text still the
+// original's, and not empty), with its original text as the memory holds texts.
+struct UntranslatedString {
+    std::size_t position = 0;
+    std::string key;
+    std::string source;
+};
+[[nodiscard]] std::vector<UntranslatedString> UntranslatedStrings(const TranslationPair& files);
+// The memory's translation of each: the most recently used one of its
+// source; with minScore below 100, where there is none, the best match
+// scoring at least minScore. Strings the memory has nothing for are left
+// out. The memory is only read: a pre-translation teaches it nothing.
+// Stops (result cancelled) when progress says so.
+[[nodiscard]] PretranslationPlan LookUpTranslations(CTranslationMemory& memory,
+                                                    const std::vector<UntranslatedString>& strings,
+                                                    const LanguagePair& languages, int minScore,
+                                                    const Progress& progress = {});
+// The edits of the found translations in the table's code page; one the
+// code page cannot hold is refused (listed) and left out.
+void MakeEdits(PretranslationPlan& plan, CodePage page);
+
+// All three at once.
 [[nodiscard]] PretranslationPlan PlanPretranslation(CTranslationMemory& memory, const TranslationPair& files,
                                                     const LanguagePair& languages, int minScore,
                                                     const Progress& progress = {});

@@ -23,6 +23,33 @@
     </message>
 </context>
 <context>
+    <name>CPretranslateCommand</name>
+    <message>
+        <source>Looking up the untranslated strings in the translation memory...</source>
+        <translation>Die unübersetzten Strings werden im Übersetzungsspeicher nachgeschlagen...</translation>
+    </message>
+    <message>
+        <source>Pre-translation needs an original: open one with File, Open Original.</source>
+        <translation>Die Vorübersetzung braucht ein Original: Öffnen Sie eines mit Datei, Original öffnen.</translation>
+    </message>
+    <message>
+        <source>No untranslated string has a match in the translation memory.</source>
+        <translation>Kein unübersetzter String hat einen Treffer im Übersetzungsspeicher.</translation>
+    </message>
+    <message>
+        <source>Pre-translate (%1 strings)</source>
+        <translation>Vorübersetzen (%1 Strings)</translation>
+    </message>
+    <message>
+        <source>Pre-translated %1 strings (%2 with several translations to choose from).</source>
+        <translation>%1 Strings vorübersetzt (%2 mit mehreren Übersetzungen zur Wahl).</translation>
+    </message>
+    <message>
+        <source>Pre-translate (1 string)</source>
+        <translation>Vorübersetzen (1 String)</translation>
+    </message>
+</context>
+<context>
     <name>CPrintCommands</name>
     <message>
         <source>Cannot print %1: the printer could not be started.</source>
@@ -252,6 +279,13 @@
     <message>
         <source>Translation files (%1)</source>
         <translation>Übersetzungsdateien (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1067,10 @@
         <source>Su&amp;ggestions</source>
         <translation>&amp;Vorschläge</translation>
     </message>
+    <message>
+        <source>Pre-tr&amp;anslate...</source>
+        <translation>&amp;Vorübersetzen...</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::COriginalCommands</name>
@@ -1108,6 +1146,29 @@
     <message>
         <source>%1 has been changed by another program since it was read. Overwrite it?</source>
         <translation>%1 wurde seit dem Lesen von einem anderen Programm geändert. Überschreiben?</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CPretranslateDialog</name>
+    <message>
+        <source>Pre-translate</source>
+        <translation>Vorübersetzen</translation>
+    </message>
+    <message>
+        <source>Every untranslated string that the translation memory holds its original text for takes the most recently used translation of it.</source>
+        <translation>Jeder unübersetzte String, dessen Originaltext der Übersetzungsspeicher enthält, erhält dessen zuletzt verwendete Übersetzung.</translation>
+    </message>
+    <message>
+        <source>Also take &amp;fuzzy matches, to be reviewed</source>
+        <translation>Auch &amp;unscharfe Treffer übernehmen (zu prüfen)</translation>
+    </message>
+    <message>
+        <source>From a &amp;score of:</source>
+        <translation>Ab einem &amp;Wert von:</translation>
+    </message>
+    <message>
+        <source>&amp;Pre-translate</source>
+        <translation>&amp;Vorübersetzen</translation>
     </message>
 </context>
 <context>

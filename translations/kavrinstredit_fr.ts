@@ -23,6 +23,33 @@
     </message>
 </context>
 <context>
+    <name>CPretranslateCommand</name>
+    <message>
+        <source>Looking up the untranslated strings in the translation memory...</source>
+        <translation>Recherche des chaînes non traduites dans la mémoire de traduction...</translation>
+    </message>
+    <message>
+        <source>Pre-translation needs an original: open one with File, Open Original.</source>
+        <translation>La prétraduction a besoin d&apos;un original : ouvrez-en un avec Fichier, Ouvrir l&apos;original.</translation>
+    </message>
+    <message>
+        <source>No untranslated string has a match in the translation memory.</source>
+        <translation>Aucune chaîne non traduite n&apos;a de correspondance dans la mémoire de traduction.</translation>
+    </message>
+    <message>
+        <source>Pre-translate (%1 strings)</source>
+        <translation>Prétraduction (%1 chaînes)</translation>
+    </message>
+    <message>
+        <source>Pre-translated %1 strings (%2 with several translations to choose from).</source>
+        <translation>%1 chaînes prétraduites (%2 avec plusieurs traductions au choix).</translation>
+    </message>
+    <message>
+        <source>Pre-translate (1 string)</source>
+        <translation>Prétraduction (1 chaîne)</translation>
+    </message>
+</context>
+<context>
     <name>CPrintCommands</name>
     <message>
         <source>Cannot print %1: the printer could not be started.</source>
@@ -252,6 +279,13 @@
     <message>
         <source>Translation files (%1)</source>
         <translation>Fichiers de traduction (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1067,10 @@
         <source>Su&amp;ggestions</source>
         <translation>&amp;Suggestions</translation>
     </message>
+    <message>
+        <source>Pre-tr&amp;anslate...</source>
+        <translation>Pré&amp;traduire...</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::COriginalCommands</name>
@@ -1108,6 +1146,29 @@
     <message>
         <source>%1 has been changed by another program since it was read. Overwrite it?</source>
         <translation>%1 a été modifié par un autre programme depuis sa lecture. L&apos;écraser ?</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CPretranslateDialog</name>
+    <message>
+        <source>Pre-translate</source>
+        <translation>Prétraduction</translation>
+    </message>
+    <message>
+        <source>Every untranslated string that the translation memory holds its original text for takes the most recently used translation of it.</source>
+        <translation>Chaque chaîne non traduite dont la mémoire de traduction contient le texte original reçoit sa traduction la plus récemment utilisée.</translation>
+    </message>
+    <message>
+        <source>Also take &amp;fuzzy matches, to be reviewed</source>
+        <translation>Prendre aussi les correspondances &amp;floues, à relire</translation>
+    </message>
+    <message>
+        <source>From a &amp;score of:</source>
+        <translation>À partir d&apos;un &amp;score de :</translation>
+    </message>
+    <message>
+        <source>&amp;Pre-translate</source>
+        <translation>&amp;Prétraduire</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,33 @@
     </message>
 </context>
 <context>
+    <name>CPretranslateCommand</name>
+    <message>
+        <source>Looking up the untranslated strings in the translation memory...</source>
+        <translation>Wyszukiwanie nieprzetłumaczonych napisów w pamięci tłumaczeń...</translation>
+    </message>
+    <message>
+        <source>Pre-translation needs an original: open one with File, Open Original.</source>
+        <translation>Tłumaczenie wstępne wymaga oryginału: otwórz go przez Plik, Otwórz oryginał.</translation>
+    </message>
+    <message>
+        <source>No untranslated string has a match in the translation memory.</source>
+        <translation>Żaden nieprzetłumaczony napis nie ma dopasowania w pamięci tłumaczeń.</translation>
+    </message>
+    <message>
+        <source>Pre-translate (%1 strings)</source>
+        <translation>Tłumaczenie wstępne (napisy: %1)</translation>
+    </message>
+    <message>
+        <source>Pre-translated %1 strings (%2 with several translations to choose from).</source>
+        <translation>Wstępnie przetłumaczono napisy: %1 (z kilkoma tłumaczeniami do wyboru: %2).</translation>
+    </message>
+    <message>
+        <source>Pre-translate (1 string)</source>
+        <translation>Tłumaczenie wstępne (1 napis)</translation>
+    </message>
+</context>
+<context>
     <name>CPrintCommands</name>
     <message>
         <source>Cannot print %1: the printer could not be started.</source>
@@ -252,6 +279,13 @@
     <message>
         <source>Translation files (%1)</source>
         <translation>Pliki tłumaczeń (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1067,10 @@
         <source>Su&amp;ggestions</source>
         <translation>&amp;Podpowiedzi</translation>
     </message>
+    <message>
+        <source>Pre-tr&amp;anslate...</source>
+        <translation>&amp;Tłumacz wstępnie...</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::COriginalCommands</name>
@@ -1108,6 +1146,29 @@
     <message>
         <source>%1 has been changed by another program since it was read. Overwrite it?</source>
         <translation>Od wczytania %1 zmienił inny program. Nadpisać?</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CPretranslateDialog</name>
+    <message>
+        <source>Pre-translate</source>
+        <translation>Tłumaczenie wstępne</translation>
+    </message>
+    <message>
+        <source>Every untranslated string that the translation memory holds its original text for takes the most recently used translation of it.</source>
+        <translation>Każdy nieprzetłumaczony napis, którego tekst oryginalny jest w pamięci tłumaczeń, otrzymuje jego ostatnio użyte tłumaczenie.</translation>
+    </message>
+    <message>
+        <source>Also take &amp;fuzzy matches, to be reviewed</source>
+        <translation>Bierz też dopasowania &amp;rozmyte (do sprawdzenia)</translation>
+    </message>
+    <message>
+        <source>From a &amp;score of:</source>
+        <translation>Od &amp;wyniku:</translation>
+    </message>
+    <message>
+        <source>&amp;Pre-translate</source>
+        <translation>&amp;Tłumacz wstępnie</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,33 @@
     </message>
 </context>
 <context>
+    <name>CPretranslateCommand</name>
+    <message>
+        <source>Looking up the untranslated strings in the translation memory...</source>
+        <translation>Поиск непереведённых строк в памяти переводов...</translation>
+    </message>
+    <message>
+        <source>Pre-translation needs an original: open one with File, Open Original.</source>
+        <translation>Для чернового перевода нужен оригинал: откройте его через Файл, Открыть оригинал.</translation>
+    </message>
+    <message>
+        <source>No untranslated string has a match in the translation memory.</source>
+        <translation>Ни для одной непереведённой строки нет совпадения в памяти переводов.</translation>
+    </message>
+    <message>
+        <source>Pre-translate (%1 strings)</source>
+        <translation>Черновой перевод (строк: %1)</translation>
+    </message>
+    <message>
+        <source>Pre-translated %1 strings (%2 with several translations to choose from).</source>
+        <translation>Переведено начерно строк: %1 (с несколькими переводами на выбор: %2).</translation>
+    </message>
+    <message>
+        <source>Pre-translate (1 string)</source>
+        <translation>Черновой перевод (1 строка)</translation>
+    </message>
+</context>
+<context>
     <name>CPrintCommands</name>
     <message>
         <source>Cannot print %1: the printer could not be started.</source>
@@ -252,6 +279,13 @@
     <message>
         <source>Translation files (%1)</source>
         <translation>Файлы переводов (%1)</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1067,10 @@
         <source>Su&amp;ggestions</source>
         <translation>По&amp;дсказки</translation>
     </message>
+    <message>
+        <source>Pre-tr&amp;anslate...</source>
+        <translation>&amp;Черновой перевод из памяти...</translation>
+    </message>
 </context>
 <context>
     <name>kavrin::COriginalCommands</name>
@@ -1108,6 +1146,29 @@
     <message>
         <source>%1 has been changed by another program since it was read. Overwrite it?</source>
         <translation>%1 изменён другой программой после чтения. Перезаписать?</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CPretranslateDialog</name>
+    <message>
+        <source>Pre-translate</source>
+        <translation>Черновой перевод</translation>
+    </message>
+    <message>
+        <source>Every untranslated string that the translation memory holds its original text for takes the most recently used translation of it.</source>
+        <translation>Каждая непереведённая строка, исходный текст которой есть в памяти переводов, получает его последний использованный перевод.</translation>
+    </message>
+    <message>
+        <source>Also take &amp;fuzzy matches, to be reviewed</source>
+        <translation>Брать и &amp;нечёткие совпадения (на проверку)</translation>
+    </message>
+    <message>
+        <source>From a &amp;score of:</source>
+        <translation>От &amp;оценки:</translation>
+    </message>
+    <message>
+        <source>&amp;Pre-translate</source>
+        <translation>&amp;Заполнить</translation>
     </message>
 </context>
 <context>

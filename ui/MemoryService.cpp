@@ -112,6 +112,13 @@ void CMemoryService::Learn(memory::LanguagePair languages, std::vector<memory::U
     m_wake.notify_one();
 }
 
+void CMemoryService::Post(std::function<void(memory::CTranslationMemory*)> work)
+{
+    const std::lock_guard lock(m_mutex);
+    m_work.push_back([this, work = std::move(work)] { work(Memory()); });
+    m_wake.notify_one();
+}
+
 void CMemoryService::Finish()
 {
     std::unique_lock lock(m_mutex);

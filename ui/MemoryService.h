@@ -40,6 +40,9 @@ public:
                 std::function<void(std::vector<memory::MemoryMatch>)> found);
     // Learns the units (a unit there already is used again).
     void Learn(memory::LanguagePair languages, std::vector<memory::UnitToAdd> units);
+    // Runs work on the memory's thread, after what was asked before it,
+    // with the memory (none when it cannot be used), and returns at once.
+    void Post(std::function<void(memory::CTranslationMemory*)> work);
     // Waits until everything asked so far is done: for a test, and before
     // the memory's file is moved.
     void Finish();

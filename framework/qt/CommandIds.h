@@ -49,6 +49,7 @@ enum CommandId : unsigned {
     ID_GO_PREVIOUS_WARNING = 0x8247,
     // The translation memory.
     ID_VIEW_SUGGESTIONS = 0x8260,
+    ID_EDIT_PRETRANSLATE = 0x8261,
 };
 
 } // namespace kavrin

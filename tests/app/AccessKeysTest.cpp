@@ -5,6 +5,7 @@
 
 #include "CommandIds.h"
 #include "ImportErrorsDialog.h"
+#include "PretranslateDialog.h"
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
 #include "MainFrame.h"
@@ -183,6 +184,8 @@ const std::pair<const char*, std::function<QDialog*()>> kDialogsMadeDirectly[] =
                                          {QStringLiteral("@256:32: worth a look"), true, 1}},
                                         [](std::size_t) {});
      }},
+    // Edit, Pre-translate... opens it only while an original is open.
+    {"CPretranslateDialog", [] { return new CPretranslateDialog; }},
 };
 
 // The program's translation into a language and Qt's own, while it lives;

@@ -297,7 +297,7 @@ void MainFrameTest::menusFollowTheTemplate()
                                           "Recent File (grayed)", "-", "E&xit\tCtrl+Q"}));
     QCOMPARE(shown("&Edit"), (QStringList{"&Undo\tCtrl+Z", "&Redo\tCtrl+Y", "-", "Cu&t\tCtrl+X", "&Copy\tCtrl+C",
                                           "&Paste\tCtrl+V", "-", "&Find...\tCtrl+F", "Find &Next\tF3",
-                                          "Find Pre&vious\tShift+F3", "R&eplace...\tCtrl+H", "&Go To Pair...\tCtrl+G"}));
+                                          "Find Pre&vious\tShift+F3", "R&eplace...\tCtrl+H", "&Go To Pair...\tCtrl+G", "-", "Pre-tr&anslate..."}));
     QCOMPARE(shown("&Go"), (QStringList{"&Back\tAlt+Left", "&Next\tAlt+Right", "-", "Next &Untranslated\tCtrl+J",
                                         "&Previous Untranslated\tCtrl+K", "Next with &Warnings\tF8",
                                         "Previous with W&arnings\tShift+F8", "-",

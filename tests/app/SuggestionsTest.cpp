@@ -22,6 +22,8 @@
 #include "TranslationPairs.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QSpinBox>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -82,6 +84,7 @@ private slots:
     void init() { test::ClearProfile(); }
     void aSessionTakesSuggestionsAndTeachesTheMemory();
     void aDamagedMemoryIsSaidAndTheWindowWorksOn();
+    void preTranslateFillsTheMatchesAsOneUndoStep();
 };
 
 void SuggestionsTest::aSessionTakesSuggestionsAndTeachesTheMemory()
@@ -202,6 +205,57 @@ void SuggestionsTest::aDamagedMemoryIsSaidAndTheWindowWorksOn()
     test::TypeIntoTextBox(harness, QStringLiteral("Oeffnen"));
     harness.frame().GetActiveView()->OnApply();
     QCOMPARE(TextOf(harness.app().GetDocument().Table()[0]), std::string_view("Oeffnen"));
+}
+
+void SuggestionsTest::preTranslateFillsTheMatchesAsOneUndoStep()
+{
+    TempDir dir;
+    const std::string memoryPath = (dir / "memory.sqlite").string();
+    OpenProfile()->setValue(QStringLiteral("Settings/Translation Memory"), QString::fromStdString(memoryPath));
+    {
+        const CStringTable en(Records({"Press %s to continue", "Open the door"}));
+        const CStringTable de(Records({"Dr\xFC" "cke %s, um fortzufahren", "\xD6" "ffne die T\xFC" "r"}));
+        auto [memory, result] = memory::CTranslationMemory::Open(memoryPath);
+        QVERIFY(memory);
+        QVERIFY(memory->Add(EN_DE, memory::UnitsOfTranslation({de, {}, en, {}}, "/mods/de-1.str")).ok());
+    }
+    const std::vector<std::string> english2{"Open the door", "Press %s to continue.", "Something else entirely"};
+    Write(dir / "en-2.str", english2);
+    Write(dir / "de-2.str", english2);
+    AppHarness harness;
+    QVERIFY(harness.Start({Path(dir / "de-2.str")}));
+    CMainFrame& frame = harness.frame();
+    harness.app().GetOpenFile().Languages().Choose(FileLanguages{"en", "de"});
+    harness.dialogResult = QDialog::Accepted;
+    harness.onDialog = [&dir](QDialog& dialog) {
+        if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("IDC_ORIGINAL_FILE")))
+            file->setText(Path(dir / "en-2.str"));
+    };
+    frame.Action(ID_FILE_OPEN_ORIGINAL)->trigger();
+    const CStringTable& table = harness.app().GetDocument().Table();
+
+    // Exact matches only, as one step of the history.
+    frame.Action(ID_EDIT_PRETRANSLATE)->trigger();
+    QVERIFY(harness.dialogs.contains(QStringLiteral("kavrin::CPretranslateDialog")));
+    QCOMPARE(TextOf(table[0]), std::string_view("\xD6" "ffne die T\xFC" "r"));
+    QCOMPARE(TextOf(table[1]), std::string_view("Press %s to continue."));
+    QVERIFY2(harness.messages.last().startsWith(QStringLiteral("Pre-translated 1 strings (0 with")),
+             qPrintable(harness.messages.last()));
+    QCOMPARE(frame.Action(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Pre-translate (1 string)"));
+    frame.Action(ID_EDIT_UNDO)->trigger();
+    QCOMPARE(TextOf(table[0]), std::string_view("Open the door"));
+
+    // With fuzzy matches from 90: the 95 one too.
+    harness.onDialog = [](QDialog& dialog) {
+        if (auto* fuzzy = dialog.findChild<QCheckBox*>(QStringLiteral("IDC_PRETRANSLATE_FUZZY")))
+            fuzzy->setChecked(true);
+        if (auto* score = dialog.findChild<QSpinBox*>(QStringLiteral("IDC_PRETRANSLATE_SCORE")))
+            score->setValue(90);
+    };
+    frame.Action(ID_EDIT_PRETRANSLATE)->trigger();
+    QCOMPARE(TextOf(table[1]), std::string_view("Dr\xFC" "cke %s, um fortzufahren"));
+    QCOMPARE(TextOf(table[2]), std::string_view("Something else entirely"));
+    QCOMPARE(frame.Action(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Pre-translate (2 strings)"));
 }
 
 QTEST_MAIN(SuggestionsTest)

@@ -1,0 +1,120 @@
+#include "PretranslateCommand.h"
+
+#include "Export.h"
+#include "FormStatusFields.h"
+#include "KavrinStrEditView.h"
+#include "MemoryService.h"
+#include "MessageBox.h"
+#include "ModalDialog.h"
+#include "OpenStringFile.h"
+#include "PretranslateDialog.h"
+#include "TableEdits.h"
+#include "TranslationPairs.h"
+
+#include <QCoreApplication>
+#include <QProgressDialog>
+#include <QThread>
+
+#include <atomic>
+
+namespace kavrin {
+
+namespace {
+
+class CPretranslateCommand {
+    Q_DECLARE_TR_FUNCTIONS(CPretranslateCommand)
+};
+
+void Say(CFormStatusFields& status, const QString& text)
+{
+    if (!status.ShowReport(text))
+        AfxMessageBox(text);
+}
+
+QString Count(std::size_t count) { return QString::fromStdString(exchange::GroupedCount(count)); }
+
+// The translations of strings from the memory, looked up on its thread
+// while the window shows how far it is; none when the memory cannot be used
+// or Cancel was pressed.
+std::optional<memory::PretranslationPlan> LookUp(QWidget* parent, CMemoryService& service,
+                                                 std::vector<memory::UntranslatedString> strings,
+                                                 memory::LanguagePair languages, int minScore)
+{
+    std::atomic<bool> done = false, stop = false, usable = true;
+    std::atomic<int> permille = 0;
+    memory::PretranslationPlan plan;
+    service.Post([&](memory::CTranslationMemory* memory) {
+        if (!memory)
+            usable = false;
+        else
+            plan = memory::LookUpTranslations(*memory, strings, languages, minScore, [&](double share) {
+                permille = static_cast<int>(share * 1000);
+                return !stop;
+            });
+        done = true;
+    });
+    QProgressDialog progress(CPretranslateCommand::tr("Looking up the untranslated strings in the translation memory..."),
+                             QObject::tr("Cancel"), 0, 1000, parent);
+    progress.setObjectName(QStringLiteral("IDD_PRETRANSLATE_PROGRESS"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    // Waits for the work, the window painted and Cancel answered meanwhile;
+    // the work reads only what it was given.
+    while (!done) {
+        progress.setValue(permille);
+        if (progress.wasCanceled())
+            stop = true;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(5);
+    }
+    progress.reset();
+    if (!usable || plan.result.kind == memory::MemoryResult::Kind::cancelled)
+        return std::nullopt;
+    return plan;
+}
+
+} // namespace
+
+void OnEditPretranslate(QWidget* parent, COpenStringFile& file, CKavrinStrEditView& form, CMemoryService& memory,
+                        CFormStatusFields& status)
+{
+    CTranslationOriginal& original = file.Original();
+    if (!original.IsOpen() || !original.States()) {
+        Say(status, CPretranslateCommand::tr("Pre-translation needs an original: open one with File, Open Original."));
+        return;
+    }
+    if (!form.SettleBeforeCommand())
+        return;
+    CPretranslateDialog dialog(parent);
+    if (RunModalDialog(dialog) != QDialog::Accepted)
+        return;
+    CKavrinStrEditDoc& doc = file.Document();
+    const COriginalTable& source = *original.Original();
+    std::optional<memory::PretranslationPlan> plan =
+        LookUp(parent, memory, memory::UntranslatedStrings({doc.Table(), doc.GetCodePage(), source.Table(), source.Page()}),
+               file.Languages().Current(), dialog.MinScore());
+    if (!plan)
+        return;
+    if (!plan->result.ok()) {
+        Say(status, QString::fromStdString(plan->result.message));
+        return;
+    }
+    memory::MakeEdits(*plan, doc.GetCodePage());
+    if (plan->edits.empty()) {
+        Say(status, CPretranslateCommand::tr("No untranslated string has a match in the translation memory."));
+        return;
+    }
+    const std::size_t strings = plan->strings.size();
+    PlannedEdit planned = PlanReplaceTexts(doc.Table(), std::move(plan->edits));
+    if (!planned) {
+        AfxMessageBox(QString::fromStdString(planned.message()));
+        return;
+    }
+    const QString step = strings == 1 ? CPretranslateCommand::tr("Pre-translate (1 string)")
+                                      : CPretranslateCommand::tr("Pre-translate (%1 strings)").arg(Count(strings));
+    file.History().Push(planned.TakeEdit(), step, nullptr);
+    Say(status, CPretranslateCommand::tr("Pre-translated %1 strings (%2 with several translations to choose from).")
+                    .arg(Count(strings), Count(plan->several)));
+}
+
+} // namespace kavrin

@@ -1,0 +1,22 @@
+#pragma once
+
+class QWidget;
+
+namespace kavrin {
+
+class CFormStatusFields;
+class CKavrinStrEditView;
+class CMemoryService;
+class COpenStringFile;
+
+// Edit, Pre-translate...: the dialog IDD_PRETRANSLATE, then every
+// untranslated string of the open file whose original text the memory
+// holds takes its most recently used translation (optionally the best fuzzy
+// match from the chosen score), as one step of the undo history,
+// "Pre-translate (N strings)". The lookups run on the memory's thread while
+// a window-modal progress with Cancel shows; the summary is said in the
+// status bar, or in a message box while it is hidden.
+void OnEditPretranslate(QWidget* parent, COpenStringFile& file, CKavrinStrEditView& form, CMemoryService& memory,
+                        CFormStatusFields& status);
+
+} // namespace kavrin
