@@ -37,7 +37,8 @@ int NumberInName(std::string_view name)
     return error == std::errc() && end == digits.data() + digits.size() ? number : 0;
 }
 
-std::string DescribeChar(char32_t ch)
+// "\"é\" (U+00E9)", or "(U+0085)" for a character that does not show.
+std::string ShownChar(char32_t ch)
 {
     char code[16];
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
@@ -47,7 +48,7 @@ std::string DescribeChar(char32_t ch)
         AppendUtf8(shown, ch);
         shown += "\" ";
     }
-    return "the character " + shown + "(" + code + ")";
+    return shown + "(" + code + ")";
 }
 
 // What a decoder gives for the next character of its input.
@@ -144,7 +145,7 @@ EncodeResult CodePage::Encode(const DecodedText& text) const
 {
     EncodeResult result;
     if (text.malformedAt) {
-        result.error = MalformedTextMessage(text.malformedAt);
+        result.Refuse(MalformedTextRefusal(text.malformedAt));
         return result;
     }
     result.bytes.reserve(text.chars.size());
@@ -152,7 +153,7 @@ EncodeResult CodePage::Encode(const DecodedText& text) const
         const char32_t ch = text.chars[i];
         const std::optional<unsigned char> byte = ch == 0 ? std::nullopt : Encode(ch);
         if (!byte) {
-            result.error = UnstorableCharMessage(ch, i + 1);
+            result.Refuse(UnstorableCharRefusal(ch, i + 1));
             return result;
         }
         result.bytes.push_back(static_cast<char>(*byte));
@@ -166,12 +167,22 @@ EncodeResult CodePage::EncodeUtf8(std::string_view text) const { return Encode(D
 
 std::string CodePage::UnstorableCharMessage(char32_t ch, std::size_t position) const
 {
+    return UnstorableCharRefusal(ch, position).Text();
+}
+
+CMessage CodePage::UnstorableCharRefusal(char32_t ch, std::size_t position) const
+{
     // A NUL would end the text in the file: no code page helps with that.
     if (ch == 0)
-        return "The text cannot be stored: character " + std::to_string(position)
-               + " is a NUL character (U+0000), which a text cannot hold.";
-    return "The text cannot be stored: " + DescribeChar(ch) + " at character " + std::to_string(position)
-           + " is not in the string file's code page (" + std::string(Title()) + ").";
+        return {"RecordText",
+                KAVRIN_TRANSLATABLE("RecordText",
+                                    "The text cannot be stored: character %1 is a NUL character (U+0000), which a "
+                                    "text cannot hold."),
+                {std::to_string(position)}};
+    return {"RecordText",
+            KAVRIN_TRANSLATABLE("RecordText", "The text cannot be stored: the character %1 at character %2 is not in "
+                                              "the string file's code page (%3)."),
+            {ShownChar(ch), std::to_string(position), std::string(Title())}};
 }
 
 void AppendUtf8(std::string& out, char32_t ch)
@@ -208,9 +219,12 @@ std::u16string Utf16Of(std::u32string_view chars)
     return out;
 }
 
-std::string MalformedTextMessage(std::size_t position)
+std::string MalformedTextMessage(std::size_t position) { return MalformedTextRefusal(position).Text(); }
+
+CMessage MalformedTextRefusal(std::size_t position)
 {
-    return "The text is not valid Unicode at character " + std::to_string(position) + ".";
+    return {"RecordText", KAVRIN_TRANSLATABLE("RecordText", "The text is not valid Unicode at character %1."),
+            {std::to_string(position)}};
 }
 
 DecodedText DecodeUtf16(std::u16string_view text)

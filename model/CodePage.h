@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Message.h"
+
 #include <optional>
 #include <span>
 #include <string>
@@ -13,8 +15,17 @@ struct CodePageTable;
 // that names the first character that cannot be stored.
 struct EncodeResult {
     std::string bytes;
-    std::string error; // empty on success
+    std::string error; // empty on success; in English
+    // The refusal, for the window to show in the user's language.
+    [[nodiscard]] CMessage Refusal() const { return refusal.Empty() ? CMessage(error) : refusal; }
+    void Refuse(CMessage message)
+    {
+        error = message.Text();
+        refusal = std::move(message);
+    }
     [[nodiscard]] bool ok() const { return error.empty(); }
+
+    CMessage refusal; // set by Refuse, with error
 };
 
 // A text's characters (code points), decoded from UTF-8 or UTF-16; for
@@ -73,6 +84,7 @@ public:
     // The message of that refusal, for encoders that add rules of their own:
     // a NUL, or a character this code page cannot hold, at position (from 1).
     [[nodiscard]] std::string UnstorableCharMessage(char32_t ch, std::size_t position) const;
+    [[nodiscard]] CMessage UnstorableCharRefusal(char32_t ch, std::size_t position) const;
 
     friend bool operator==(CodePage a, CodePage b) { return a.m_table == b.m_table; }
 
@@ -83,6 +95,7 @@ private:
 };
 
 std::string MalformedTextMessage(std::size_t position);
+CMessage MalformedTextRefusal(std::size_t position);
 
 // Appends ch as UTF-8 to out.
 void AppendUtf8(std::string& out, char32_t ch);

@@ -8,10 +8,12 @@ namespace kavrin {
 
 namespace {
 
-std::string BackslashNMessage(std::size_t position)
+CMessage BackslashNRefusal(std::size_t position)
 {
-    return "The text cannot be stored: a backslash followed by \"n\" at character " + std::to_string(position)
-           + " would be read back as a line break.";
+    return {"RecordText",
+            KAVRIN_TRANSLATABLE("RecordText", "The text cannot be stored: a backslash followed by \"n\" at character "
+                                              "%1 would be read back as a line break."),
+            {std::to_string(position)}};
 }
 
 // The bytes of one character the user gave, or none when it cannot be stored.
@@ -34,7 +36,7 @@ EncodeResult ToRecordText(CodePage page, const DecodedText& text)
 {
     EncodeResult result;
     if (text.malformedAt) {
-        result.error = MalformedTextMessage(text.malformedAt);
+        result.Refuse(MalformedTextRefusal(text.malformedAt));
         return result;
     }
     result.bytes.reserve(text.chars.size());
@@ -42,19 +44,20 @@ EncodeResult ToRecordText(CodePage page, const DecodedText& text)
     for (std::size_t i = 0; i < text.chars.size(); ++i) {
         const char32_t ch = text.chars[i];
         if (ch == U'n' && previous == U'\\') {
-            result.error = BackslashNMessage(i); // the backslash's position, counted from 1
+            result.Refuse(BackslashNRefusal(i)); // the backslash's position, counted from 1
             return result;
         }
         char byte = 0;
         const std::optional<std::string_view> bytes = BytesOf(page, ch, previous, byte);
         if (!bytes) {
-            result.error = page.UnstorableCharMessage(ch, i + 1);
+            result.Refuse(page.UnstorableCharRefusal(ch, i + 1));
             return result;
         }
         result.bytes.append(*bytes);
         previous = ch;
     }
-    result.error = CheckRecordText(result.bytes);
+    if (CMessage refused = RecordTextRefusal(result.bytes); !refused.Empty())
+        result.Refuse(std::move(refused));
     return result;
 }
 
@@ -104,17 +107,22 @@ std::size_t StoredOffset(std::string_view bytes, std::size_t shown)
     return i;
 }
 
-std::string CheckRecordText(std::string_view bytes)
+std::string CheckRecordText(std::string_view bytes) { return RecordTextRefusal(bytes).Text(); }
+
+CMessage RecordTextRefusal(std::string_view bytes)
 {
     if (const std::size_t nul = bytes.find('\0'); nul != std::string_view::npos)
-        return "The text cannot be stored: it holds a NUL character (U+0000) at character "
-               + std::to_string(ShownPosition(bytes, nul)) + ".";
+        return {"RecordText",
+                KAVRIN_TRANSLATABLE("RecordText",
+                                    "The text cannot be stored: it holds a NUL character (U+0000) at character %1."),
+                {std::to_string(ShownPosition(bytes, nul))}};
     if (const std::size_t escape = bytes.find("\\n"); escape != std::string_view::npos)
-        return BackslashNMessage(ShownPosition(bytes, escape));
+        return BackslashNRefusal(ShownPosition(bytes, escape));
     if (bytes.size() > MAX_RECORD_TEXT)
-        return "The text is too long: it takes " + std::to_string(bytes.size())
-               + " characters (a line break takes two), and a string holds at most "
-               + std::to_string(MAX_RECORD_TEXT) + ".";
+        return {"RecordText",
+                KAVRIN_TRANSLATABLE("RecordText", "The text is too long: it takes %1 characters (a line break takes "
+                                                  "two), and a string holds at most %2."),
+                {std::to_string(bytes.size()), std::to_string(MAX_RECORD_TEXT)}};
     return {};
 }
 

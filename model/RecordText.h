@@ -22,6 +22,8 @@ inline constexpr char32_t LONE_LF_MARK = U'\u240A'; // ␊
 // MAX_RECORD_TEXT bytes), or an empty string when they can. A position in the
 // message counts characters as the text box shows them: a line break is one.
 [[nodiscard]] std::string CheckRecordText(std::string_view bytes);
+// The same refusal, for the window to show in the user's language.
+[[nodiscard]] CMessage RecordTextRefusal(std::string_view bytes);
 
 // Where a byte of a record's text stands as the text box shows the text (a
 // line break CR LF is one character there), and back; both count from 0.

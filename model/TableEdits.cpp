@@ -206,8 +206,7 @@ Plan PlanRemove(const CStringTable& table, std::size_t cur)
 Plan WithText(Plan plan, std::string_view text)
 {
     if (plan.refusal.Empty())
-        if (std::string refused = CheckRecordText(text); !refused.empty())
-            plan.refusal = CMessage(std::move(refused));
+        plan.refusal = RecordTextRefusal(text);
     return plan;
 }
 

@@ -289,6 +289,33 @@
     </message>
 </context>
 <context>
+    <name>RecordText</name>
+    <message>
+        <source>The text cannot be stored: character %1 is a NUL character (U+0000), which a text cannot hold.</source>
+        <translation>Der Text kann nicht gespeichert werden: Zeichen %1 ist ein NUL-Zeichen (U+0000), das ein Text nicht enthalten kann.</translation>
+    </message>
+    <message>
+        <source>The text cannot be stored: the character %1 at character %2 is not in the string file&apos;s code page (%3).</source>
+        <translation>Der Text kann nicht gespeichert werden: Das Zeichen %1 an Stelle %2 ist nicht in der Codepage der String-Datei (%3).</translation>
+    </message>
+    <message>
+        <source>The text is not valid Unicode at character %1.</source>
+        <translation>Der Text ist bei Zeichen %1 kein gültiges Unicode.</translation>
+    </message>
+    <message>
+        <source>The text cannot be stored: a backslash followed by &quot;n&quot; at character %1 would be read back as a line break.</source>
+        <translation>Der Text kann nicht gespeichert werden: Ein Backslash mit folgendem „n“ an Stelle %1 würde als Zeilenumbruch zurückgelesen.</translation>
+    </message>
+    <message>
+        <source>The text cannot be stored: it holds a NUL character (U+0000) at character %1.</source>
+        <translation>Der Text kann nicht gespeichert werden: Er enthält an Stelle %1 ein NUL-Zeichen (U+0000).</translation>
+    </message>
+    <message>
+        <source>The text is too long: it takes %1 characters (a line break takes two), and a string holds at most %2.</source>
+        <translation>Der Text ist zu lang: Er braucht %1 Zeichen (ein Zeilenumbruch zählt zwei), ein String fasst höchstens %2.</translation>
+    </message>
+</context>
+<context>
     <name>SavePrompt</name>
     <message>
         <source>&amp;Discard</source>

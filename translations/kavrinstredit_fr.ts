@@ -289,6 +289,33 @@
     </message>
 </context>
 <context>
+    <name>RecordText</name>
+    <message>
+        <source>The text cannot be stored: character %1 is a NUL character (U+0000), which a text cannot hold.</source>
+        <translation>Le texte ne peut pas être enregistré : le caractère %1 est un caractère NUL (U+0000), qu&apos;un texte ne peut pas contenir.</translation>
+    </message>
+    <message>
+        <source>The text cannot be stored: the character %1 at character %2 is not in the string file&apos;s code page (%3).</source>
+        <translation>Le texte ne peut pas être enregistré : le caractère %1 à la position %2 n&apos;est pas dans la page de code du fichier de chaînes (%3).</translation>
+    </message>
+    <message>
+        <source>The text is not valid Unicode at character %1.</source>
+        <translation>Le texte n&apos;est pas de l&apos;Unicode valide au caractère %1.</translation>
+    </message>
+    <message>
+        <source>The text cannot be stored: a backslash followed by &quot;n&quot; at character %1 would be read back as a line break.</source>
+        <translation>Le texte ne peut pas être enregistré : une barre oblique inverse suivie de « n » au caractère %1 serait relue comme un saut de ligne.</translation>
+    </message>
+    <message>
+        <source>The text cannot be stored: it holds a NUL character (U+0000) at character %1.</source>
+        <translation>Le texte ne peut pas être enregistré : il contient un caractère NUL (U+0000) au caractère %1.</translation>
+    </message>
+    <message>
+        <source>The text is too long: it takes %1 characters (a line break takes two), and a string holds at most %2.</source>
+        <translation>Le texte est trop long : il prend %1 caractères (un saut de ligne en prend deux), et une chaîne en contient au plus %2.</translation>
+    </message>
+</context>
+<context>
     <name>SavePrompt</name>
     <message>
         <source>&amp;Discard</source>

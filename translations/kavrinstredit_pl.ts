@@ -289,6 +289,33 @@
     </message>
 </context>
 <context>
+    <name>RecordText</name>
+    <message>
+        <source>The text cannot be stored: character %1 is a NUL character (U+0000), which a text cannot hold.</source>
+        <translation>Nie można zapisać tekstu: znak %1 to znak NUL (U+0000), którego tekst nie może zawierać.</translation>
+    </message>
+    <message>
+        <source>The text cannot be stored: the character %1 at character %2 is not in the string file&apos;s code page (%3).</source>
+        <translation>Nie można zapisać tekstu: znaku %1 na pozycji %2 nie ma w stronie kodowej pliku napisów (%3).</translation>
+    </message>
+    <message>
+        <source>The text is not valid Unicode at character %1.</source>
+        <translation>Tekst nie jest poprawnym Unicode przy znaku %1.</translation>
+    </message>
+    <message>
+        <source>The text cannot be stored: a backslash followed by &quot;n&quot; at character %1 would be read back as a line break.</source>
+        <translation>Nie można zapisać tekstu: ukośnik wsteczny z następującym „n” na pozycji %1 zostałby odczytany jako podział wiersza.</translation>
+    </message>
+    <message>
+        <source>The text cannot be stored: it holds a NUL character (U+0000) at character %1.</source>
+        <translation>Nie można zapisać tekstu: zawiera znak NUL (U+0000) na pozycji %1.</translation>
+    </message>
+    <message>
+        <source>The text is too long: it takes %1 characters (a line break takes two), and a string holds at most %2.</source>
+        <translation>Tekst jest za długi: zajmuje znaków: %1 (podział wiersza zajmuje dwa), a napis mieści najwyżej %2.</translation>
+    </message>
+</context>
+<context>
     <name>SavePrompt</name>
     <message>
         <source>&amp;Discard</source>

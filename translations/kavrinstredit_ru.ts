@@ -289,6 +289,33 @@
     </message>
 </context>
 <context>
+    <name>RecordText</name>
+    <message>
+        <source>The text cannot be stored: character %1 is a NUL character (U+0000), which a text cannot hold.</source>
+        <translation>Текст нельзя сохранить: символ %1 — это символ NUL (U+0000), которого в тексте быть не может.</translation>
+    </message>
+    <message>
+        <source>The text cannot be stored: the character %1 at character %2 is not in the string file&apos;s code page (%3).</source>
+        <translation>Текст нельзя сохранить: символа %1 в позиции %2 нет в кодовой странице файла строк (%3).</translation>
+    </message>
+    <message>
+        <source>The text is not valid Unicode at character %1.</source>
+        <translation>Текст не является правильным Unicode в символе %1.</translation>
+    </message>
+    <message>
+        <source>The text cannot be stored: a backslash followed by &quot;n&quot; at character %1 would be read back as a line break.</source>
+        <translation>Текст нельзя сохранить: обратная косая черта с «n» после неё в позиции %1 будет прочитана как перевод строки.</translation>
+    </message>
+    <message>
+        <source>The text cannot be stored: it holds a NUL character (U+0000) at character %1.</source>
+        <translation>Текст нельзя сохранить: в позиции %1 стоит символ NUL (U+0000).</translation>
+    </message>
+    <message>
+        <source>The text is too long: it takes %1 characters (a line break takes two), and a string holds at most %2.</source>
+        <translation>Текст слишком длинный: он занимает символов: %1 (перевод строки — два), а строка вмещает не более %2.</translation>
+    </message>
+</context>
+<context>
     <name>SavePrompt</name>
     <message>
         <source>&amp;Discard</source>

@@ -448,7 +448,7 @@ bool CKavrinStrEditView::TakeText()
 {
     EncodeResult encoded = TextFromForm(m_editText->Text(), GetDocument()->GetCodePage());
     if (!encoded.ok()) {
-        AfxMessageBox(QString::fromStdString(encoded.error), MB_OK, 0);
+        AfxMessageBox(MessageText(encoded.Refusal()), MB_OK, 0);
         return false;
     }
     QTextCursor cursor = m_editText->textCursor();

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -61,6 +62,13 @@ void TranslationTest::refusalsAreGerman()
     QVERIFY(harness.Start({QStringLiteral(KAVRIN_SOURCE_DIR "/examples/sample.str")}));
     // The table's own refusals, as the window shows them: the text in German,
     // the arguments in their places.
+    // A text the file cannot hold, applied on the form.
+    QPlainTextEdit* box = kavrin::test::TextBox(harness);
+    box->selectAll();
+    box->insertPlainText(QStringLiteral("Ж")); // pasted: QtTest types ASCII only
+    harness.frame().findChild<QPushButton*>(QStringLiteral("IDC_APPLY"))->click();
+    QCOMPARE(harness.messages, (QStringList{"Der Text kann nicht gespeichert werden: Das Zeichen \"Ж\" (U+0416) an Stelle 1 "
+                                            "ist nicht in der Codepage der String-Datei (Windows-1252)."}));
     const CStringTable& table = harness.frame().GetActiveView()->GetDocument()->Table();
     QCOMPARE(MessageText(CheckRemoveString(table, 0).refusal()),
              QStringLiteral("Fehler: Dieses Programm löscht keine ursprünglichen Teile von Kavrin.str"));
