@@ -60,7 +60,7 @@ std::string ChangedLines(const CStringTable& table, const ReplaceAllPlan& plan, 
     std::string out;
     if (!plan.edit)
         return out;
-    for (const ReplaceTextEdit& replaced : std::get<ReplaceTextsEdit>(*plan.edit).replacements)
+    for (const BatchText replaced : std::get<ReplaceTextsEdit>(*plan.edit).replacements)
         out += PositionLine(replaced.position, table[replaced.position]) + "\t"
                + EscapeForListing(replaced.text, codePage) + "\n";
     return out;

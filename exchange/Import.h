@@ -21,8 +21,13 @@ struct ImportMessage {
     std::string reason;
 };
 
+// The texts an import changes, as PlanReplaceTexts takes them.
+struct ImportedTexts {
+    std::vector<ReplaceTextEdit> replacements;
+};
+
 struct ImportPlan {
-    ReplaceTextsEdit edit;        // the texts that change, in table order
+    ImportedTexts edit;           // the texts that change, in table order
     std::size_t unchanged = 0;    // entries whose translation is the text the string has
     std::size_t untranslated = 0; // entries with an empty translation, which change nothing
     std::size_t fuzzySkipped = 0;

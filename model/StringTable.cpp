@@ -27,7 +27,8 @@ CStringTable::CStringTable(std::vector<StringRecord> records, CLargeBuffer texts
 {
     assert(textBytes == TextBytesOf(m_records));
     CountRecords();
-    m_texts.Adopt(std::move(texts));
+    m_texts.ReserveBlocks(1);
+    m_texts.Adopt(std::move(texts), textBytes);
 }
 
 CStringTable::CStringTable(const CStringTable& other) : CStringTable(other.m_records) {}
@@ -89,9 +90,8 @@ void CStringTable::ReplaceText(std::size_t at, const StringRecord& stored) noexc
 {
     assert(at < m_records.size());
     StringRecord& record = m_records[at];
-    m_deadBytes += record.nLength;
+    ReleaseText(record);
     m_liveBytes += stored.nLength;
-    m_liveBytes -= record.nLength;
     record.pszText = stored.pszText;
     record.nLength = stored.nLength;
 }
@@ -99,10 +99,96 @@ void CStringTable::ReplaceText(std::size_t at, const StringRecord& stored) noexc
 void CStringTable::Erase(std::size_t at) noexcept
 {
     assert(at < m_records.size());
-    m_deadBytes += m_records[at].nLength;
-    m_liveBytes -= m_records[at].nLength;
+    ReleaseText(m_records[at]);
     m_records.erase(m_records.begin() + static_cast<std::ptrdiff_t>(at));
     CountRecords();
+}
+
+void CStringTable::ReleaseText(const StringRecord& record) noexcept
+{
+    m_liveBytes -= record.nLength;
+    m_deadBytes += record.nLength;
+    m_deadBytes -= m_texts.Release(record.pszText, record.nLength);
+}
+
+CTextBatch CStringTable::OldTextsOf(const CTextBatch& batch, bool& wholeBlock)
+{
+    // Positions that each come once can be put back in any order: the old
+    // texts keep the batch's, so that a block of them lies in table order
+    // (or its reverse) and a compaction slides it in place. Otherwise they
+    // go back in the opposite order, the first old text last.
+    bool ascending = true;
+    bool descending = true;
+    std::size_t liveBytes = 0;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        liveBytes += m_records[batch.Position(i)].nLength;
+        if (i > 0) {
+            ascending = ascending && batch.Position(i) > batch.Position(i - 1);
+            descending = descending && batch.Position(i) < batch.Position(i - 1);
+        }
+    }
+    const bool unique = ascending || descending;
+    const auto each = [&](auto take) {
+        if (unique)
+            for (std::size_t i = 0; i < batch.size(); ++i)
+                take(batch.Position(i));
+        else
+            for (std::size_t i = batch.size(); i-- > 0;)
+                take(batch.Position(i));
+    };
+    // The old texts are one block of the table when they are all it holds:
+    // then the block itself becomes the batch, with no text copied. That is
+    // what undoing and redoing a batch finds, the block a batch brought with
+    // it still holding just its texts.
+    const char* const first = batch.empty() ? nullptr : m_records[batch.Position(0)].pszText;
+    wholeBlock = unique && first;
+    for (std::size_t i = 1; i < batch.size() && wholeBlock; ++i)
+        wholeBlock = m_texts.SameBlock(m_records[batch.Position(i)].pszText, first);
+    CTextBatch old;
+    if (wholeBlock) {
+        old.Reserve(batch.size(), 0);
+        std::size_t dead = 0;
+        CLargeBuffer block = m_texts.TakeBlockHolding(first, liveBytes, dead);
+        if (block.Data()) {
+            const char* const base = block.Data();
+            old.AdoptTexts(std::move(block));
+            each([&](std::size_t position) {
+                const StringRecord& record = m_records[position];
+                old.AddStored(position, static_cast<std::size_t>(record.pszText - base), record.nLength - 1u);
+            });
+            m_deadBytes -= dead;
+            return old;
+        }
+        wholeBlock = false;
+    }
+    old.Reserve(batch.size(), liveBytes);
+    each([&](std::size_t position) { old.Add(position, TextOf(m_records[position])); });
+    return old;
+}
+
+CTextBatch CStringTable::ReplaceTexts(CTextBatch batch)
+{
+    if (batch.empty())
+        return batch;
+    m_texts.ReserveBlocks(1);
+    bool wholeBlock = false;
+    CTextBatch old = OldTextsOf(batch, wholeBlock);
+    // From here on nothing can fail.
+    const std::size_t incomingBytes = batch.TextBytes();
+    CLargeBuffer texts = batch.TakeTexts();
+    const char* const base = texts.Data();
+    m_texts.Adopt(std::move(texts), incomingBytes);
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        StringRecord& record = m_records[batch.Position(i)];
+        if (wholeBlock)
+            m_liveBytes -= record.nLength; // went with its block into old
+        else
+            ReleaseText(record);
+        record.pszText = base + batch.Start(i);
+        record.nLength = static_cast<std::uint16_t>(batch.Length(i) + 1);
+        m_liveBytes += record.nLength;
+    }
+    return old;
 }
 
 IndexRange CStringTable::SwapAddedPairs(std::size_t from, std::span<Identifier> pairs) noexcept
@@ -138,13 +224,8 @@ void CStringTable::ReclaimIfWasteful() noexcept
 
 void CStringTable::Reclaim() noexcept
 {
-    if (m_deadBytes == 0)
-        return;
-    try {
-        CopyTextsToOneBlock();
-    } catch (const std::bad_alloc&) {
-        // The dead bytes stay until there is memory to spare; nothing is lost.
-    }
+    if (m_deadBytes > 0)
+        m_deadBytes -= m_texts.Compact(m_records);
 }
 
 } // namespace kavrin

@@ -4,6 +4,7 @@
 #include "LargeBuffer.h"
 #include "StringRecord.h"
 #include "TextArena.h"
+#include "TextBatch.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -25,12 +26,16 @@ struct IndexRange {
 // change below moves both together.
 //
 // The table owns its texts: the file's texts where the reader left them, in
-// the one buffer the file was read into, and the texts of edits in an edit
-// buffer that only grows. A replaced or removed text leaves dead bytes behind;
-// they are given back (the live texts copied into one new block, the old
-// blocks freed) when they pass half of the live text bytes, and at a save.
-// Nothing may keep a pointer into the texts across an edit or a save; an undo
-// step holds copies of its texts.
+// the one buffer the file was read into, the texts of single edits in an edit
+// buffer that only grows, and the texts of a batch (Replace All, an import)
+// in the batch's own block, which the table takes as it is. A replaced or
+// removed text leaves dead bytes behind: a block whose texts are all dead is
+// freed at once, and the others are given back (the live texts slid to the
+// start of their block and the pages behind them returned) when they pass
+// half of the live text bytes, and at a save. Nothing may keep a pointer into
+// the texts across an edit or a save; an undo step holds its texts itself
+// (a batch's old texts in one block: the very block they stood in, when they
+// were all it held).
 //
 // The open document holds one and changes it only through its Apply; a table
 // read from a second file (to compare or import from) needs no document.
@@ -78,6 +83,12 @@ public:
     void Insert(std::size_t at, const StringRecord& stored);
     // The record at `at` takes the text of a record from StoreRecord; its pair stays.
     void ReplaceText(std::size_t at, const StringRecord& stored) noexcept;
+    // The records at the batch's positions take its texts, one after the
+    // other, the block of the batch's texts becoming one of the table's, and
+    // their old texts come back as a batch in the opposite order: the same
+    // call with it puts them back. Throws std::bad_alloc before anything
+    // changes.
+    [[nodiscard]] CTextBatch ReplaceTexts(CTextBatch batch);
     // Takes the record at `at` out; the records behind it move one place up.
     void Erase(std::size_t at) noexcept;
     // Gives the added strings from `from` on, in table order, the pairs in
@@ -94,6 +105,12 @@ public:
 
 private:
     void CountRecords() { m_nStringCount = static_cast<std::uint32_t>(m_records.size()); }
+    // The record's text is no longer in use: its bytes are dead, or given
+    // back with the block they stood in.
+    void ReleaseText(const StringRecord& record) noexcept;
+    // The texts the records at the batch's positions hold now, in the
+    // opposite order; wholeBlock when they came as the one block they filled.
+    [[nodiscard]] CTextBatch OldTextsOf(const CTextBatch& batch, bool& wholeBlock);
     // Copies every text into one new block and frees the old ones.
     void CopyTextsToOneBlock();
 

@@ -42,17 +42,18 @@ struct Applier {
         return edit;
     }
 
-    // All or nothing: every text is prepared before the first one changes.
+    // All or nothing: the table prepares everything before the first text
+    // changes.
     TableEdit operator()(ReplaceTextsEdit edit)
     {
-        std::vector<PreparedText> prepared;
-        prepared.reserve(edit.replacements.size());
-        for (const ReplaceTextEdit& replacement : edit.replacements)
-            prepared.push_back(PrepareText(table, replacement));
-        for (std::size_t i = 0; i < prepared.size(); ++i)
-            changes.push_back(CommitText(table, edit.replacements[i], prepared[i]));
-        std::reverse(edit.replacements.begin(), edit.replacements.end());
-        return edit;
+        for (const BatchText replacement : edit.replacements)
+            changes.push_back({TableChange::Kind::textReplaced, replacement.position, {}});
+        try {
+            return ReplaceTextsEdit{table.ReplaceTexts(std::move(edit.replacements))};
+        } catch (...) {
+            changes.clear();
+            throw;
+        }
     }
 
     TableEdit operator()(InsertEdit edit)

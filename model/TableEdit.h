@@ -3,6 +3,7 @@
 #include "Identifiers.h"
 #include "StringRecord.h"
 #include "StringTable.h"
+#include "TextBatch.h"
 
 #include <cstddef>
 #include <string>
@@ -28,10 +29,12 @@ struct ReplaceTextEdit {
     std::string text;
 };
 
-// Several texts replaced one after the other (Replace All, an import). The
-// inverse puts the old texts back in the opposite order.
+// Several texts replaced one after the other (Replace All, an import), the
+// texts in one block (CTextBatch), which the table takes as it is. The
+// inverse puts the old texts back in the opposite order, in one block of
+// their own.
 struct ReplaceTextsEdit {
-    std::vector<ReplaceTextEdit> replacements;
+    CTextBatch replacements;
 };
 
 // A record with `pair` and `text` is put at `position`; then the added

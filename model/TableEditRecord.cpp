@@ -48,10 +48,10 @@ bool ReadPairs(CByteReader& in, std::vector<Identifier>& pairs)
     return in.ok();
 }
 
-void WriteReplacement(CByteWriter& out, const ReplaceTextEdit& edit)
+void WriteReplacement(CByteWriter& out, std::size_t position, std::string_view text)
 {
-    out.U64(edit.position);
-    out.Bytes(edit.text);
+    out.U64(position);
+    out.Bytes(text);
 }
 
 ReplaceTextEdit ReadReplacement(CByteReader& in)
@@ -71,12 +71,12 @@ void WriteTableEdit(CByteWriter& out, const TableEdit& edit)
             using E = std::decay_t<decltype(e)>;
             if constexpr (std::is_same_v<E, ReplaceTextEdit>) {
                 out.U8(static_cast<std::uint8_t>(EditKind::replaceText));
-                WriteReplacement(out, e);
+                WriteReplacement(out, e.position, e.text);
             } else if constexpr (std::is_same_v<E, ReplaceTextsEdit>) {
                 out.U8(static_cast<std::uint8_t>(EditKind::replaceTexts));
                 out.U64(e.replacements.size());
-                for (const ReplaceTextEdit& one : e.replacements)
-                    WriteReplacement(out, one);
+                for (const BatchText one : e.replacements)
+                    WriteReplacement(out, one.position, one.text);
             } else if constexpr (std::is_same_v<E, InsertEdit>) {
                 out.U8(static_cast<std::uint8_t>(EditKind::insert));
                 out.U64(e.position);
@@ -106,9 +106,15 @@ std::optional<TableEdit> ReadTableEdit(CByteReader& in)
         if (!in.ok() || count > in.Left() / kSmallestReplacement)
             break;
         ReplaceTextsEdit edit;
-        edit.replacements.reserve(count);
-        for (std::uint64_t i = 0; i < count && in.ok(); ++i)
-            edit.replacements.push_back(ReadReplacement(in));
+        edit.replacements.Reserve(count, 0);
+        for (std::uint64_t i = 0; i < count && in.ok(); ++i) {
+            const std::uint64_t position = in.U64();
+            const std::string_view text = in.Bytes();
+            // A batch holds positions of a table and texts a record can hold.
+            if (!in.ok() || position > UINT32_MAX || text.size() > MAX_RECORD_TEXT)
+                return std::nullopt;
+            edit.replacements.Add(position, text);
+        }
         if (in.ok())
             return edit;
         break;

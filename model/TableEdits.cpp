@@ -5,6 +5,7 @@
 #include "StringTable.h"
 
 #include <cassert>
+#include <utility>
 
 namespace kavrin {
 
@@ -210,6 +211,21 @@ Plan WithText(Plan plan, std::string_view text)
     return plan;
 }
 
+// Several texts planned as PlanReplaceText plans each: the last one's plan,
+// or the first refusal. An edit that changes nothing would still mark the
+// document modified: no texts are refused too.
+template <typename Texts> Plan PlanTexts(const CStringTable& table, const Texts& texts)
+{
+    Plan last;
+    last.refusal = CMessage(kContext, KAVRIN_TRANSLATABLE("TableEdits", "There is no text to replace."));
+    for (const auto& replacement : texts) {
+        last = WithText(PlanReplace(table, replacement.position), replacement.text);
+        if (!last.refusal.Empty())
+            break;
+    }
+    return last;
+}
+
 // The new record of an insert or an append, and the pairs that the added
 // strings behind it take.
 PlannedEdit PlanNewRecord(const Plan& plan, std::string_view text)
@@ -241,17 +257,25 @@ PlannedEdit PlanReplaceText(const CStringTable& table, std::size_t cur, std::str
 
 PlannedEdit PlanReplaceTexts(const CStringTable& table, std::vector<ReplaceTextEdit> replacements)
 {
-    // An edit that changes nothing would still mark the document modified.
-    if (replacements.empty())
-        return PlannedEdit::Refused(CMessage(kContext, KAVRIN_TRANSLATABLE("TableEdits", "There is no text to replace.")));
-    std::size_t show = 0;
-    for (const ReplaceTextEdit& replacement : replacements) {
-        const Plan plan = WithText(PlanReplace(table, replacement.position), replacement.text);
-        if (!plan.refusal.Empty())
-            return PlannedEdit::Refused(plan.refusal);
-        show = plan.show;
-    }
-    return PlannedEdit::Accepted(show, ReplaceTextsEdit{std::move(replacements)});
+    const Plan plan = PlanTexts(table, replacements);
+    if (!plan.refusal.Empty())
+        return PlannedEdit::Refused(plan.refusal);
+    CTextBatch batch;
+    std::size_t bytes = 0;
+    for (const ReplaceTextEdit& replacement : replacements)
+        bytes += replacement.text.size() + 1;
+    batch.Reserve(replacements.size(), bytes);
+    for (ReplaceTextEdit& replacement : replacements)
+        batch.Add(replacement.position, std::exchange(replacement.text, {}));
+    return PlannedEdit::Accepted(plan.show, ReplaceTextsEdit{std::move(batch)});
+}
+
+PlannedEdit PlanReplaceBatch(const CStringTable& table, CTextBatch replacements)
+{
+    const Plan plan = PlanTexts(table, replacements);
+    if (!plan.refusal.Empty())
+        return PlannedEdit::Refused(plan.refusal);
+    return PlannedEdit::Accepted(plan.show, ReplaceTextsEdit{std::move(replacements)});
 }
 
 PlannedEdit PlanInsertString(const CStringTable& table, std::size_t cur, std::string_view text)

@@ -40,6 +40,8 @@ class CStringTable;
 // Several texts at once, each as PlanReplaceText plans it; refused as a whole
 // for the first that is refused, and when there is none. Shows the last of them.
 [[nodiscard]] PlannedEdit PlanReplaceTexts(const CStringTable& table, std::vector<ReplaceTextEdit> replacements);
+// The same, of texts already in one block.
+[[nodiscard]] PlannedEdit PlanReplaceBatch(const CStringTable& table, CTextBatch replacements);
 
 // A new record before the added string at cur, taking its pair; the added
 // strings from there to the end are renumbered. Shows the new record.

@@ -186,7 +186,10 @@ std::optional<FoundPosition> FindPosition(std::size_t count, std::size_t from, b
 ReplaceAllPlan PlanReplaceAll(const CStringTable& table, const RecordReplacer& replace)
 {
     ReplaceAllPlan plan;
-    std::vector<ReplaceTextEdit> batch;
+    CTextBatch batch;
+    // Room for every text at its size, which only the pages written take:
+    // the batch then never grows by copying what it holds.
+    batch.Reserve(table.Count(), table.TextBytes());
     std::size_t refused = 0;
     std::string firstRefusal;
     for (std::size_t at = 0; at < table.Count(); ++at) {
@@ -205,7 +208,7 @@ ReplaceAllPlan PlanReplaceAll(const CStringTable& table, const RecordReplacer& r
         ++plan.strings;
         plan.occurrences += replaced.count;
         if (replaced.bytes != TextOf(table[at]))
-            batch.push_back({at, std::move(replaced.bytes)});
+            batch.Add(at, replaced.bytes);
     }
     if (refused > 0) {
         plan.refusal = "Nothing was replaced. " + firstRefusal
@@ -216,7 +219,7 @@ ReplaceAllPlan PlanReplaceAll(const CStringTable& table, const RecordReplacer& r
     if (batch.empty())
         return plan;
     // Planned as every batch of texts is, by the same rules.
-    PlannedEdit planned = PlanReplaceTexts(table, std::move(batch));
+    PlannedEdit planned = PlanReplaceBatch(table, std::move(batch));
     if (planned)
         plan.edit = planned.TakeEdit();
     else

@@ -23,7 +23,7 @@ bool FitsTable(const TableEdit& edit, std::size_t count)
                 return e.position < count;
             else if constexpr (std::is_same_v<E, ReplaceTextsEdit>)
                 return std::all_of(e.replacements.begin(), e.replacements.end(),
-                                   [count](const ReplaceTextEdit& r) { return r.position < count; });
+                                   [count](const BatchText r) { return r.position < count; });
             else if constexpr (std::is_same_v<E, InsertEdit>)
                 return e.position <= count && e.pairs.size() <= count + 1 - e.position;
             else

@@ -335,19 +335,19 @@ double EditMemoryRatio(const std::filesystem::path& path, const std::filesystem:
     QTableView view;
     view.setModel(&editor.list);
     view.show();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(); std::fprintf(stderr, "step rss %zu hwm %zu\n", (StatusBytes("VmRSS:")-before)>>20, (StatusBytes("VmHWM:")-before)>>20);
     CStringFinder finder(editor.file.Document(), editor.file.History(), editor.form);
     finder.SetQuery(QStringLiteral("the"), {true, true, false});
     finder.SetReplacement(QStringLiteral("THE"));
     finder.ReplaceAll();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(); std::fprintf(stderr, "step rss %zu hwm %zu\n", (StatusBytes("VmRSS:")-before)>>20, (StatusBytes("VmHWM:")-before)>>20);
     editor.file.History().Undo();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(); std::fprintf(stderr, "step rss %zu hwm %zu\n", (StatusBytes("VmRSS:")-before)>>20, (StatusBytes("VmHWM:")-before)>>20);
     finder.ReplaceAll();
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(); std::fprintf(stderr, "step rss %zu hwm %zu\n", (StatusBytes("VmRSS:")-before)>>20, (StatusBytes("VmHWM:")-before)>>20);
     if (!editor.file.Document().OnSaveDocument(workDir / "edit-rss-saved.str"))
         throw std::runtime_error("the file was not saved");
-    QCoreApplication::processEvents();
+    QCoreApplication::processEvents(); std::fprintf(stderr, "step rss %zu hwm %zu\n", (StatusBytes("VmRSS:")-before)>>20, (StatusBytes("VmHWM:")-before)>>20);
     return static_cast<double>(StatusBytes("VmHWM:") - before) / static_cast<double>(std::filesystem::file_size(path));
 }
 

@@ -20,7 +20,19 @@ QString CUndoHistory::RedoText() const { return m_stack->redoText(); }
 void CUndoHistory::Undo() { m_stack->undo(); }
 void CUndoHistory::Redo() { m_stack->redo(); }
 
-void CUndoHistory::PushStep(std::unique_ptr<QUndoCommand> step) { m_stack->push(step.release()); }
+void CUndoHistory::PushStep(std::unique_ptr<QUndoCommand> step)
+{
+    // A push drops the steps that could be redone once the new step is
+    // carried out; they go first instead, so that the memory they hold
+    // (a Replace All's texts) serves the new step. A step pushed already
+    // obsolete is never carried out: it drops them, and itself.
+    if (m_stack->canRedo()) {
+        auto dropper = std::make_unique<QUndoCommand>();
+        dropper->setObsolete(true);
+        m_stack->push(dropper.release());
+    }
+    m_stack->push(step.release());
+}
 
 void CUndoHistory::Restart()
 {

@@ -227,6 +227,14 @@ void UndoRedoTest::modifiedMarkerFollowsTheSavedState()
     QVERIFY(Modified(harness));
     Press("Ctrl+Z");
     QVERIFY(!Modified(harness));
+    // A new edit drops the step that could be redone; undoing it is back at the save.
+    TypeIntoTextBox(harness, QStringLiteral("again"));
+    Click(harness, "IDC_APPLY");
+    QVERIFY(Modified(harness));
+    QCOMPARE(RedoText(harness), QStringLiteral("&Redo"));
+    Press("Ctrl+Z");
+    QVERIFY(!Modified(harness));
+    QCOMPARE(RedoText(harness), QStringLiteral("&Redo Apply Changes"));
     harness.frame().Action(ID_APP_EXIT)->trigger();
     QVERIFY(harness.questions.isEmpty());
 }

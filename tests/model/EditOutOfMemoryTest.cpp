@@ -63,7 +63,7 @@ TEST(EditOutOfMemory, ABatchOfTextsChangesAllOrNothing)
 {
     ReplaceTextsEdit batch;
     for (std::size_t i = 0; i < pairs.size(); ++i)
-        batch.replacements.push_back({i, "a new text long enough to need a buffer of its own " + std::to_string(i)});
+        batch.replacements.Add(i, "a new text long enough to need a buffer of its own " + std::to_string(i));
     ExpectAllOrNothing(MakeTable(pairs), batch);
 }
 

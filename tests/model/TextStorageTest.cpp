@@ -7,6 +7,7 @@
 #include "RandomEdits.h"
 #include "SampleTable.h"
 #include "StrFile.h"
+#include "TableEdits.h"
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,46 @@ TEST(TextStorage, UndoStepsOutliveTheBlocksTheirTextsCameFrom)
         undo.pop_back();
     }
     EXPECT_EQ(doc.Table(), before);
+}
+
+// A batch of texts as Replace All makes it (every other string, in table
+// order) on a table read from a file, undone and redone again and again: the
+// old and new texts trade places without a copy, the bytes left behind are
+// given back, and every text and every save stay what they were.
+TEST(TextStorage, ABatchUndoneAndRedoneKeepsEveryTextAndGivesBackWhatItLeaves)
+{
+    CKavrinStrEditDoc original;
+    FillSampleTable(original, {.count = 600, .seed = 11, .added = 20});
+    const std::string file = Save(original);
+    CKavrinStrEditDoc doc;
+    Load(doc, file);
+    const CStringTable before = doc.Table();
+    CTextBatch batch;
+    for (std::size_t i = 0; i < doc.m_nStringCount; i += 2)
+        batch.Add(i, "replaced " + std::to_string(i) + " " + std::string(TextOf(doc.Table()[i])));
+    CStringTable after = before;
+    for (const BatchText text : batch) {
+        PlannedEdit one = PlanReplaceText(after, text.position, text.text);
+        static_cast<void>(ApplyEdit(after, one.TakeEdit()));
+    }
+    PlannedEdit planned = PlanReplaceBatch(doc.Table(), std::move(batch));
+    ASSERT_TRUE(planned);
+    TableEdit step = doc.Apply(planned.TakeEdit());
+    for (int round = 0; round < 4; ++round) {
+        EXPECT_EQ(doc.Table(), after) << "round " << round;
+        EXPECT_LE(doc.Table().DeadBytes(), doc.Table().TextBytes() / 2);
+        step = doc.Apply(std::move(step));
+        EXPECT_EQ(doc.Table(), before) << "round " << round;
+        step = doc.Apply(std::move(step));
+    }
+    const std::string saved = Save(doc);
+    EXPECT_EQ(doc.Table().DeadBytes(), 0u);
+    EXPECT_EQ(doc.Table(), after);
+    CKavrinStrEditDoc reread;
+    Load(reread, saved);
+    EXPECT_EQ(reread.Table(), after);
+    doc.Apply(std::move(step));
+    EXPECT_EQ(doc.Table(), before) << "the undo step outlives the save";
 }
 
 } // namespace
