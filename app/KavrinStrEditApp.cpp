@@ -12,6 +12,8 @@
 #include "KavrinStrEditView.h"
 #include "KeptLanguages.h"
 #include "MainFrame.h"
+#include "MemoryToolCommand.h"
+#include "SuggestionCommands.h"
 #include "ModalDialog.h"
 #include "OpenStringFile.h"
 #include "OriginalCommands.h"
@@ -110,6 +112,10 @@ void CKavrinStrEditApp::BuildCommandMap()
     m_commands.Add(ID_APP_EXIT, [this] { m_frame->close(); });
     m_commands.Add(ID_FILE_OPEN_ORIGINAL, [this] { m_originals->OnOpenOriginal(); });
     m_commands.Add(ID_FILE_CLOSE_ORIGINAL, [this] { m_originals->OnCloseOriginal(); });
+    m_commands.Add(ID_TOOLS_MEMORY, [this] {
+        OnToolsMemory(m_frame.get(), m_frame->Suggestions().Memory(),
+                      [this](const QString& path) { return m_originals->CodePageOf(path); });
+    });
 }
 
 void CKavrinStrEditApp::OnAppAbout()

@@ -161,6 +161,7 @@ void CMainFrame::CreateActions()
         {ID_VIEW_FILTER, "ID_VIEW_FILTER", QT_TR_NOOP("&Filter Strings"), {Keys(Qt::CTRL | Qt::Key_L)}, nullptr, nullptr},
         {ID_VIEW_SUGGESTIONS, "ID_VIEW_SUGGESTIONS", QT_TR_NOOP("Su&ggestions"), {}, nullptr, nullptr},
         {ID_EDIT_PRETRANSLATE, "ID_EDIT_PRETRANSLATE", QT_TR_NOOP("Pre-tr&anslate..."), {}, nullptr, nullptr},
+        {ID_TOOLS_MEMORY, "ID_TOOLS_MEMORY", QT_TR_NOOP("Translation &Memory..."), {}, nullptr, nullptr},
         // A question mark, as About has always had: a theme's help-about is
         // as often an "i".
         {ID_APP_ABOUT, "ID_APP_ABOUT", QT_TR_NOOP("&About KavrinStrEdit..."), {}, "help-faq", QT_TR_NOOP("About")},
@@ -268,6 +269,8 @@ void CMainFrame::CreateMenus()
     m_viewMenu = menuBar()->addMenu(tr("&View"));
     for (CommandId id : {ID_VIEW_TOOLBAR, ID_VIEW_STRING_LIST, ID_VIEW_FILTER, ID_VIEW_SUGGESTIONS})
         m_viewMenu->addAction(Action(id));
+    m_toolsMenu = menuBar()->addMenu(tr("&Tools"));
+    m_toolsMenu->addAction(Action(ID_TOOLS_MEMORY));
     menuBar()->addMenu(tr("&Help"))->addAction(Action(ID_APP_ABOUT));
 }
 

@@ -52,6 +52,7 @@ public:
     // The View menu, for the parts of the program that add to it.
     [[nodiscard]] QMenu* FileMenu() const { return m_fileMenu; }
     [[nodiscard]] QMenu* ViewMenu() const { return m_viewMenu; }
+    [[nodiscard]] QMenu* ToolsMenu() const { return m_toolsMenu; }
     // The string list, the status bar and the find commands around the form.
     [[nodiscard]] CWindowBars& Bars() const { return *m_bars; }
     [[nodiscard]] CFindCommands& FindCommands() const { return *m_find; }
@@ -111,6 +112,7 @@ private:
     CSuggestionCommands* m_suggestions = nullptr;
     QMenu* m_fileMenu = nullptr;
     QMenu* m_viewMenu = nullptr;
+    QMenu* m_toolsMenu = nullptr;
     QAction* m_recentPlaceholder = nullptr;
     QAction* m_recentEnd = nullptr;
     std::map<CommandId, QAction*> m_actions;

@@ -3,6 +3,7 @@
 #include "Export.h"
 #include "FormStatusFields.h"
 #include "KavrinStrEditView.h"
+#include "MemoryProgress.h"
 #include "MemoryService.h"
 #include "MessageBox.h"
 #include "ModalDialog.h"
@@ -12,10 +13,6 @@
 #include "TranslationPairs.h"
 
 #include <QCoreApplication>
-#include <QProgressDialog>
-#include <QThread>
-
-#include <atomic>
 
 namespace kavrin {
 
@@ -37,37 +34,19 @@ QString Count(std::size_t count) { return QString::fromStdString(exchange::Group
 // while the window shows how far it is; none when the memory cannot be used
 // or Cancel was pressed.
 std::optional<memory::PretranslationPlan> LookUp(QWidget* parent, CMemoryService& service,
-                                                 std::vector<memory::UntranslatedString> strings,
-                                                 memory::LanguagePair languages, int minScore)
+                                                 const std::vector<memory::UntranslatedString>& strings,
+                                                 const memory::LanguagePair& languages, int minScore)
 {
-    std::atomic<bool> done = false, stop = false, usable = true;
-    std::atomic<int> permille = 0;
+    bool usable = true;
     memory::PretranslationPlan plan;
-    service.Post([&](memory::CTranslationMemory* memory) {
-        if (!memory)
-            usable = false;
-        else
-            plan = memory::LookUpTranslations(*memory, strings, languages, minScore, [&](double share) {
-                permille = static_cast<int>(share * 1000);
-                return !stop;
-            });
-        done = true;
-    });
-    QProgressDialog progress(CPretranslateCommand::tr("Looking up the untranslated strings in the translation memory..."),
-                             QObject::tr("Cancel"), 0, 1000, parent);
-    progress.setObjectName(QStringLiteral("IDD_PRETRANSLATE_PROGRESS"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
-    // Waits for the work, the window painted and Cancel answered meanwhile;
-    // the work reads only what it was given.
-    while (!done) {
-        progress.setValue(permille);
-        if (progress.wasCanceled())
-            stop = true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    progress.reset();
+    RunWithProgress(parent, service,
+                    CPretranslateCommand::tr("Looking up the untranslated strings in the translation memory..."),
+                    [&](memory::CTranslationMemory* memory, const memory::Progress& progress) {
+                        if (!memory)
+                            usable = false;
+                        else
+                            plan = memory::LookUpTranslations(*memory, strings, languages, minScore, progress);
+                    });
     if (!usable || plan.result.kind == memory::MemoryResult::Kind::cancelled)
         return std::nullopt;
     return plan;

@@ -23,6 +23,61 @@
     </message>
 </context>
 <context>
+    <name>CMemoryToolCommand</name>
+    <message>
+        <source>TMX files (*.tmx)</source>
+        <translation>TMX-Dateien (*.tmx)</translation>
+    </message>
+    <message>
+        <source>Adding the translation to the memory...</source>
+        <translation>Die Übersetzung wird in den Speicher aufgenommen...</translation>
+    </message>
+    <message>
+        <source>Added %1 units to the memory (%2 there already).</source>
+        <translation>%1 Einheiten in den Speicher aufgenommen (%2 schon vorhanden).</translation>
+    </message>
+    <message>
+        <source>Import TMX</source>
+        <translation>TMX importieren</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1 units cannot be taken as they stand, the first at line %2: %3.</source>
+        <translation>Nichts wurde importiert: %1 Einheiten können so nicht übernommen werden, die erste in Zeile %2: %3.</translation>
+    </message>
+    <message>
+        <source>Importing the TMX file...</source>
+        <translation>Die TMX-Datei wird importiert...</translation>
+    </message>
+    <message>
+        <source>Imported %1 units (%2 there already).</source>
+        <translation>%1 Einheiten importiert (%2 schon vorhanden).</translation>
+    </message>
+    <message>
+        <source>Exporting the memory...</source>
+        <translation>Der Speicher wird exportiert...</translation>
+    </message>
+    <message>
+        <source>Exported %1 units.</source>
+        <translation>%1 Einheiten exportiert.</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Remove What Came From a File</source>
+        <translation>Entfernen, was aus einer Datei kam</translation>
+    </message>
+    <message>
+        <source>Removing what came from the file...</source>
+        <translation>Was aus der Datei kam, wird entfernt...</translation>
+    </message>
+    <message>
+        <source>Removed %1 units left with no other origin.</source>
+        <translation>%1 Einheiten ohne andere Herkunft entfernt.</translation>
+    </message>
+</context>
+<context>
     <name>CPretranslateCommand</name>
     <message>
         <source>Looking up the untranslated strings in the translation memory...</source>
@@ -1097,6 +1152,84 @@
     <message>
         <source>Pre-tr&amp;anslate...</source>
         <translation>&amp;Vorübersetzen...</translation>
+    </message>
+    <message>
+        <source>Translation &amp;Memory...</source>
+        <translation>Übersetzungs&amp;speicher...</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>Ex&amp;tras</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CMemoryDialog</name>
+    <message>
+        <source>Translation Memory</source>
+        <translation>Übersetzungsspeicher</translation>
+    </message>
+    <message>
+        <source>The memory: %1</source>
+        <translation>Der Speicher: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Units by languages:</source>
+        <translation>&amp;Einheiten nach Sprachen:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Quelle</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Einheiten</translation>
+    </message>
+    <message>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Dateien hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Import TMX...</source>
+        <translation>TMX &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Export TMX...</source>
+        <translation>TMX e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove What Came From a File...</source>
+        <translation>Was aus einer Datei kam, ent&amp;fernen...</translation>
+    </message>
+    <message>
+        <source>%1 units from %2 files</source>
+        <translation>%1 Einheiten aus %2 Dateien</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CMemoryFilesDialog</name>
+    <message>
+        <source>Add Files to the Memory</source>
+        <translation>Dateien in den Speicher aufnehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Original:</source>
+        <translation>Ori&amp;ginal:</translation>
+    </message>
+    <message>
+        <source>&amp;Code page of its texts:</source>
+        <translation>&amp;Codepage seiner Texte:</translation>
+    </message>
+    <message>
+        <source>&amp;Translation:</source>
+        <translation>Ü&amp;bersetzung:</translation>
+    </message>
+    <message>
+        <source>Code &amp;page of its texts:</source>
+        <translation>Code&amp;page ihrer Texte:</translation>
     </message>
 </context>
 <context>

@@ -23,6 +23,61 @@
     </message>
 </context>
 <context>
+    <name>CMemoryToolCommand</name>
+    <message>
+        <source>TMX files (*.tmx)</source>
+        <translation>Fichiers TMX (*.tmx)</translation>
+    </message>
+    <message>
+        <source>Adding the translation to the memory...</source>
+        <translation>Ajout de la traduction à la mémoire...</translation>
+    </message>
+    <message>
+        <source>Added %1 units to the memory (%2 there already).</source>
+        <translation>%1 unités ajoutées à la mémoire (%2 déjà présentes).</translation>
+    </message>
+    <message>
+        <source>Import TMX</source>
+        <translation>Importer un TMX</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1 units cannot be taken as they stand, the first at line %2: %3.</source>
+        <translation>Rien n&apos;a été importé : %1 unités ne peuvent pas être prises telles quelles, la première à la ligne %2 : %3.</translation>
+    </message>
+    <message>
+        <source>Importing the TMX file...</source>
+        <translation>Importation du fichier TMX...</translation>
+    </message>
+    <message>
+        <source>Imported %1 units (%2 there already).</source>
+        <translation>%1 unités importées (%2 déjà présentes).</translation>
+    </message>
+    <message>
+        <source>Exporting the memory...</source>
+        <translation>Exportation de la mémoire...</translation>
+    </message>
+    <message>
+        <source>Exported %1 units.</source>
+        <translation>%1 unités exportées.</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Remove What Came From a File</source>
+        <translation>Retirer ce qui vient d&apos;un fichier</translation>
+    </message>
+    <message>
+        <source>Removing what came from the file...</source>
+        <translation>Retrait de ce qui vient du fichier...</translation>
+    </message>
+    <message>
+        <source>Removed %1 units left with no other origin.</source>
+        <translation>%1 unités sans autre origine retirées.</translation>
+    </message>
+</context>
+<context>
     <name>CPretranslateCommand</name>
     <message>
         <source>Looking up the untranslated strings in the translation memory...</source>
@@ -1097,6 +1152,84 @@
     <message>
         <source>Pre-tr&amp;anslate...</source>
         <translation>Pré&amp;traduire...</translation>
+    </message>
+    <message>
+        <source>Translation &amp;Memory...</source>
+        <translation>&amp;Mémoire de traduction...</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>O&amp;utils</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CMemoryDialog</name>
+    <message>
+        <source>Translation Memory</source>
+        <translation>Mémoire de traduction</translation>
+    </message>
+    <message>
+        <source>The memory: %1</source>
+        <translation>La mémoire : %1</translation>
+    </message>
+    <message>
+        <source>&amp;Units by languages:</source>
+        <translation>&amp;Unités par langues :</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Cible</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Unités</translation>
+    </message>
+    <message>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Ajouter des fichiers...</translation>
+    </message>
+    <message>
+        <source>&amp;Import TMX...</source>
+        <translation>&amp;Importer un TMX...</translation>
+    </message>
+    <message>
+        <source>&amp;Export TMX...</source>
+        <translation>E&amp;xporter un TMX...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove What Came From a File...</source>
+        <translation>&amp;Retirer ce qui vient d&apos;un fichier...</translation>
+    </message>
+    <message>
+        <source>%1 units from %2 files</source>
+        <translation>%1 unités venant de %2 fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CMemoryFilesDialog</name>
+    <message>
+        <source>Add Files to the Memory</source>
+        <translation>Ajouter des fichiers à la mémoire</translation>
+    </message>
+    <message>
+        <source>&amp;Original:</source>
+        <translation>Ori&amp;ginal :</translation>
+    </message>
+    <message>
+        <source>&amp;Code page of its texts:</source>
+        <translation>Page de &amp;code de ses textes :</translation>
+    </message>
+    <message>
+        <source>&amp;Translation:</source>
+        <translation>&amp;Traduction :</translation>
+    </message>
+    <message>
+        <source>Code &amp;page of its texts:</source>
+        <translation>Page de co&amp;de de ses textes :</translation>
     </message>
 </context>
 <context>

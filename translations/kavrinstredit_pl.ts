@@ -23,6 +23,61 @@
     </message>
 </context>
 <context>
+    <name>CMemoryToolCommand</name>
+    <message>
+        <source>TMX files (*.tmx)</source>
+        <translation>Pliki TMX (*.tmx)</translation>
+    </message>
+    <message>
+        <source>Adding the translation to the memory...</source>
+        <translation>Dodawanie tłumaczenia do pamięci...</translation>
+    </message>
+    <message>
+        <source>Added %1 units to the memory (%2 there already).</source>
+        <translation>Dodano do pamięci jednostki: %1 (już obecne: %2).</translation>
+    </message>
+    <message>
+        <source>Import TMX</source>
+        <translation>Importuj TMX</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1 units cannot be taken as they stand, the first at line %2: %3.</source>
+        <translation>Nic nie zaimportowano: jednostek, których nie można przyjąć w tej postaci: %1, pierwsza w wierszu %2: %3.</translation>
+    </message>
+    <message>
+        <source>Importing the TMX file...</source>
+        <translation>Importowanie pliku TMX...</translation>
+    </message>
+    <message>
+        <source>Imported %1 units (%2 there already).</source>
+        <translation>Zaimportowano jednostki: %1 (już obecne: %2).</translation>
+    </message>
+    <message>
+        <source>Exporting the memory...</source>
+        <translation>Eksportowanie pamięci...</translation>
+    </message>
+    <message>
+        <source>Exported %1 units.</source>
+        <translation>Wyeksportowano jednostki: %1.</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Wszystkie pliki (*)</translation>
+    </message>
+    <message>
+        <source>Remove What Came From a File</source>
+        <translation>Usuń to, co pochodzi z pliku</translation>
+    </message>
+    <message>
+        <source>Removing what came from the file...</source>
+        <translation>Usuwanie tego, co pochodzi z pliku...</translation>
+    </message>
+    <message>
+        <source>Removed %1 units left with no other origin.</source>
+        <translation>Usunięto jednostki bez innego pochodzenia: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CPretranslateCommand</name>
     <message>
         <source>Looking up the untranslated strings in the translation memory...</source>
@@ -1097,6 +1152,84 @@
     <message>
         <source>Pre-tr&amp;anslate...</source>
         <translation>&amp;Tłumacz wstępnie...</translation>
+    </message>
+    <message>
+        <source>Translation &amp;Memory...</source>
+        <translation>&amp;Pamięć tłumaczeń...</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Narzędzia</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CMemoryDialog</name>
+    <message>
+        <source>Translation Memory</source>
+        <translation>Pamięć tłumaczeń</translation>
+    </message>
+    <message>
+        <source>The memory: %1</source>
+        <translation>Pamięć: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Units by languages:</source>
+        <translation>&amp;Jednostki według języków:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Źródło</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Docelowy</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Jednostki</translation>
+    </message>
+    <message>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Dodaj pliki...</translation>
+    </message>
+    <message>
+        <source>&amp;Import TMX...</source>
+        <translation>&amp;Importuj TMX...</translation>
+    </message>
+    <message>
+        <source>&amp;Export TMX...</source>
+        <translation>&amp;Eksportuj TMX...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove What Came From a File...</source>
+        <translation>&amp;Usuń to, co pochodzi z pliku...</translation>
+    </message>
+    <message>
+        <source>%1 units from %2 files</source>
+        <translation>Jednostki: %1 z plików: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CMemoryFilesDialog</name>
+    <message>
+        <source>Add Files to the Memory</source>
+        <translation>Dodaj pliki do pamięci</translation>
+    </message>
+    <message>
+        <source>&amp;Original:</source>
+        <translation>Ory&amp;ginał:</translation>
+    </message>
+    <message>
+        <source>&amp;Code page of its texts:</source>
+        <translation>Strona &amp;kodowa jego tekstów:</translation>
+    </message>
+    <message>
+        <source>&amp;Translation:</source>
+        <translation>&amp;Tłumaczenie:</translation>
+    </message>
+    <message>
+        <source>Code &amp;page of its texts:</source>
+        <translation>Stro&amp;na kodowa jego tekstów:</translation>
     </message>
 </context>
 <context>

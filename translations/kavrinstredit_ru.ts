@@ -23,6 +23,61 @@
     </message>
 </context>
 <context>
+    <name>CMemoryToolCommand</name>
+    <message>
+        <source>TMX files (*.tmx)</source>
+        <translation>Файлы TMX (*.tmx)</translation>
+    </message>
+    <message>
+        <source>Adding the translation to the memory...</source>
+        <translation>Добавление перевода в память...</translation>
+    </message>
+    <message>
+        <source>Added %1 units to the memory (%2 there already).</source>
+        <translation>Добавлено в память единиц: %1 (уже были: %2).</translation>
+    </message>
+    <message>
+        <source>Import TMX</source>
+        <translation>Импорт TMX</translation>
+    </message>
+    <message>
+        <source>Nothing was imported: %1 units cannot be taken as they stand, the first at line %2: %3.</source>
+        <translation>Ничего не импортировано: единиц, которые нельзя взять как есть: %1, первая в строке %2: %3.</translation>
+    </message>
+    <message>
+        <source>Importing the TMX file...</source>
+        <translation>Импорт файла TMX...</translation>
+    </message>
+    <message>
+        <source>Imported %1 units (%2 there already).</source>
+        <translation>Импортировано единиц: %1 (уже были: %2).</translation>
+    </message>
+    <message>
+        <source>Exporting the memory...</source>
+        <translation>Экспорт памяти...</translation>
+    </message>
+    <message>
+        <source>Exported %1 units.</source>
+        <translation>Экспортировано единиц: %1.</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Remove What Came From a File</source>
+        <translation>Удалить пришедшее из файла</translation>
+    </message>
+    <message>
+        <source>Removing what came from the file...</source>
+        <translation>Удаление пришедшего из файла...</translation>
+    </message>
+    <message>
+        <source>Removed %1 units left with no other origin.</source>
+        <translation>Удалено единиц без другого источника: %1.</translation>
+    </message>
+</context>
+<context>
     <name>CPretranslateCommand</name>
     <message>
         <source>Looking up the untranslated strings in the translation memory...</source>
@@ -1097,6 +1152,84 @@
     <message>
         <source>Pre-tr&amp;anslate...</source>
         <translation>&amp;Черновой перевод из памяти...</translation>
+    </message>
+    <message>
+        <source>Translation &amp;Memory...</source>
+        <translation>&amp;Память переводов...</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>Ути&amp;литы</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CMemoryDialog</name>
+    <message>
+        <source>Translation Memory</source>
+        <translation>Память переводов</translation>
+    </message>
+    <message>
+        <source>The memory: %1</source>
+        <translation>Память: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Units by languages:</source>
+        <translation>&amp;Единицы по языкам:</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <translation>Исходный</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Целевой</translation>
+    </message>
+    <message>
+        <source>Units</source>
+        <translation>Единицы</translation>
+    </message>
+    <message>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Добавить файлы...</translation>
+    </message>
+    <message>
+        <source>&amp;Import TMX...</source>
+        <translation>&amp;Импорт TMX...</translation>
+    </message>
+    <message>
+        <source>&amp;Export TMX...</source>
+        <translation>Э&amp;кспорт TMX...</translation>
+    </message>
+    <message>
+        <source>&amp;Remove What Came From a File...</source>
+        <translation>&amp;Удалить пришедшее из файла...</translation>
+    </message>
+    <message>
+        <source>%1 units from %2 files</source>
+        <translation>Единиц: %1 из файлов: %2</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CMemoryFilesDialog</name>
+    <message>
+        <source>Add Files to the Memory</source>
+        <translation>Добавить файлы в память</translation>
+    </message>
+    <message>
+        <source>&amp;Original:</source>
+        <translation>Ори&amp;гинал:</translation>
+    </message>
+    <message>
+        <source>&amp;Code page of its texts:</source>
+        <translation>&amp;Кодовая страница его текстов:</translation>
+    </message>
+    <message>
+        <source>&amp;Translation:</source>
+        <translation>П&amp;еревод:</translation>
+    </message>
+    <message>
+        <source>Code &amp;page of its texts:</source>
+        <translation>Кодовая &amp;страница его текстов:</translation>
     </message>
 </context>
 <context>

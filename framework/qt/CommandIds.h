@@ -50,6 +50,7 @@ enum CommandId : unsigned {
     // The translation memory.
     ID_VIEW_SUGGESTIONS = 0x8260,
     ID_EDIT_PRETRANSLATE = 0x8261,
+    ID_TOOLS_MEMORY = 0x8262,
 };
 
 } // namespace kavrin

@@ -5,6 +5,7 @@
 
 #include "CommandIds.h"
 #include "ImportErrorsDialog.h"
+#include "MemoryDialog.h"
 #include "PretranslateDialog.h"
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
@@ -186,6 +187,8 @@ const std::pair<const char*, std::function<QDialog*()>> kDialogsMadeDirectly[] =
      }},
     // Edit, Pre-translate... opens it only while an original is open.
     {"CPretranslateDialog", [] { return new CPretranslateDialog; }},
+    // Tools, Translation Memory...'s Add Files... opens it.
+    {"CMemoryFilesDialog", [] { return new CMemoryFilesDialog({}); }},
 };
 
 // The program's translation into a language and Qt's own, while it lives;

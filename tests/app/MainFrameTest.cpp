@@ -275,7 +275,7 @@ void MainFrameTest::menusFollowTheTemplate()
     QStringList titles;
     for (QAction* action : frame.menuBar()->actions())
         titles << action->text();
-    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Go", "&View", "&Help"}));
+    QCOMPARE(titles, (QStringList{"&File", "&Edit", "&Go", "&View", "&Tools", "&Help"}));
 
     auto shown = [&frame](const QString& title) {
         QStringList items;

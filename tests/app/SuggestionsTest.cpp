@@ -8,6 +8,7 @@
 #include "KavrinStrEditApp.h"
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
+#include "LanguageChoice.h"
 #include "MainFrame.h"
 #include "MemoryService.h"
 #include "MessageBox.h"
@@ -23,6 +24,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QDialog>
 #include <QLineEdit>
@@ -85,6 +87,7 @@ private slots:
     void aSessionTakesSuggestionsAndTeachesTheMemory();
     void aDamagedMemoryIsSaidAndTheWindowWorksOn();
     void preTranslateFillsTheMatchesAsOneUndoStep();
+    void theMemoryDialogFillsAndEmptiesTheMemory();
 };
 
 void SuggestionsTest::aSessionTakesSuggestionsAndTeachesTheMemory()
@@ -256,6 +259,56 @@ void SuggestionsTest::preTranslateFillsTheMatchesAsOneUndoStep()
     QCOMPARE(TextOf(table[1]), std::string_view("Dr\xFC" "cke %s, um fortzufahren"));
     QCOMPARE(TextOf(table[2]), std::string_view("Something else entirely"));
     QCOMPARE(frame.Action(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Pre-translate (2 strings)"));
+}
+
+void SuggestionsTest::theMemoryDialogFillsAndEmptiesTheMemory()
+{
+    TempDir dir;
+    const std::string memoryPath = (dir / "memory.sqlite").string();
+    OpenProfile()->setValue(QStringLiteral("Settings/Translation Memory"), QString::fromStdString(memoryPath));
+    Write(dir / "en.str", {"Open", "Close", "Untranslated"});
+    Write(dir / "de.str", {"\xD6" "ffnen", "Schlie\xDF" "en", "Untranslated"});
+    AppHarness harness;
+    QVERIFY(harness.Start({Path(dir / "de.str")}));
+    harness.dialogResult = QDialog::Accepted;
+    QStringList summaries;
+    const auto pairs = [](QDialog& dialog) {
+        QTreeWidget* list = dialog.findChild<QTreeWidget*>(QStringLiteral("IDC_MEMORY_PAIRS"));
+        QStringList rows;
+        for (int i = 0; list && i < list->topLevelItemCount(); ++i)
+            rows << list->topLevelItem(i)->text(0) + u' ' + list->topLevelItem(i)->text(1) + u' '
+                        + list->topLevelItem(i)->text(2);
+        return rows.join(u';');
+    };
+    harness.onDialog = [&](QDialog& dialog) {
+        if (dialog.objectName() == QLatin1String("IDD_MEMORY_ADD_FILES")) {
+            dialog.findChild<QLineEdit*>(QStringLiteral("IDC_MEMORY_ORIGINAL"))->setText(Path(dir / "en.str"));
+            dialog.findChild<QLineEdit*>(QStringLiteral("IDC_MEMORY_TRANSLATION"))->setText(Path(dir / "de.str"));
+            return;
+        }
+        if (dialog.objectName() != QLatin1String("IDD_MEMORY"))
+            return;
+        summaries << pairs(dialog);
+        dialog.findChild<QPushButton*>(QStringLiteral("IDC_MEMORY_ADD_FILES"))->click();
+        summaries << pairs(dialog);
+        harness.chosenFile = Path(dir / "out.tmx");
+        dialog.findChild<QPushButton*>(QStringLiteral("IDC_MEMORY_EXPORT"))->click();
+        harness.chosenFile = Path(dir / "de.str");
+        dialog.findChild<QPushButton*>(QStringLiteral("IDC_MEMORY_REMOVE"))->click();
+        summaries << pairs(dialog);
+        harness.chosenFile = Path(dir / "out.tmx");
+        dialog.findChild<QPushButton*>(QStringLiteral("IDC_MEMORY_IMPORT"))->click();
+        summaries << pairs(dialog);
+    };
+    harness.frame().Action(ID_TOOLS_MEMORY)->trigger();
+    // The languages of a Windows-1252 file: English to the user's own.
+    const QString pair = QStringLiteral("en ") + QString::fromStdString(CLanguageChoice::UserLanguage());
+    QCOMPARE(summaries, (QStringList{QString(), pair + QStringLiteral(" 2"), QString(), pair + QStringLiteral(" 2")}));
+    QVERIFY(harness.messages.contains(QStringLiteral("Added 2 units to the memory (0 there already).")));
+    QVERIFY(harness.messages.contains(QStringLiteral("Exported 2 units.")));
+    QVERIFY(harness.messages.contains(QStringLiteral("Removed 2 units left with no other origin.")));
+    QVERIFY(harness.messages.contains(QStringLiteral("Imported 2 units (0 there already).")));
+    QVERIFY(test::ReadBytes(dir / "out.tmx").find("<seg>Schließen</seg>") != std::string::npos);
 }
 
 QTEST_MAIN(SuggestionsTest)
