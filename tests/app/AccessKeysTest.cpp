@@ -336,7 +336,6 @@ void AccessKeysTest::everyCommandsDialogRepeatsNoKey()
     QFETCH(QString, command);
     AppHarness harness;
     Start(harness);
-    // The menus' texts are made in English: the command is found first.
     QStringList faults;
     auto look = [&faults](QDialog& dialog) {
         if (!IsOurs(dialog))
@@ -345,6 +344,7 @@ void AccessKeysTest::everyCommandsDialogRepeatsNoKey()
         faults += DialogFaults(dialog);
     };
     harness.onDialog = look;
+    // The window is made in English: the command is found by its name first.
     QAction* action = nullptr;
     for (QAction* each : MenuCommands(*harness.frame().menuBar()))
         if (Name(*each, each->text()) == command)
