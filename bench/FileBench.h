@@ -8,6 +8,7 @@ namespace kavrin::bench {
 struct FilePrograms {
     std::filesystem::path kavrinstr; // the command-line tool, for check_process
     std::filesystem::path readLimit; // kavrin_read_limit, for limit_process
+    std::filesystem::path peakOf;    // kavrin_peak_of, for the peak memory of a run
 };
 
 // Reading and writing a string file with the editor's reader and writer, and

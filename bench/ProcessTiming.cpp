@@ -1,9 +1,9 @@
 #include "ProcessTiming.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,7 +11,7 @@ extern char** environ;
 
 namespace kavrin::bench {
 
-ProcessRun RunProcess(std::vector<std::string> args)
+double SecondsToRun(std::vector<std::string> args)
 {
     std::vector<char*> argv;
     for (std::string& a : args)
@@ -26,17 +26,42 @@ ProcessRun RunProcess(std::vector<std::string> args)
     const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
     ::posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0)
-        return {};
+        return -1;
     int status = 0;
-    rusage usage{};
-    ::wait4(child, &status, 0, &usage);
+    ::waitpid(child, &status, 0);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) > 1)
-        return {};
-    return {seconds, static_cast<std::size_t>(usage.ru_maxrss) * 1024};
+    return WIFEXITED(status) && WEXITSTATUS(status) <= 1 ? seconds : -1;
 }
 
-double SecondsToRun(std::vector<std::string> args) { return RunProcess(std::move(args)).seconds; }
+std::size_t PeakBytesOf(const std::filesystem::path& peakOf, std::vector<std::string> args)
+{
+    args.insert(args.begin(), peakOf.string());
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int channel[2];
+    if (::pipe2(channel, O_CLOEXEC) != 0)
+        return 0;
+    posix_spawn_file_actions_t actions;
+    ::posix_spawn_file_actions_init(&actions);
+    ::posix_spawn_file_actions_adddup2(&actions, channel[1], STDOUT_FILENO);
+    pid_t child = -1;
+    const int spawned = ::posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    ::posix_spawn_file_actions_destroy(&actions);
+    ::close(channel[1]);
+    std::string said;
+    char part[64];
+    for (ssize_t n; spawned == 0 && (n = ::read(channel[0], part, sizeof part)) > 0;)
+        said.append(part, static_cast<std::size_t>(n));
+    ::close(channel[0]);
+    int status = 0;
+    if (spawned == 0)
+        ::waitpid(child, &status, 0);
+    if (spawned != 0 || !WIFEXITED(status) || WEXITSTATUS(status) > 1)
+        return 0;
+    return static_cast<std::size_t>(std::strtoull(said.c_str(), nullptr, 10));
+}
 
 void TimeRuns(benchmark::State& state, const std::vector<std::string>& args)
 {

@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -16,10 +17,14 @@ struct ProcessRun {
     std::size_t peakBytes = 0;
 };
 
-// Runs the program with its output thrown away. Exit status 1 counts as a
+// Seconds from spawning the program to its end, its output thrown away;
+// negative when it could not be run or was killed. Exit status 1 counts as a
 // run: check and diff report what they find that way.
-[[nodiscard]] ProcessRun RunProcess(std::vector<std::string> args);
 [[nodiscard]] double SecondsToRun(std::vector<std::string> args);
+// The peak resident memory of a run of the program, through kavrin_peak_of
+// (limit/PeakOf.cpp: the peak a parent sees also counts the process the
+// program was forked from, this large one); 0 when it failed.
+[[nodiscard]] std::size_t PeakBytesOf(const std::filesystem::path& peakOf, std::vector<std::string> args);
 
 // Gives each iteration the seconds measure() returns; the benchmark fails
 // with the message the first time that is negative.

@@ -51,13 +51,18 @@ void RegisterToolBenchmarks(const ToolSettings& settings)
         Save(tables.translated, f.mine);
     }
     const std::string tool = settings.kavrinstr.string();
+    // Timed on its own, then run once more for its memory.
+    const auto measured = [peakOf = settings.peakOf](std::vector<std::string> args) {
+        const double seconds = SecondsToRun(args);
+        return ProcessRun{seconds, seconds < 0 ? 0 : PeakBytesOf(peakOf, std::move(args))};
+    };
     RegisterPaired(
-        "diff_tool_1m", [=] { return RunProcess({tool, "diff", f.base.string(), f.revised.string()}); },
+        "diff_tool_1m", [=] { return measured({tool, "diff", f.base.string(), f.revised.string()}); },
         [=] { return SecondsToCheck(tool, {f.base, f.revised}); }, SizeOf({f.base, f.revised}), 7);
     RegisterPaired(
         "merge_tool_1m",
         [=] {
-            return RunProcess(
+            return measured(
                 {tool, "merge", f.base.string(), f.revised.string(), f.mine.string(), "-o", f.merged.string()});
         },
         [=] { return SecondsToCheck(tool, {f.base, f.revised, f.mine}); }, SizeOf({f.base, f.revised, f.mine}), 7);

@@ -20,6 +20,7 @@ namespace kavrin::bench {
 struct ToolSettings {
     std::filesystem::path kavrinstr;
     std::filesystem::path readLimit;
+    std::filesystem::path peakOf; // kavrin_peak_of
     std::filesystem::path workDir;
     std::size_t strings = 1000000;
 };

@@ -97,6 +97,8 @@ int main(int argc, char** argv)
     app.add_option("--format", format, "po, xliff or csv, for --write-full-translation and --import-rss");
     app.add_option("--kavrinstr", programs.kavrinstr, "the command-line tool, for check_ratio, diff_growth and import_csv_growth")->check(CLI::ExistingFile);
     app.add_option("--read-limit", programs.readLimit, "kavrin_read_limit, for check_ratio")->check(CLI::ExistingFile);
+    app.add_option("--peak-of", programs.peakOf, "kavrin_peak_of, for diff_rss_ratio_1m and merge_rss_ratio_1m")
+        ->check(CLI::ExistingFile);
     app.add_option("--startup-editor", startup.editor, "the editor, for startup_ratio")->check(CLI::ExistingFile);
     app.add_option("--startup-yardstick", startup.yardstick, "the minimal Qt program")->check(CLI::ExistingFile);
     app.add_option("--startup-probe", startup.probe, "the preloaded paint watcher")->check(CLI::ExistingFile);
@@ -138,8 +140,8 @@ int main(int argc, char** argv)
         if (!programs.kavrinstr.empty()) {
             RegisterGrowthBenchmarks({programs.kavrinstr, workDir, exchangeStrings, growthLarge});
             RegisterTranslationBenchmarks(programs.kavrinstr, workDir, growthLarge);
-            if (!programs.readLimit.empty())
-                RegisterToolBenchmarks({programs.kavrinstr, programs.readLimit, workDir, growthLarge});
+            if (!programs.readLimit.empty() && !programs.peakOf.empty())
+                RegisterToolBenchmarks({programs.kavrinstr, programs.readLimit, programs.peakOf, workDir, growthLarge});
         }
         RegisterKeystrokeBenchmark();
         RegisterSpellingBenchmarks(programs.kavrinstr, workDir, exchangeStrings);
