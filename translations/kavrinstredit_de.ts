@@ -758,11 +758,11 @@
     </message>
     <message>
         <source>Went round from the first string to the last.</source>
-        <translation>Vom ersten String zum letzten herumgegangen.</translation>
+        <translation>Über den Anfang hinaus beim letzten String weitergemacht.</translation>
     </message>
     <message>
         <source>Went round from the last string to the first.</source>
-        <translation>Vom letzten String zum ersten herumgegangen.</translation>
+        <translation>Über das Ende hinaus beim ersten String weitergemacht.</translation>
     </message>
     <message>
         <source>No string is untranslated.</source>

@@ -758,11 +758,11 @@
     </message>
     <message>
         <source>Went round from the first string to the last.</source>
-        <translation>Reparti de la première chaîne vers la dernière.</translation>
+        <translation>Reprise à la dernière chaîne après la première.</translation>
     </message>
     <message>
         <source>Went round from the last string to the first.</source>
-        <translation>Reparti de la dernière chaîne vers la première.</translation>
+        <translation>Reprise à la première chaîne après la dernière.</translation>
     </message>
     <message>
         <source>No string is untranslated.</source>

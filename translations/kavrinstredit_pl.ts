@@ -758,11 +758,11 @@
     </message>
     <message>
         <source>Went round from the first string to the last.</source>
-        <translation>Przejście od pierwszego napisu do ostatniego.</translation>
+        <translation>Przeskok z pierwszego napisu na ostatni.</translation>
     </message>
     <message>
         <source>Went round from the last string to the first.</source>
-        <translation>Przejście od ostatniego napisu do pierwszego.</translation>
+        <translation>Przeskok z ostatniego napisu na pierwszy.</translation>
     </message>
     <message>
         <source>No string is untranslated.</source>
