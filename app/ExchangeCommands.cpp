@@ -163,11 +163,12 @@ void OnFileExport(QWidget* parent, const CKavrinStrEditDoc& doc, CLanguageChoice
                   + (done.result.warning().empty() ? QString() : u'\n' + Text(done.result.warning())));
 }
 
-void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CTableHistory& history, CKavrinStrEditView& view)
+std::vector<std::uint32_t> OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CTableHistory& history,
+                                        CKavrinStrEditView& view)
 {
     const std::optional<ExchangeStart> start = StartExchange(CExchangeDialog::Kind::importTexts, parent, doc, view);
     if (!start)
-        return;
+        return {};
     const ExchangeChoices& choices = start->choices;
     const exchange::ImportRequest request{ToPath(choices.file), Original(choices.source, doc),
                                           {choices.ignoreSource, choices.includeFuzzy}};
@@ -175,7 +176,7 @@ void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CTableHistory& histor
         exchange::PlanImportFromFile({doc.Table(), doc.GetCodePage()}, start->format, request);
     if (!fromFile.result) {
         AfxMessageBox(Text(fromFile.result.message()));
-        return;
+        return {};
     }
     exchange::ImportPlan& plan = fromFile.plan;
     const QString summary = Text(exchange::ImportSummaryLine(plan));
@@ -187,14 +188,17 @@ void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CTableHistory& histor
                                      [&view](std::size_t index) { view.ShowString(static_cast<std::uint32_t>(index)); },
                                      parent);
         if (RunModalDialog(problems) != QDialog::Accepted)
-            return;
+            return {};
     }
     const std::size_t imported = plan.Imported();
+    std::vector<std::uint32_t> changed;
+    for (const ReplaceTextEdit& replacement : plan.edit.replacements)
+        changed.push_back(static_cast<std::uint32_t>(replacement.position));
     if (imported > 0) {
         PlannedEdit planned = PlanReplaceTexts(doc.Table(), std::move(plan.edit.replacements));
         if (!planned) {
             AfxMessageBox(MessageText(planned.refusal()));
-            return;
+            return {};
         }
         const QString step = imported == 1 ? QCoreApplication::translate("ExchangeCommands", "Import (1 string)")
                                            : QCoreApplication::translate("ExchangeCommands", "Import (%1 strings)").arg(Text(exchange::GroupedCount(imported)));
@@ -204,6 +208,7 @@ void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CTableHistory& histor
         view.ShowString(last, true);
     }
     AfxMessageBox(summary);
+    return changed;
 }
 
 } // namespace kavrin

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 class QWidget;
 
 namespace kavrin {
@@ -20,6 +23,8 @@ void OnFileExport(QWidget* parent, const CKavrinStrEditDoc& doc, CLanguageChoice
 // the undo history ("Import (N strings)"). When entries are refused, or
 // worth a look, they are listed first; the user may then import the valid
 // texts or cancel. The summary ends in a message box.
-void OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CTableHistory& history, CKavrinStrEditView& view);
+// Gives the positions of the strings whose texts the import changed.
+std::vector<std::uint32_t> OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc, CTableHistory& history,
+                                        CKavrinStrEditView& view);
 
 } // namespace kavrin

@@ -329,7 +329,7 @@ void CMainFrame::BuildCommandMaps()
                        [this] { m_printing.OnFilePrintPreview(this, m_document, m_docManager.DocumentTitle()); });
     m_viewCommands.Add(ID_FILE_EXPORT, [this] { OnFileExport(this, m_document, m_file.Languages(), *m_view); });
     m_viewCommands.Add(ID_FILE_IMPORT,
-                       [this] { OnFileImport(this, m_document, m_file.History(), *m_view); });
+                       [this] { m_suggestions->Learn(OnFileImport(this, m_document, m_file.History(), *m_view)); });
     m_viewCommands.Add(ID_FILE_COMPARE, [this] { OnFileCompare(this, m_docManager.FileType(), m_file, *m_view); });
     m_viewCommands.Add(ID_NEXT_PANE, [] {});
     m_viewCommands.Add(ID_PREV_PANE, [] {});

@@ -64,7 +64,8 @@ CSuggestionCommands::CSuggestionCommands(QMainWindow& frame, COpenStringFile& fi
             Refresh();
     });
     connect(&form, &CKavrinStrEditView::recordShown, this, [this] { Refresh(); });
-    connect(&form, &CKavrinStrEditView::textApplied, this, &CSuggestionCommands::Learn);
+    connect(&form, &CKavrinStrEditView::textApplied, this,
+            [this](std::uint32_t position) { Learn(std::vector<std::uint32_t>{position}); });
     CTranslationOriginal& original = file.Original();
     connect(&original, &CTranslationOriginal::statesKnown, this, [this] { Refresh(); });
     connect(&original, &CTranslationOriginal::closed, this, [this] { Refresh(); });
@@ -156,24 +157,45 @@ void CSuggestionCommands::Take(int number)
     m_form.TypeInPlace(QString::fromStdString(m_dock->Matches()[static_cast<std::size_t>(number)].unit.target));
 }
 
-void CSuggestionCommands::Learn(std::uint32_t position)
+std::optional<memory::UnitToAdd> CSuggestionCommands::UnitAt(
+    std::uint32_t position, const std::string& path, const std::function<std::string(std::uint32_t)>& keyOf) const
 {
     const std::optional<std::string> original = OriginalOf(position);
     const CKavrinStrEditDoc& doc = *m_form.GetDocument();
     if (!original || original->empty() || position >= doc.Table().size())
-        return;
+        return std::nullopt;
     const std::string_view text = TextOf(doc.Table()[position]);
     const CTranslationOriginal& source = m_file.Original();
     const std::string_view originalBytes = TextOf(source.Original()->Table()[*source.States()->OriginalOf(position)]);
     if (text.empty() || StateAgainstOriginal(text, doc.GetCodePage(), originalBytes, source.Page())
                             != TranslationState::translated)
+        return std::nullopt;
+    return memory::UnitToAdd{*original, exchange::ExchangeTextFromRecord(doc.GetCodePage(), text),
+                             {path, keyOf(position)}};
+}
+
+void CSuggestionCommands::Learn(const std::vector<std::uint32_t>& positions)
+{
+    if (positions.empty())
         return;
+    const CKavrinStrEditDoc& doc = *m_form.GetDocument();
     std::error_code ignored;
-    const std::filesystem::path path = doc.GetPathName().empty()
-                                           ? std::filesystem::path()
-                                           : std::filesystem::weakly_canonical(doc.GetPathName(), ignored);
-    m_memory->Learn(Languages(), {{*original, exchange::ExchangeTextFromRecord(doc.GetCodePage(), text),
-                                   {path.string(), KeyAt(doc.Table(), position)}}});
+    const std::string path =
+        doc.GetPathName().empty() ? std::string() : std::filesystem::weakly_canonical(doc.GetPathName(), ignored).string();
+    // The keys of many strings from one index of the table, of one by a
+    // look along it.
+    std::optional<CStringKeys> keys;
+    if (positions.size() > 1)
+        keys.emplace(doc.Table());
+    const auto keyOf = [&](std::uint32_t position) {
+        return keys ? FormatKey((*keys)[position]) : KeyAt(doc.Table(), position);
+    };
+    std::vector<memory::UnitToAdd> units;
+    for (const std::uint32_t position : positions)
+        if (std::optional<memory::UnitToAdd> unit = UnitAt(position, path, keyOf))
+            units.push_back(std::move(*unit));
+    if (!units.empty())
+        m_memory->Learn(Languages(), std::move(units));
 }
 
 void CSuggestionCommands::Say(const QString& message, bool damaged)

@@ -6,8 +6,10 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QAction;
 class QMainWindow;
@@ -45,13 +47,19 @@ public:
     void OnViewSuggestions();
     // Suggestion number (from 0) into the text box.
     void Take(int number);
+    // Teaches the memory the texts of these strings that differ from their
+    // originals' (after an import).
+    void Learn(const std::vector<std::uint32_t>& positions);
 
     [[nodiscard]] CSuggestionsDock& Dock() const { return *m_dock; }
     [[nodiscard]] CMemoryService& Memory() const { return *m_memory; }
 
 private:
     void Refresh();
-    void Learn(std::uint32_t position);
+    // What the memory learns from the string at position: none for one
+    // that is untranslated or not in the original.
+    [[nodiscard]] std::optional<memory::UnitToAdd> UnitAt(std::uint32_t position, const std::string& path,
+                                                          const std::function<std::string(std::uint32_t)>& keyOf) const;
     void Say(const QString& message, bool damaged);
     void Store() const;
     // The original's text of the string at position as the memory holds

@@ -88,6 +88,7 @@ private slots:
     void aDamagedMemoryIsSaidAndTheWindowWorksOn();
     void preTranslateFillsTheMatchesAsOneUndoStep();
     void theMemoryDialogFillsAndEmptiesTheMemory();
+    void anImportTeachesTheMemoryWhatItChanged();
 };
 
 void SuggestionsTest::aSessionTakesSuggestionsAndTeachesTheMemory()
@@ -309,6 +310,40 @@ void SuggestionsTest::theMemoryDialogFillsAndEmptiesTheMemory()
     QVERIFY(harness.messages.contains(QStringLiteral("Removed 2 units left with no other origin.")));
     QVERIFY(harness.messages.contains(QStringLiteral("Imported 2 units (0 there already).")));
     QVERIFY(test::ReadBytes(dir / "out.tmx").find("<seg>Schließen</seg>") != std::string::npos);
+}
+
+void SuggestionsTest::anImportTeachesTheMemoryWhatItChanged()
+{
+    TempDir dir;
+    const std::string memoryPath = (dir / "memory.sqlite").string();
+    OpenProfile()->setValue(QStringLiteral("Settings/Translation Memory"), QString::fromStdString(memoryPath));
+    Write(dir / "en.str", {"Open", "Close", "Save"});
+    Write(dir / "de.str", {"Open", "Close", "Save"});
+    test::WriteBytes(dir / "de.csv", "location,source,target\r\n@256:0,Open,\xC3\x96" "ffnen\r\n@256:1,Close,Close\r\n");
+    AppHarness harness;
+    QVERIFY(harness.Start({Path(dir / "de.str")}));
+    harness.app().GetOpenFile().Languages().Choose(FileLanguages{"en", "de"});
+    harness.dialogResult = QDialog::Accepted;
+    harness.onDialog = [&dir](QDialog& dialog) {
+        if (auto* original = dialog.findChild<QLineEdit*>(QStringLiteral("IDC_ORIGINAL_FILE")))
+            original->setText(Path(dir / "en.str"));
+        if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("IDC_EXCHANGE_FILE")))
+            file->setText(Path(dir / "de.csv"));
+    };
+    harness.frame().Action(ID_FILE_OPEN_ORIGINAL)->trigger();
+    harness.frame().Action(ID_FILE_IMPORT)->trigger();
+    QCOMPARE(TextOf(harness.app().GetDocument().Table()[0]), std::string_view("\xD6" "ffnen"));
+    harness.frame().Suggestions().Memory().Finish();
+    auto [memory, result] = memory::CTranslationMemory::Open(memoryPath);
+    QVERIFY(memory);
+    memory::MemoryStats stats;
+    QVERIFY(memory->Stats(stats).ok());
+    // The one text the import changed; "Close" is still the original's.
+    QCOMPARE(stats.units, std::size_t{1});
+    std::vector<memory::MemoryMatch> matches;
+    QVERIFY(memory->Lookup("Open", EN_DE, 100, 10, matches).ok());
+    QCOMPARE(matches.size(), std::size_t{1});
+    QCOMPARE(QString::fromStdString(matches[0].unit.target), QStringLiteral("Öffnen"));
 }
 
 QTEST_MAIN(SuggestionsTest)
