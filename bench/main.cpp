@@ -5,6 +5,7 @@
 #include "EditBench.h"
 #include "ExchangeBench.h"
 #include "FileBench.h"
+#include "JournalBench.h"
 #include "SpellingBench.h"
 #include "StartupBench.h"
 #include "TimingReporter.h"
@@ -137,6 +138,7 @@ int main(int argc, char** argv)
         RegisterUndoBenchmarks(editSmall, "30k", true);
         RegisterUndoBenchmarks(editLarge, "1m", false);
         RegisterExchangeBenchmarks(exchangeStrings, "30k", workDir);
+        RegisterJournalBenchmarks(workDir);
         if (!programs.kavrinstr.empty()) {
             RegisterGrowthBenchmarks({programs.kavrinstr, workDir, exchangeStrings, growthLarge});
             RegisterTranslationBenchmarks(programs.kavrinstr, workDir, growthLarge);
@@ -190,6 +192,9 @@ int main(int argc, char** argv)
             PrintFigure("list_ratio_1m", times.Seconds("list_tool_1m/ratio"));
         }
         PrintFigure("check_keystroke_us", SlowestMicroseconds(times, {"check_keystroke"}));
+        PrintFigure("journal_edit_ratio_30k", Ratio(times.Seconds("journal_apply_30k"), times.Seconds("journal_bare_30k")));
+        PrintFigure("journal_replace_all_ratio_1m",
+                    Ratio(times.Seconds("journal_replace_all_1m"), times.Seconds("replace_all_unjournaled_1m")));
         PrintFigure("spell_text_ms", Milliseconds(times.Seconds("spell_text")));
         if (!programs.kavrinstr.empty())
             PrintFigure("lint_spelling_ms_30k", Milliseconds(times.Seconds("lint_spelling_30k")));

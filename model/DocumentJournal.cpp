@@ -46,18 +46,20 @@ CDocumentJournal::~CDocumentJournal() { Forget(); }
 
 void CDocumentJournal::Record(JournalEntry::Kind step, std::string_view name, const TableEdit& applied)
 {
+    Settle();
     if (m_failed || (!IsOpen() && !Start()))
         return;
     // Compacted into the table as it stands before this step, which follows.
     CompactIfDue();
-    Append({step, NowMs(), std::string(name), applied, 0});
+    Append(EncodeStep(step, NowMs(), name, applied));
 }
 
 void CDocumentJournal::RecordTyped(std::uint64_t position, std::string_view text)
 {
+    Settle();
     if (m_failed || (!IsOpen() && !Start()))
         return;
-    Append({JournalEntry::Kind::typed, NowMs(), std::string(text), std::nullopt, position});
+    Append(EncodeTyped(NowMs(), position, text));
 }
 
 JournalHeader CDocumentJournal::HeaderFromTable() const
@@ -96,9 +98,22 @@ bool CDocumentJournal::Start()
     return true;
 }
 
-void CDocumentJournal::Append(const JournalEntry& entry)
+void CDocumentJournal::Append(std::string record)
 {
-    if (const Result appended = m_file.Append(EncodeEntry(entry)); !appended)
+    if (record.size() >= kWriteBesideAbove) {
+        m_writing = std::async(std::launch::async,
+                               [this, bytes = std::move(record)] { return m_file.Append(bytes); });
+        return;
+    }
+    if (const Result appended = m_file.Append(record); !appended)
+        Fail(appended.message());
+}
+
+void CDocumentJournal::Settle()
+{
+    if (!m_writing.valid())
+        return;
+    if (const Result appended = m_writing.get(); !appended)
         Fail(appended.message());
 }
 
@@ -133,6 +148,7 @@ void CDocumentJournal::WaitForBaseCopy()
 
 void CDocumentJournal::Forget()
 {
+    Settle();
     WaitForBaseCopy();
     m_baseCopy = {};
     if (m_file.IsOpen()) {
@@ -146,7 +162,7 @@ void CDocumentJournal::Forget()
 
 void CDocumentJournal::Adopt(LeftJournal journal)
 {
-    Forget();
+    Forget(); // settles too
     m_file = std::move(journal.file);
     m_header = std::move(journal.contents.header);
     // The table it starts from is not needed again in memory.

@@ -11,11 +11,15 @@ namespace kavrin {
 class CKavrinStrEditDoc;
 
 // What an undo history tells of every step before it applies it: the step
-// (a new edit, an undo or a redo), its name and the value it applies.
+// (a new edit, an undo or a redo), its name and the value it applies. A large
+// record may still be on its way to disk while the step is applied; Settle,
+// called once it is, returns when the record is there: only then does the
+// step count as done.
 class CEditLog {
 public:
     virtual ~CEditLog() = default;
     virtual void Record(JournalEntry::Kind step, std::string_view name, const TableEdit& applied) = 0;
+    virtual void Settle() = 0;
 };
 
 // The recovery journal of one open document. It begins at the first edit
@@ -36,6 +40,7 @@ public:
     CDocumentJournal& operator=(const CDocumentJournal&) = delete;
 
     void Record(JournalEntry::Kind step, std::string_view name, const TableEdit& applied) override;
+    void Settle() override;
     // The text box's text (UTF-8), typed and not applied, at the string at position.
     void RecordTyped(std::uint64_t position, std::string_view text);
     // Removes the journal and its copy of the file: nothing is unsaved.
@@ -56,10 +61,13 @@ public:
 
     // The smallest a journal grows to before it is compacted, whatever the table.
     static constexpr std::uint64_t kCompactAbove = 8 * 1024;
+    // A record this large is written and flushed on another thread while its
+    // step is applied (a Replace All of many strings); a smaller one at once.
+    static constexpr std::size_t kWriteBesideAbove = 256 * 1024;
 
 private:
     bool Start();
-    void Append(const JournalEntry& entry);
+    void Append(std::string record);
     void CompactIfDue();
     [[nodiscard]] JournalHeader HeaderFromTable() const;
     void Fail(const std::string& message);
@@ -70,6 +78,7 @@ private:
     CJournalFile m_file;
     JournalHeader m_header;       // of the journal as it is now
     std::future<bool> m_baseCopy; // true once the copy holds the bytes as read
+    std::future<Result> m_writing; // the large record on its way to disk
     bool m_failed = false;
     std::function<void(const std::string&)> m_onFailure;
 };

@@ -55,17 +55,26 @@ std::string EncodeHeader(const JournalHeader& header)
     return bytes;
 }
 
-std::string EncodeEntry(const JournalEntry& entry)
+std::string EncodeStep(JournalEntry::Kind step, std::int64_t timeMs, std::string_view name, const TableEdit& applied)
+{
+    std::string bytes;
+    bytes.reserve(32 + name.size() + EncodedSizeOf(applied));
+    CByteWriter out(bytes);
+    out.U8(static_cast<std::uint8_t>(step));
+    out.I64(timeMs);
+    out.Bytes(name);
+    WriteTableEdit(out, applied);
+    return bytes;
+}
+
+std::string EncodeTyped(std::int64_t timeMs, std::uint64_t position, std::string_view text)
 {
     std::string bytes;
     CByteWriter out(bytes);
-    out.U8(static_cast<std::uint8_t>(entry.kind));
-    out.I64(entry.timeMs);
-    out.Bytes(entry.name);
-    if (entry.kind == JournalEntry::Kind::typed)
-        out.U64(entry.position);
-    else
-        WriteTableEdit(out, *entry.applied);
+    out.U8(static_cast<std::uint8_t>(JournalEntry::Kind::typed));
+    out.I64(timeMs);
+    out.Bytes(text);
+    out.U64(position);
     return bytes;
 }
 

@@ -39,7 +39,11 @@ struct JournalEntry {
 };
 
 [[nodiscard]] std::string EncodeHeader(const JournalHeader& header);
-[[nodiscard]] std::string EncodeEntry(const JournalEntry& entry);
+// An edit, undo or redo as a record, written straight from the value it
+// applies (a Replace All's texts are not copied on the way).
+[[nodiscard]] std::string EncodeStep(JournalEntry::Kind step, std::int64_t timeMs, std::string_view name,
+                                     const TableEdit& applied);
+[[nodiscard]] std::string EncodeTyped(std::int64_t timeMs, std::uint64_t position, std::string_view text);
 
 struct JournalContents {
     JournalHeader header;

@@ -92,6 +92,26 @@ void WriteTableEdit(CByteWriter& out, const TableEdit& edit)
         edit);
 }
 
+std::size_t EncodedSizeOf(const TableEdit& edit)
+{
+    return std::visit(
+        [](const auto& e) -> std::size_t {
+            using E = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<E, ReplaceTextEdit>)
+                return 17 + e.text.size();
+            else if constexpr (std::is_same_v<E, ReplaceTextsEdit>) {
+                std::size_t size = 9;
+                for (const ReplaceTextEdit& one : e.replacements)
+                    size += 16 + one.text.size();
+                return size;
+            } else if constexpr (std::is_same_v<E, InsertEdit>)
+                return 29 + e.text.size() + kSmallestPair * e.pairs.size();
+            else
+                return 17 + kSmallestPair * e.pairs.size();
+        },
+        edit);
+}
+
 std::optional<TableEdit> ReadTableEdit(CByteReader& in)
 {
     switch (static_cast<EditKind>(in.U8())) {

@@ -18,11 +18,13 @@ void CTableEditCommand::undo() { ApplyHeldEdit(JournalEntry::Kind::undo); }
 
 void CTableEditCommand::ApplyHeldEdit(JournalEntry::Kind step)
 {
-    // Written ahead: once the step is on disk it counts as done, and a crash
-    // while it is applied replays it.
+    // Written ahead: the step counts as done once its record is on disk,
+    // and a crash while it is applied replays it.
     if (m_log)
         m_log->Record(step, text().toStdString(), m_edit);
     m_edit = m_document.Apply(std::move(m_edit), std::exchange(m_sender, nullptr));
+    if (m_log)
+        m_log->Settle();
 }
 
 } // namespace kavrin

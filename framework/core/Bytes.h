@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -18,8 +19,12 @@ public:
     void U64(std::uint64_t value)
     {
         char bytes[8];
-        for (int i = 0; i < 8; ++i)
-            bytes[i] = static_cast<char>(value >> (8 * i));
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(bytes, &value, 8); // a Replace All writes hundreds of thousands
+        } else {
+            for (int i = 0; i < 8; ++i)
+                bytes[i] = static_cast<char>(value >> (8 * i));
+        }
         m_out.append(bytes, 8);
     }
     void I64(std::int64_t value) { U64(static_cast<std::uint64_t>(value)); }

@@ -156,6 +156,7 @@ protected:
             for (TableEdit& edit : planned) {
                 journal.Record(JournalEntry::Kind::edit, "Apply Changes", edit);
                 doc.Apply(std::move(edit));
+                journal.Settle();
             }
             if (!typed.empty())
                 journal.RecordTyped(3, typed);
