@@ -151,25 +151,9 @@ bool CDocManager::ReadDocument(const QString& path) { return TakeOverRead(Readin
 
 bool CDocManager::OpenRecovered(CDocument::SeparateRead read, const QString& path)
 {
-    if (!path.isEmpty()) {
-        read.path = ToPath(path);
-        read.stamp = StampOf(read.path);
-        return TakeOverRead(std::move(read));
-    }
-    read.path.clear();
-    const Result result = m_document.TakeOver(std::move(read));
-    if (!result) {
-        AfxMessageBox(QString::fromStdString(result.message()));
-        return false;
-    }
-    OutsideChanges().Forget();
-    History().Restart();
-    if (m_onTitleChanged)
-        m_onTitleChanged();
-    if (m_onReady)
-        m_onReady();
-    ShowWarning(result);
-    return true;
+    read.path = path.isEmpty() ? std::filesystem::path() : ToPath(path);
+    read.stamp = path.isEmpty() ? std::nullopt : StampOf(read.path);
+    return TakeOverRead(std::move(read));
 }
 
 bool CDocManager::TakeOverRead(CDocument::SeparateRead read)
@@ -185,10 +169,16 @@ bool CDocManager::TakeOverRead(CDocument::SeparateRead read)
         AfxMessageBox(QString::fromStdString(result.message()));
         return false;
     }
-    OutsideChanges().Record(absolute, stamp);
-    SetDocumentFolder(QFileInfo(absolute).absolutePath());
+    // A recovered table whose file has changed since has none: untitled.
+    if (absolute.isEmpty()) {
+        OutsideChanges().Forget();
+    } else {
+        OutsideChanges().Record(absolute, stamp);
+        SetDocumentFolder(QFileInfo(absolute).absolutePath());
+    }
     History().Restart();
-    m_recentFiles.Add(absolute);
+    if (!absolute.isEmpty())
+        m_recentFiles.Add(absolute);
     if (m_onTitleChanged)
         m_onTitleChanged();
     if (m_onReady)

@@ -251,7 +251,11 @@ void RecoveryTest::saveAndDiscardLeaveNoJournal()
     QVERIFY(harness.Start({Path(file)}));
     QVERIFY(FilesIn(RecoveryFolder()).empty());
     ApplyAt(harness, 0, QStringLiteral("ONE"));
-    QCOMPARE(FilesIn(RecoveryFolder()).front().extension(), std::filesystem::path(".base"));
+    harness.app().GetOpenFile().Journal().WaitForBaseCopy();
+    const std::vector<std::filesystem::path> kept = FilesIn(RecoveryFolder());
+    QCOMPARE(kept.size(), std::size_t{2});
+    QCOMPARE(kept[0].extension(), std::filesystem::path(".base"));
+    QCOMPARE(kept[1].extension(), std::filesystem::path(".journal"));
     QVERIFY(harness.app().GetDocManager().OnFileSave());
     QVERIFY(FilesIn(RecoveryFolder()).empty());
     ApplyAt(harness, 1, QStringLiteral("TWO"));
