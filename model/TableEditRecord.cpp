@@ -99,12 +99,9 @@ std::size_t EncodedSizeOf(const TableEdit& edit)
             using E = std::decay_t<decltype(e)>;
             if constexpr (std::is_same_v<E, ReplaceTextEdit>)
                 return 17 + e.text.size();
-            else if constexpr (std::is_same_v<E, ReplaceTextsEdit>) {
-                std::size_t size = 9;
-                for (const ReplaceTextEdit& one : e.replacements)
-                    size += 16 + one.text.size();
-                return size;
-            } else if constexpr (std::is_same_v<E, InsertEdit>)
+            else if constexpr (std::is_same_v<E, ReplaceTextsEdit>)
+                return 9 + 16 * e.replacements.size() + e.replacements.TextBytes();
+            else if constexpr (std::is_same_v<E, InsertEdit>)
                 return 29 + e.text.size() + kSmallestPair * e.pairs.size();
             else
                 return 17 + kSmallestPair * e.pairs.size();
