@@ -24,6 +24,7 @@
 #include "RecentFileList.h"
 #include "RecoveryOffer.h"
 #include "TypingJournal.h"
+#include "SpellingCommands.h"
 #include "StatusBarSwitch.h"
 #include "Translations.h"
 #include "WindowBars.h"
@@ -162,20 +163,23 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
     m_languages = new CKeptLanguages(*m_file, m_frame.get());
     m_recovery = new CRecoveryOffer(*m_frame, *m_file, *m_docManager, *m_codePages);
     new CTypingJournal(*m_frame->GetActiveView(), m_file->Journal());
+    m_spelling = new CSpellingCommands(*m_frame, *m_file, *m_frame->ViewMenu(), m_frame->Bars().StatusFields());
     m_docManager->SetSavedHandler([this](const QString& path) {
         // What is saved needs no recovery.
         m_file->Journal().Forget();
         m_codePages->OnDocumentSaved(path);
         m_originals->OnDocumentSaved(path);
         m_languages->OnDocumentSaved(path);
+        m_spelling->OnDocumentSaved(path);
     });
     // The code page first, so that the form shows the file's texts in it,
-    // then the file's original, so that it shows their states, and the
-    // languages of the two.
+    // then the file's original, so that it shows their states, the
+    // languages of the two, and the dictionary of its language.
     m_docManager->SetDocumentReadyHandler([this] {
         m_codePages->OnDocumentReady();
         m_originals->OnDocumentReady();
         m_languages->OnDocumentReady();
+        m_spelling->OnDocumentReady();
         m_frame->InitialUpdateFrame();
         // A new or newly read document: the journal of the one before goes
         // (it was saved, or discarded), and a journal left for this file is offered.

@@ -24,6 +24,7 @@ class COriginalCommands;
 class CPrintCommands;
 class CRecoveryOffer;
 class CRecentFileList;
+class CSpellingCommands;
 class CStatusBarSwitch;
 
 // The application: the one open file (its document and undo history), its
@@ -54,6 +55,7 @@ public:
     [[nodiscard]] CCodePageChooser& GetCodePages() const { return *m_codePages; }
     [[nodiscard]] COriginalCommands& GetOriginals() const { return *m_originals; }
     [[nodiscard]] CStatusBarSwitch& GetStatusBarSwitch() const { return *m_statusBar; }
+    [[nodiscard]] CSpellingCommands& GetSpelling() const { return *m_spelling; }
     [[nodiscard]] static const DocTemplateStrings& Strings();
 
     // Tells the desktop, for the current user, that .str files are KavrinStr
@@ -88,6 +90,7 @@ private:
     CKeptLanguages* m_languages = nullptr;
     CRecoveryOffer* m_recovery = nullptr;
     bool m_offersRecovery = true; // not when printing from the command line
+    CSpellingCommands* m_spelling = nullptr;
     CCommandMap m_commands;
     int m_exitCode = 0;
 };

@@ -9,6 +9,7 @@ const QString kOriginalEntry = QStringLiteral("Original");
 const QString kOriginalCodePageEntry = QStringLiteral("Original Code Page");
 const QString kSourceLanguageEntry = QStringLiteral("Source Language");
 const QString kTargetLanguageEntry = QStringLiteral("Target Language");
+const QString kDictionaryEntry = QStringLiteral("Spelling Dictionary");
 } // namespace
 
 std::optional<OriginalChoice> CPerFileSettings::OriginalOf(const QString& file) const
@@ -56,6 +57,23 @@ void CPerFileSettings::RememberLanguages(const QString& file, const std::optiona
         values.insert(kTargetLanguageEntry, QString::fromStdString(languages->target));
     }
     Replace(file, {kSourceLanguageEntry, kTargetLanguageEntry}, values);
+}
+
+std::optional<std::string> CPerFileSettings::DictionaryOf(const QString& file) const
+{
+    const std::optional<QVariantMap> entry = m_files.ForFile(file);
+    const QString name = entry ? entry->value(kDictionaryEntry).toString() : QString();
+    if (name.isEmpty())
+        return std::nullopt;
+    return name.toStdString();
+}
+
+void CPerFileSettings::RememberDictionary(const QString& file, const std::optional<std::string>& dictionary)
+{
+    QVariantMap values;
+    if (dictionary)
+        values.insert(kDictionaryEntry, QString::fromStdString(*dictionary));
+    Replace(file, {kDictionaryEntry}, values);
 }
 
 void CPerFileSettings::Replace(const QString& file, const QStringList& names, const QVariantMap& values)

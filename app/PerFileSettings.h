@@ -20,7 +20,8 @@ struct OriginalChoice {
 };
 
 // What the profile keeps for each file besides its code page: its original
-// and that original's code page, and the languages chosen for it, in the
+// and that original's code page, the languages and the spelling dictionary
+// chosen for it, in the
 // array "Originals of Files" (the kMaxFiles most recently used files, by
 // canonical path). The one home for what is kept per file: a further setting
 // of a file is one more value of its entry here.
@@ -34,6 +35,10 @@ public:
     // The languages chosen for the file; none where it has the defaults.
     [[nodiscard]] std::optional<FileLanguages> LanguagesOf(const QString& file) const;
     void RememberLanguages(const QString& file, const std::optional<FileLanguages>& languages);
+    // The spelling dictionary chosen for the file (Enchant's name); none
+    // where it has the best one of its target language.
+    [[nodiscard]] std::optional<std::string> DictionaryOf(const QString& file) const;
+    void RememberDictionary(const QString& file, const std::optional<std::string>& dictionary);
 
 private:
     // Puts the file at the head with its entry's values under names replaced

@@ -303,7 +303,7 @@ void MainFrameTest::menusFollowTheTemplate()
                                         "Previous with W&arnings\tShift+F8", "-",
                                         "Apply and Next Un&translated\tCtrl+Return", "&Copy Original\tCtrl+B"}));
     QCOMPARE(shown("&View"), (QStringList{"&Toolbar", "String &List", "&Filter Strings\tCtrl+L", "Su&ggestions",
-                                          "&Status Bar", "&Code Page"}));
+                                          "&Status Bar", "&Code Page", "-", "S&pelling", "Spelling La&nguage"}));
     QCOMPARE(shown("&Help"), (QStringList{"&About KavrinStrEdit..."}));
     QVERIFY(frame.Action(ID_VIEW_TOOLBAR)->isChecked());
 

@@ -1,0 +1,65 @@
+#include "SpellingSession.h"
+
+#include "Spelling.h"
+
+namespace kavrin {
+
+namespace {
+std::u16string Utf16(const QString& text) { return text.toStdU16String(); }
+} // namespace
+
+CSpellingSession::CSpellingSession(QObject* parent) : QObject(parent), m_installed(CSpeller::InstalledDictionaries()) {}
+
+CSpellingSession::~CSpellingSession() = default;
+
+bool CSpellingSession::SetDictionary(const std::optional<std::string>& dictionary)
+{
+    if (dictionary == m_dictionary && (m_speller || !dictionary))
+        return true;
+    m_speller = dictionary ? CSpeller::Open(*dictionary) : nullptr;
+    m_dictionary = m_speller ? dictionary : std::nullopt;
+    for (const std::u16string& word : m_ignored)
+        if (m_speller)
+            m_speller->Ignore(word);
+    emit changed();
+    return m_speller || !dictionary;
+}
+
+void CSpellingSession::SetEnabled(bool enabled)
+{
+    if (enabled == m_bEnabled)
+        return;
+    m_bEnabled = enabled;
+    emit changed();
+}
+
+CSpeller* CSpellingSession::Speller() const { return m_bEnabled ? m_speller.get() : nullptr; }
+
+std::unique_ptr<CSpeller> CSpellingSession::OpenWorkerHandle() const
+{
+    if (!m_dictionary)
+        return nullptr;
+    std::unique_ptr<CSpeller> speller = CSpeller::Open(*m_dictionary);
+    if (speller)
+        for (const std::u16string& word : m_ignored)
+            speller->Ignore(word);
+    return speller;
+}
+
+void CSpellingSession::AddToDictionary(const QString& word)
+{
+    if (!m_speller)
+        return;
+    m_speller->AddToPersonal(Utf16(word));
+    emit changed();
+}
+
+void CSpellingSession::IgnoreAll(const QString& word)
+{
+    m_ignored.push_back(Utf16(word));
+    if (m_speller)
+        m_speller->Ignore(m_ignored.back());
+    emit changed();
+}
+
+} // namespace kavrin

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kavrin {
+
+class CSpeller;
+
+// Spelling as the text box has it: on or off, the dictionary of the open
+// file, and the words the user chose to pass over for the rest of the
+// session. The handle here is the window thread's; work on another thread
+// opens a handle of its own (OpenWorkerHandle) that passes over the same
+// words.
+class CSpellingSession : public QObject {
+    Q_OBJECT
+public:
+    explicit CSpellingSession(QObject* parent = nullptr);
+    ~CSpellingSession() override;
+
+    // The dictionaries installed (Enchant's names), as they were at the start.
+    [[nodiscard]] const std::vector<std::string>& Installed() const { return m_installed; }
+
+    // Opens the dictionary (none: closes it); false where it cannot be opened.
+    bool SetDictionary(const std::optional<std::string>& dictionary);
+    [[nodiscard]] const std::optional<std::string>& Dictionary() const { return m_dictionary; }
+    void SetEnabled(bool enabled);
+    [[nodiscard]] bool Enabled() const { return m_bEnabled; }
+    // The handle the text box checks with: none while spelling is off or no
+    // dictionary is open.
+    [[nodiscard]] CSpeller* Speller() const;
+    // Another handle of the same dictionary, for work on another thread.
+    [[nodiscard]] std::unique_ptr<CSpeller> OpenWorkerHandle() const;
+
+    // "Add to Dictionary": into the user's Enchant word list.
+    void AddToDictionary(const QString& word);
+    // "Ignore All": passed over until the program ends.
+    void IgnoreAll(const QString& word);
+
+signals:
+    // What the text box marks may have changed: mark it again.
+    void changed();
+
+private:
+    std::vector<std::string> m_installed;
+    std::optional<std::string> m_dictionary;
+    std::unique_ptr<CSpeller> m_speller;
+    std::vector<std::u16string> m_ignored;
+    bool m_bEnabled = false;
+};
+
+} // namespace kavrin
