@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <unistd.h>
@@ -82,7 +83,13 @@ TEST(Spelling, EnchantChecksSuggestsAndKeepsTheUsersWords)
     EXPECT_TRUE(speller->Check(u"swrod"));
     EXPECT_FALSE(CSpeller::Open("en_US")->Check(u"swrod"));
 
-    const std::string word = "Kavrinqz" + std::to_string(getpid());
+    // A word no run before added to the shared word list: letters of this
+    // moment and this process.
+    std::string word = "Kavrinqz";
+    for (auto n = static_cast<unsigned long long>(std::chrono::system_clock::now().time_since_epoch().count()) ^
+                  (static_cast<unsigned long long>(getpid()) << 40);
+         n > 0; n /= 26)
+        word.push_back(static_cast<char>('a' + n % 26));
     const std::u16string word16(word.begin(), word.end());
     EXPECT_FALSE(speller->Check(word16));
     speller->AddToPersonal(word16);
