@@ -59,7 +59,7 @@ CSpellingCommands::CSpellingCommands(CMainFrame& frame, COpenStringFile& file, Q
     m_action = viewMenu.addAction(tr("S&pelling"));
     m_action->setObjectName(QStringLiteral("ID_VIEW_SPELLING"));
     m_action->setCheckable(true);
-    m_languageMenu = viewMenu.addMenu(tr("Spelling Lan&guage"));
+    m_languageMenu = viewMenu.addMenu(tr("Spelling La&nguage"));
     m_languageMenu->setObjectName(QStringLiteral("SpellingLanguageMenu"));
     m_dictionaries = new QActionGroup(this);
     m_dictionaries->setExclusive(true);
