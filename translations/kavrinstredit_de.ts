@@ -342,6 +342,11 @@
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a spelling dictionary: language (country)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>RecordText</name>
@@ -1387,6 +1392,36 @@
     <message>
         <source>The unsaved changes cannot be recovered: %1</source>
         <translation>Die nicht gespeicherten Änderungen können nicht wiederhergestellt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CSpellingCommands</name>
+    <message>
+        <source>S&amp;pelling</source>
+        <translation>&amp;Rechtschreibung</translation>
+    </message>
+    <message>
+        <source>Spelling La&amp;nguage</source>
+        <translation>Sprac&amp;he der Rechtschreibung</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary for %1: install %2.</source>
+        <translation>Kein Wörterbuch für %1: installieren Sie %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CSpellingMenu</name>
+    <message>
+        <source>(No Suggestions)</source>
+        <translation>(Keine Vorschläge)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Dictionary</source>
+        <translation>Ins &amp;Wörterbuch aufnehmen</translation>
+    </message>
+    <message>
+        <source>I&amp;gnore All</source>
+        <translation>Alle &amp;ignorieren</translation>
     </message>
 </context>
 <context>

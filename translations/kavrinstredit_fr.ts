@@ -342,6 +342,11 @@
         <source>Cancel</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a spelling dictionary: language (country)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>RecordText</name>
@@ -1387,6 +1392,36 @@
     <message>
         <source>The unsaved changes cannot be recovered: %1</source>
         <translation>Les modifications non enregistrées ne peuvent pas être récupérées : %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CSpellingCommands</name>
+    <message>
+        <source>S&amp;pelling</source>
+        <translation>Orthograp&amp;he</translation>
+    </message>
+    <message>
+        <source>Spelling La&amp;nguage</source>
+        <translation>Lan&amp;gue de l’orthographe</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary for %1: install %2.</source>
+        <translation>Aucun dictionnaire pour %1 : installez %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CSpellingMenu</name>
+    <message>
+        <source>(No Suggestions)</source>
+        <translation>(Aucune suggestion)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Dictionary</source>
+        <translation>&amp;Ajouter au dictionnaire</translation>
+    </message>
+    <message>
+        <source>I&amp;gnore All</source>
+        <translation>&amp;Ignorer tout</translation>
     </message>
 </context>
 <context>

@@ -342,6 +342,11 @@
         <source>Cancel</source>
         <translation>Anuluj</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a spelling dictionary: language (country)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>RecordText</name>
@@ -1387,6 +1392,36 @@
     <message>
         <source>The unsaved changes cannot be recovered: %1</source>
         <translation>Nie można odzyskać niezapisanych zmian: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CSpellingCommands</name>
+    <message>
+        <source>S&amp;pelling</source>
+        <translation>P&amp;isownia</translation>
+    </message>
+    <message>
+        <source>Spelling La&amp;nguage</source>
+        <translation>&amp;Język pisowni</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary for %1: install %2.</source>
+        <translation>Brak słownika dla języka %1: zainstaluj %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CSpellingMenu</name>
+    <message>
+        <source>(No Suggestions)</source>
+        <translation>(Brak podpowiedzi)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Dictionary</source>
+        <translation>&amp;Dodaj do słownika</translation>
+    </message>
+    <message>
+        <source>I&amp;gnore All</source>
+        <translation>&amp;Ignoruj wszystkie</translation>
     </message>
 </context>
 <context>

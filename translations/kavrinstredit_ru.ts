@@ -342,6 +342,11 @@
         <source>Cancel</source>
         <translation>Отмена</translation>
     </message>
+    <message>
+        <source>%1 (%2)</source>
+        <comment>a spelling dictionary: language (country)</comment>
+        <translation>%1 (%2)</translation>
+    </message>
 </context>
 <context>
     <name>RecordText</name>
@@ -1387,6 +1392,36 @@
     <message>
         <source>The unsaved changes cannot be recovered: %1</source>
         <translation>Несохранённые изменения восстановить нельзя: %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CSpellingCommands</name>
+    <message>
+        <source>S&amp;pelling</source>
+        <translation>Орфо&amp;графия</translation>
+    </message>
+    <message>
+        <source>Spelling La&amp;nguage</source>
+        <translation>&amp;Язык орфографии</translation>
+    </message>
+    <message>
+        <source>No spelling dictionary for %1: install %2.</source>
+        <translation>Нет словаря для языка %1: установите %2.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CSpellingMenu</name>
+    <message>
+        <source>(No Suggestions)</source>
+        <translation>(Нет вариантов)</translation>
+    </message>
+    <message>
+        <source>&amp;Add to Dictionary</source>
+        <translation>&amp;Добавить в словарь</translation>
+    </message>
+    <message>
+        <source>I&amp;gnore All</source>
+        <translation>&amp;Пропустить все</translation>
     </message>
 </context>
 <context>
