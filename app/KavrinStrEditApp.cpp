@@ -176,6 +176,7 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
     // then the file's original, so that it shows their states, the
     // languages of the two, and the dictionary of its language.
     m_docManager->SetDocumentReadyHandler([this] {
+        m_file->Pretranslated().Clear();
         m_codePages->OnDocumentReady();
         m_originals->OnDocumentReady();
         m_languages->OnDocumentReady();

@@ -91,6 +91,12 @@ void OnEditPretranslate(QWidget* parent, COpenStringFile& file, CKavrinStrEditVi
     }
     const QString step = strings == 1 ? CPretranslateCommand::tr("Pre-translate (1 string)")
                                       : CPretranslateCommand::tr("Pre-translate (%1 strings)").arg(Count(strings));
+    // The fuzzy ones are to be reviewed.
+    std::vector<std::size_t> fuzzy;
+    for (const memory::Pretranslated& string : plan->strings)
+        if (string.score < 100)
+            fuzzy.push_back(string.position);
+    file.Pretranslated().ExpectPretranslation(std::move(fuzzy));
     file.History().Push(planned.TakeEdit(), step, nullptr);
     Say(status, CPretranslateCommand::tr("Pre-translated %1 strings (%2 with several translations to choose from).")
                     .arg(Count(strings), Count(plan->several)));

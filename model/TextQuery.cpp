@@ -174,8 +174,8 @@ bool CTextQuery::Narrows(const CTextQuery& previous) const
 namespace {
 
 constexpr std::u16string_view TERM_PREFIX = u"is:";
-constexpr std::array<std::u16string_view, STATE_TERM_COUNT> TERM_NAMES = {u"untranslated", u"translated",
-                                                                          u"only-here", u"warning", u"changed"};
+constexpr std::array<std::u16string_view, STATE_TERM_COUNT> TERM_NAMES = {
+    u"untranslated", u"translated", u"only-here", u"warning", u"changed", u"pretranslated"};
 
 bool IsSpace(char16_t ch) { return ch == u' ' || ch == u'\t' || ch == u'\n'; }
 

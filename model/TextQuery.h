@@ -80,8 +80,9 @@ enum class StateTerm : std::uint8_t {
     onlyHere,     // "only-here": the original has no string with its key
     warning,      // a check flags it
     changed,      // changed since the last save
+    pretranslated, // filled by a pre-translation with a fuzzy match, not yet reviewed
 };
-inline constexpr std::size_t STATE_TERM_COUNT = 5;
+inline constexpr std::size_t STATE_TERM_COUNT = 6;
 // "untranslated", "only-here", ...; none for another name.
 [[nodiscard]] std::optional<StateTerm> StateTermNamed(std::u16string_view name);
 [[nodiscard]] std::u16string_view StateTermName(StateTerm term);

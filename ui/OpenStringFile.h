@@ -4,6 +4,7 @@
 #include "KavrinStrEditDoc.h"
 #include "LanguageChoice.h"
 #include "OpenFile.h"
+#include "PretranslatedMarks.h"
 #include "TableHistory.h"
 #include "TranslationOriginal.h"
 
@@ -22,6 +23,7 @@ public:
     [[nodiscard]] CTableHistory& History() override { return m_history; }
     [[nodiscard]] CTranslationOriginal& Original() { return m_original; }
     [[nodiscard]] CLanguageChoice& Languages() { return m_languages; }
+    [[nodiscard]] CPretranslatedMarks& Pretranslated() { return m_pretranslated; }
     // The journal of the unsaved edits, for recovery after a crash.
     [[nodiscard]] CDocumentJournal& Journal() { return m_journal; }
 
@@ -30,6 +32,7 @@ private:
     // The document's first view, so that the states follow an edit before
     // any other view shows it.
     CTranslationOriginal m_original{m_document};
+    CPretranslatedMarks m_pretranslated{m_document};
     CLanguageChoice m_languages{m_document};
     CTableHistory m_history{m_document};
     CDocumentJournal m_journal{m_document, [this] { return OutsideChanges().Recorded(); }};

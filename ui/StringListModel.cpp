@@ -1,5 +1,7 @@
 #include "StringListModel.h"
 
+#include "PretranslatedMarks.h"
+
 #include "FilterScan.h"
 #include "FormText.h"
 #include "Identifiers.h"
@@ -368,6 +370,8 @@ bool CStringListModel::WaitsForStates() const
 TermMarks CStringListModel::MarksOf(std::uint32_t position) const
 {
     TermMarks marks = m_document.ChangedSinceSave(position) ? MarkOf(StateTerm::changed) : TermMarks{0};
+    if (m_pretranslated && m_pretranslated->Marked(position))
+        marks |= MarkOf(StateTerm::pretranslated);
     const CTranslationStates* states = m_original ? m_original->States() : nullptr;
     if (!states || position >= states->size())
         return marks;

@@ -14,6 +14,7 @@ namespace kavrin {
 class CFilterScan;
 class CKavrinStrEditDoc;
 class CTranslationOriginal;
+class CPretranslatedMarks;
 
 // The strings of the document's table as rows for the string list: every
 // string, or those the filter lets through, in table order. A view of the
@@ -55,6 +56,8 @@ public:
     // The open file's original, whose states the columns show and the
     // filter's state terms test. Set once, before the original opens.
     void SetOriginal(CTranslationOriginal* original);
+    // The strings a pre-translation filled with fuzzy matches (is:pretranslated).
+    void SetPretranslated(const CPretranslatedMarks* marks) { m_pretranslated = marks; }
 
     void SetFilter(const QString& text, SearchOptions options);
     [[nodiscard]] const CStringFilter& Filter() const { return m_filter; }
@@ -113,6 +116,7 @@ private:
 
     CKavrinStrEditDoc& m_document;
     CTranslationOriginal* m_original = nullptr;
+    const CPretranslatedMarks* m_pretranslated = nullptr;
     bool m_bOriginalColumns = false;
     QString m_strFilter;
     SearchOptions m_filterOptions;

@@ -15,6 +15,9 @@
 #include "OpenStringFile.h"
 #include "Profile.h"
 #include "Records.h"
+#include "FormFixture.h"
+#include "StringListModel.h"
+#include "WindowBars.h"
 #include "StringTable.h"
 #include "SuggestionCommands.h"
 #include "SuggestionsDock.h"
@@ -260,6 +263,15 @@ void SuggestionsTest::preTranslateFillsTheMatchesAsOneUndoStep()
     QCOMPARE(TextOf(table[1]), std::string_view("Dr\xFC" "cke %s, um fortzufahren"));
     QCOMPARE(TextOf(table[2]), std::string_view("Something else entirely"));
     QCOMPARE(frame.Action(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Pre-translate (2 strings)"));
+    // The fuzzy one is to be reviewed: is:pretranslated lists it until it is
+    // applied by hand.
+    CStringListModel& list = frame.Bars().ListModel();
+    list.SetFilter(QStringLiteral("is:pretranslated"), {});
+    QTRY_COMPARE(test::ListRows(list), QList<int>{1});
+    frame.GetActiveView()->ShowString(1);
+    test::TypeIntoTextBox(harness, QStringLiteral("Druecke %s, um fortzufahren."));
+    frame.GetActiveView()->OnApply();
+    QTRY_COMPARE(test::ListRows(list), QList<int>{});
 }
 
 void SuggestionsTest::theMemoryDialogFillsAndEmptiesTheMemory()
