@@ -6,6 +6,7 @@
 #include "Format.h"
 #include "Import.h"
 #include "KavrinStrEditDoc.h"
+#include "ProcessMemory.h"
 #include "ProcessTiming.h"
 #include "SampleTable.h"
 #include "TableEdits.h"
@@ -301,16 +302,6 @@ void WriteFullTranslation(const std::filesystem::path& table, const std::string&
 }
 
 namespace {
-
-// This process's resident memory now, and its peak since the last reset.
-std::size_t StatusBytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field, 0) == 0)
-            return static_cast<std::size_t>(std::stoull(line.substr(std::strlen(field)))) * 1024;
-    throw std::runtime_error(std::string("no ") + field + " in /proc/self/status");
-}
 
 // Starts the peak anew from the memory now (Linux: 5 to clear_refs).
 void ResetPeak()

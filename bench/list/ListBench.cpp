@@ -21,6 +21,7 @@
 //                       beside a file of as many strings, half of them
 //                       translated, until every state is known, over File,
 //                       Open of that original in the editor
+#include "ProcessMemory.h"
 #include "TimingReporter.h"
 
 #include "DocManager.h"
@@ -44,9 +45,7 @@
 
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 
@@ -313,42 +312,32 @@ void RegisterOriginalOpen(const OriginalFiles& files)
         ->ReportAggregatesOnly(true);
 }
 
-// This process's resident memory now ("VmRSS:") or at its peak ("VmHWM:").
-std::size_t StatusBytes(const char* field)
-{
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);)
-        if (line.rfind(field, 0) == 0)
-            return static_cast<std::size_t>(std::stoull(line.substr(std::strlen(field)))) * 1024;
-    throw std::runtime_error(std::string("no ") + field + " in /proc/self/status");
-}
-
 // File, Open, Replace All of "the", Undo, Replace All and Save as the editor
 // carries them out, the list shown; what they add to the resident memory at
 // their peak, over the file's size.
 double EditMemoryRatio(const std::filesystem::path& path, const std::filesystem::path& workDir)
 {
-    const std::size_t before = StatusBytes("VmRSS:");
+    const std::size_t before = kavrin::bench::StatusBytes("VmRSS:");
     EditorFile editor;
     if (!editor.Open(path))
         throw std::runtime_error("the file was not opened");
     QTableView view;
     view.setModel(&editor.list);
     view.show();
-    QCoreApplication::processEvents(); std::fprintf(stderr, "step rss %zu hwm %zu\n", (StatusBytes("VmRSS:")-before)>>20, (StatusBytes("VmHWM:")-before)>>20);
+    QCoreApplication::processEvents();
     CStringFinder finder(editor.file.Document(), editor.file.History(), editor.form);
     finder.SetQuery(QStringLiteral("the"), {true, true, false});
     finder.SetReplacement(QStringLiteral("THE"));
     finder.ReplaceAll();
-    QCoreApplication::processEvents(); std::fprintf(stderr, "step rss %zu hwm %zu\n", (StatusBytes("VmRSS:")-before)>>20, (StatusBytes("VmHWM:")-before)>>20);
+    QCoreApplication::processEvents();
     editor.file.History().Undo();
-    QCoreApplication::processEvents(); std::fprintf(stderr, "step rss %zu hwm %zu\n", (StatusBytes("VmRSS:")-before)>>20, (StatusBytes("VmHWM:")-before)>>20);
+    QCoreApplication::processEvents();
     finder.ReplaceAll();
-    QCoreApplication::processEvents(); std::fprintf(stderr, "step rss %zu hwm %zu\n", (StatusBytes("VmRSS:")-before)>>20, (StatusBytes("VmHWM:")-before)>>20);
+    QCoreApplication::processEvents();
     if (!editor.file.Document().OnSaveDocument(workDir / "edit-rss-saved.str"))
         throw std::runtime_error("the file was not saved");
-    QCoreApplication::processEvents(); std::fprintf(stderr, "step rss %zu hwm %zu\n", (StatusBytes("VmRSS:")-before)>>20, (StatusBytes("VmHWM:")-before)>>20);
-    return static_cast<double>(StatusBytes("VmHWM:") - before) / static_cast<double>(std::filesystem::file_size(path));
+    QCoreApplication::processEvents();
+    return static_cast<double>(kavrin::bench::StatusBytes("VmHWM:") - before) / static_cast<double>(std::filesystem::file_size(path));
 }
 
 void PrintFigure(const char* name, double seconds)
