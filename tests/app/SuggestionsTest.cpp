@@ -81,6 +81,36 @@ int ExpectedScore(const std::u32string& a, const std::u32string& b)
     return static_cast<int>(std::floor(100.0 * (1.0 - static_cast<double>(row[b.size()]) / longer)));
 }
 
+// Version 1 and its translation learnt (as kavrinstr memory add learns
+// them) into the test's own memory, dir/memory.sqlite; version 2 (one text
+// the same, one a little changed, one new, not translated yet) opened with
+// its original, the languages English and German.
+void StartVersionTwo(const TempDir& dir, AppHarness& harness)
+{
+    const std::string memoryPath = (dir / "memory.sqlite").string();
+    OpenProfile()->setValue(QStringLiteral("Settings/Translation Memory"), QString::fromStdString(memoryPath));
+    {
+        const CStringTable en(Records({"Press %s to continue", "Open the door", "Close the door"}));
+        const CStringTable de(Records({"Dr\xFC" "cke %s, um fortzufahren", "\xD6" "ffne die T\xFC" "r",
+                                       "Schlie\xDF" "e die T\xFC" "r"}));
+        auto [memory, result] = memory::CTranslationMemory::Open(memoryPath);
+        QVERIFY(memory);
+        QVERIFY(memory->Add(EN_DE, memory::UnitsOfTranslation({de, {}, en, {}}, "/mods/de-1.str")).ok());
+    }
+    const std::vector<std::string> english2{"Open the door", "Press %s to continue.", "Something else entirely"};
+    Write(dir / "en-2.str", english2);
+    Write(dir / "de-2.str", english2);
+    QVERIFY(harness.Start({Path(dir / "de-2.str")}));
+    harness.app().GetOpenFile().Languages().Choose(FileLanguages{"en", "de"});
+    harness.dialogResult = QDialog::Accepted;
+    harness.onDialog = [&dir](QDialog& dialog) {
+        if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("IDC_ORIGINAL_FILE")))
+            file->setText(Path(dir / "en-2.str"));
+    };
+    harness.frame().Action(ID_FILE_OPEN_ORIGINAL)->trigger();
+    harness.onDialog = {};
+}
+
 } // namespace
 
 class SuggestionsTest : public QObject {
@@ -98,32 +128,9 @@ void SuggestionsTest::aSessionTakesSuggestionsAndTeachesTheMemory()
 {
     TempDir dir;
     const std::string memoryPath = (dir / "memory.sqlite").string();
-    OpenProfile()->setValue(QStringLiteral("Settings/Translation Memory"), QString::fromStdString(memoryPath));
-    // Version 1 and its translation, learnt as kavrinstr memory add learns them.
-    const std::vector<std::string> english1{"Press %s to continue", "Open the door", "Close the door"};
-    const std::vector<std::string> german1{"Dr\xFC" "cke %s, um fortzufahren", "\xD6" "ffne die T\xFC" "r",
-                                           "Schlie\xDF" "e die T\xFC" "r"};
-    {
-        const CStringTable en(Records(english1)), de(Records(german1));
-        auto [memory, result] = memory::CTranslationMemory::Open(memoryPath);
-        QVERIFY(memory);
-        QVERIFY(memory->Add(EN_DE, memory::UnitsOfTranslation({de, {}, en, {}}, "/mods/de-1.str")).ok());
-    }
-    // Version 2: one text the same, one a little changed, one new; not translated yet.
-    const std::vector<std::string> english2{"Open the door", "Press %s to continue.", "Something else entirely"};
-    Write(dir / "en-2.str", english2);
-    Write(dir / "de-2.str", english2);
-
     AppHarness harness;
-    QVERIFY(harness.Start({Path(dir / "de-2.str")}));
+    StartVersionTwo(dir, harness);
     CMainFrame& frame = harness.frame();
-    harness.app().GetOpenFile().Languages().Choose(FileLanguages{"en", "de"});
-    harness.dialogResult = QDialog::Accepted;
-    harness.onDialog = [&dir](QDialog& dialog) {
-        dialog.findChild<QLineEdit*>(QStringLiteral("IDC_ORIGINAL_FILE"))->setText(Path(dir / "en-2.str"));
-    };
-    frame.Action(ID_FILE_OPEN_ORIGINAL)->trigger();
-    harness.onDialog = {};
     // Hidden at the first start; View, Suggestions shows it.
     CSuggestionsDock* dock = frame.findChild<CSuggestionsDock*>(QStringLiteral("IDD_SUGGESTIONS_DOCK"));
     QVERIFY(dock && dock->isHidden());
@@ -217,28 +224,11 @@ void SuggestionsTest::aDamagedMemoryIsSaidAndTheWindowWorksOn()
 void SuggestionsTest::preTranslateFillsTheMatchesAsOneUndoStep()
 {
     TempDir dir;
-    const std::string memoryPath = (dir / "memory.sqlite").string();
-    OpenProfile()->setValue(QStringLiteral("Settings/Translation Memory"), QString::fromStdString(memoryPath));
-    {
-        const CStringTable en(Records({"Press %s to continue", "Open the door"}));
-        const CStringTable de(Records({"Dr\xFC" "cke %s, um fortzufahren", "\xD6" "ffne die T\xFC" "r"}));
-        auto [memory, result] = memory::CTranslationMemory::Open(memoryPath);
-        QVERIFY(memory);
-        QVERIFY(memory->Add(EN_DE, memory::UnitsOfTranslation({de, {}, en, {}}, "/mods/de-1.str")).ok());
-    }
-    const std::vector<std::string> english2{"Open the door", "Press %s to continue.", "Something else entirely"};
-    Write(dir / "en-2.str", english2);
-    Write(dir / "de-2.str", english2);
     AppHarness harness;
-    QVERIFY(harness.Start({Path(dir / "de-2.str")}));
+    StartVersionTwo(dir, harness);
     CMainFrame& frame = harness.frame();
-    harness.app().GetOpenFile().Languages().Choose(FileLanguages{"en", "de"});
     harness.dialogResult = QDialog::Accepted;
-    harness.onDialog = [&dir](QDialog& dialog) {
-        if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("IDC_ORIGINAL_FILE")))
-            file->setText(Path(dir / "en-2.str"));
-    };
-    frame.Action(ID_FILE_OPEN_ORIGINAL)->trigger();
+    harness.onDialog = {};
     const CStringTable& table = harness.app().GetDocument().Table();
 
     // Exact matches only, as one step of the history.

@@ -30,22 +30,25 @@ inline std::vector<UnitToAdd> UnitsOf(const std::string& file,
     return units;
 }
 
-// What SQLite itself says of a database file, and one number it holds.
-inline std::string IntegrityOf(const std::string& path)
+// What one query of a database file gives: its rows' first columns, joined.
+inline std::string QueryText(const std::string& path, const char* sql)
 {
     sqlite3* db = nullptr;
     sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
-    std::string verdict;
+    std::string text;
     sqlite3_exec(
-        db, "PRAGMA integrity_check",
+        db, sql,
         [](void* out, int, char** values, char**) {
             *static_cast<std::string*>(out) += values[0] ? values[0] : "";
             return 0;
         },
-        &verdict, nullptr);
+        &text, nullptr);
     sqlite3_close(db);
-    return verdict;
+    return text;
 }
+
+// What SQLite itself says of a database file.
+inline std::string IntegrityOf(const std::string& path) { return QueryText(path, "PRAGMA integrity_check"); }
 
 inline std::size_t UnitCount(CTranslationMemory& memory)
 {

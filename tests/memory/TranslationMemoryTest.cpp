@@ -153,18 +153,7 @@ TEST(TranslationMemory, TheFirstSchemaIsMigrated)
     const std::string path = dir / "memory.sqlite";
     ASSERT_TRUE(OpenMemory(path)->Add(EN_DE, UnitsOf("/a.str", {{"Press %s to continue", "Drücke %s"}})).ok());
     auto counts = [&path] {
-        std::string all;
-        sqlite3* db = nullptr;
-        sqlite3_open(path.c_str(), &db);
-        sqlite3_exec(
-            db, "SELECT group_concat(gram || '=' || units, ' ') FROM (SELECT * FROM gram_units ORDER BY gram)",
-            [](void* out, int, char** values, char**) {
-                *static_cast<std::string*>(out) = values[0] ? values[0] : "";
-                return 0;
-            },
-            &all, nullptr);
-        sqlite3_close(db);
-        return all;
+        return QueryText(path, "SELECT group_concat(gram || '=' || units, ' ') FROM (SELECT * FROM gram_units ORDER BY gram)");
     };
     const std::string before = counts();
     EXPECT_NE(before.find("Pre=1"), std::string::npos) << before;
