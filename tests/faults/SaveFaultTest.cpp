@@ -143,18 +143,30 @@ INSTANTIATE_TEST_SUITE_P(Limits, WriteFailsAtByte,
                                            std::size_t{256 * 1024 + 1}, std::size_t{700000}),
                          [](const auto& row) { return "byte_" + std::to_string(row.param); });
 
-TEST(KilledSave, TheFileIsAlwaysTheOldOrTheNewOneNeverAMixture)
-{
+// Two tables that a killed process saves in turn over one target, the first
+// saved there to begin with.
+struct TwoTables {
+    explicit TwoTables(std::uint64_t seed)
+    {
+        FillSampleTable(first, {20000, seed, {}});
+        FillSampleTable(second, {20000, seed + 1, {}});
+        firstBytes = BytesOf(first);
+        secondBytes = BytesOf(second);
+        EXPECT_NE(firstBytes, secondBytes);
+        EXPECT_TRUE(first.OnSaveDocument(target).ok());
+    }
     TempDir dir;
-    const auto target = dir / "table.str";
+    std::filesystem::path target = dir / "table.str";
     CKavrinStrEditDoc first;
     CKavrinStrEditDoc second;
-    FillSampleTable(first, {20000, 11, {}});
-    FillSampleTable(second, {20000, 12, {}});
-    const std::string firstBytes = BytesOf(first);
-    const std::string secondBytes = BytesOf(second);
-    ASSERT_NE(firstBytes, secondBytes);
-    ASSERT_TRUE(first.OnSaveDocument(target).ok());
+    std::string firstBytes;
+    std::string secondBytes;
+};
+
+TEST(KilledSave, TheFileIsAlwaysTheOldOrTheNewOneNeverAMixture)
+{
+    TwoTables tables(11);
+    auto& [dir, target, first, second, firstBytes, secondBytes] = tables;
 
     std::mt19937 random(20261218); // the same moments on every run
     std::uniform_int_distribution<int> pause(0, 40000);
@@ -201,15 +213,8 @@ TEST(KilledSave, TheFileIsAlwaysTheOldOrTheNewOneNeverAMixture)
 // names is cleared by the next save in the folder.
 TEST(KilledSave, WithABackupLeavesNothingTheNextSaveKeeps)
 {
-    TempDir dir;
-    const auto target = dir / "table.str";
-    CKavrinStrEditDoc first;
-    CKavrinStrEditDoc second;
-    FillSampleTable(first, {20000, 13, {}});
-    FillSampleTable(second, {20000, 14, {}});
-    const std::string firstBytes = BytesOf(first);
-    const std::string secondBytes = BytesOf(second);
-    ASSERT_TRUE(first.OnSaveDocument(target).ok());
+    TwoTables tables(13);
+    auto& [dir, target, first, second, firstBytes, secondBytes] = tables;
 
     const auto saveWithBackup = [&](CKavrinStrEditDoc& doc) {
         CBackup backup;
