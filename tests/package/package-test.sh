@@ -19,7 +19,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = kavrinstredit ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 depends=$(field Depends | tr ',' '\n' | sed 's/^ *//; s/ .*//')
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libpcre2-16-0 libenchant-2-2; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libpcre2-16-0 libenchant-2-2 libsqlite3-0; do
   grep -qxF "$library" <<<"$depends" || fail "Depends does not name $library: $(field Depends)"
 done
 # Spelling needs a dictionary; English is the one most files are checked in.
