@@ -1,6 +1,7 @@
 #include "SpellingBench.h"
 
 #include "ExchangeBench.h"
+#include "Glossary.h"
 #include "ProcessTiming.h"
 #include "Spelling.h"
 
@@ -29,6 +30,26 @@ std::u16string SpellingText()
     return text + u".";
 }
 
+// A glossary of count generated terms, one to three words each, and a
+// 300-character text that holds some of them among other words.
+std::vector<GlossaryTerm> GeneratedTerms(std::size_t count)
+{
+    static const char* const syllables[] = {"ka", "vor", "lin", "thu", "mer", "os", "dra", "gen", "sil", "ur"};
+    std::vector<GlossaryTerm> terms;
+    for (std::size_t i = 0; i < count; ++i) {
+        std::string source;
+        for (std::size_t n = i, words = 1 + i % 3; words > 0; --words) {
+            if (!source.empty())
+                source.push_back(' ');
+            for (int k = 0; k < 3; ++k, n /= 10)
+                source += syllables[n % 10];
+            n = n * 7 + 3;
+        }
+        terms.push_back({source, std::to_string(i), ""});
+    }
+    return terms;
+}
+
 } // namespace
 
 void RegisterSpellingBenchmarks(const std::filesystem::path& kavrinstr, const std::filesystem::path& workDir,
@@ -52,6 +73,23 @@ void RegisterSpellingBenchmarks(const std::filesystem::path& kavrinstr, const st
     })
         ->Unit(benchmark::kMillisecond)
         ->Iterations(20)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly(true);
+
+    benchmark::RegisterBenchmark("terms", [](benchmark::State& state) {
+        const std::vector<GlossaryTerm> terms = GeneratedTerms(10000);
+        const CTermMatcher matcher(terms);
+        std::u16string text;
+        for (std::size_t i = 0; text.size() < 300; i += 997) {
+            const std::string& word = i % 2 ? terms[i % terms.size()].source : std::string("the old gate of");
+            text.append(word.begin(), word.end());
+            text.append(u", ");
+        }
+        text.resize(300);
+        for (auto _ : state)
+            benchmark::DoNotOptimize(matcher.Find(text));
+    })
+        ->Unit(benchmark::kMicrosecond)
         ->Repetitions(5)
         ->ReportAggregatesOnly(true);
 

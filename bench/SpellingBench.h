@@ -11,6 +11,8 @@ namespace kavrin::bench {
 //                     handle already open but nothing asked of it yet
 //   lint_spelling_30k kavrinstr lint --check spelling of a table of
 //                     `strings` records; the whole process
+//   terms             the terms of a 10,000-term glossary found in a
+//                     300-character text
 // The table is written to workDir the first time a benchmark wants it.
 void RegisterSpellingBenchmarks(const std::filesystem::path& kavrinstr, const std::filesystem::path& workDir,
                                 std::size_t strings);

@@ -196,6 +196,7 @@ int main(int argc, char** argv)
         PrintFigure("journal_replace_all_ratio_1m",
                     Ratio(times.Seconds("journal_replace_all_1m"), times.Seconds("replace_all_unjournaled_1m")));
         PrintFigure("spell_text_ms", Milliseconds(times.Seconds("spell_text")));
+        PrintFigure("terms_us", SlowestMicroseconds(times, {"terms"}));
         if (!programs.kavrinstr.empty())
             PrintFigure("lint_spelling_ms_30k", Milliseconds(times.Seconds("lint_spelling_30k")));
         if (measureStartup) {

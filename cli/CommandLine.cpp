@@ -183,6 +183,10 @@ void AddTranslationCommands(CLI::App& app, StatsArguments& stats, LintArguments&
     AddCodePageOption(*sub, lint.pages.file);
     AddCodePageOption(*sub, lint.pages.source, "--source-code-page", "ORIGINAL");
     AddLanguageOptions(*sub, lint.languages);
+    sub->add_option("--glossary", lint.glossary,
+                    "a glossary (TBX, or CSV with the columns term, translation, note): the original's terms must "
+                    "have their translations")
+        ->type_name("FILE");
     sub->callback([&command, &lint] { command = [&lint] { return LintCommand(lint); }; });
 }
 

@@ -4,6 +4,7 @@
 #include "ConsistencyCheck.h"
 #include "DocumentFiles.h"
 #include "Format.h"
+#include "GlossaryFormat.h"
 #include "KavrinStrEditDoc.h"
 #include "Listing.h"
 #include "Output.h"
@@ -80,12 +81,15 @@ Inputs ReadInputs(const std::string& file, const std::optional<std::string>& sou
 // Spelling is no check of the table's: it needs a dictionary, and is run
 // only when asked for by name.
 constexpr std::string_view SPELLING = "spelling";
+// The glossary check runs where a glossary is given.
+constexpr std::string_view GLOSSARY = "glossary";
 // How many suggestions a misspelt word's finding offers.
 constexpr std::size_t LINT_SUGGESTIONS = 3;
 
 struct ChosenChecks {
     CheckFlags checks = 0;
     bool spelling = false;
+    bool glossary = false;
 };
 
 // The checks --check names (every check but spelling when it is not given;
@@ -93,15 +97,15 @@ struct ChosenChecks {
 ChosenChecks ChooseChecks(const std::optional<std::string>& given, bool withOriginal)
 {
     if (!given)
-        return {withOriginal ? ALL_CHECKS : ChecksWithoutOriginal(), false};
+        return {withOriginal ? ALL_CHECKS : ChecksWithoutOriginal(), false, true};
     ChosenChecks chosen;
     std::size_t start = 0;
     while (start <= given->size()) {
         const std::size_t end = std::min(given->find(',', start), given->size());
         const std::string name = given->substr(start, end - start);
         start = end + 1;
-        if (name == SPELLING) {
-            chosen.spelling = true;
+        if (name == SPELLING || name == GLOSSARY) {
+            (name == SPELLING ? chosen.spelling : chosen.glossary) = true;
             continue;
         }
         const std::optional<Check> check = CheckNamed(name);
@@ -113,6 +117,24 @@ ChosenChecks ChooseChecks(const std::optional<std::string>& given, bool withOrig
         chosen.checks |= FlagOf(*check);
     }
     return chosen;
+}
+
+// The glossary --glossary names, in the file's languages (a TBX names its
+// own where they are not given).
+std::optional<Glossary> ReadGlossary(const LintArguments& arguments, bool withOriginal)
+{
+    if (!arguments.glossary)
+        return std::nullopt;
+    if (!withOriginal)
+        throw CommandError::Usage("the glossary check looks for the terms of the original: give --source ORIGINAL.");
+    const std::filesystem::path path = *arguments.glossary;
+    const bool tbx = path.extension() == ".tbx" || path.extension() == ".TBX";
+    const FileLanguages languages = ChooseLanguages(arguments.languages, arguments.pages.file,
+                                                    tbx ? TargetLanguage::optional : TargetLanguage::required);
+    exchange::GlossaryRead read = exchange::ReadGlossaryFile(path, languages.source, languages.target);
+    if (!read.ok())
+        throw CommandError::Usage(read.error);
+    return std::move(read.glossary);
 }
 
 // The dictionary of the file's target language; a usage error that says
@@ -189,6 +211,7 @@ std::string CheckNames()
     for (const CheckInfo& info : Checks())
         names.emplace_back(info.name);
     names.emplace_back(SPELLING);
+    names.emplace_back(GLOSSARY);
     return exchange::Alternatives(names);
 }
 
@@ -218,6 +241,10 @@ int LintCommand(const LintArguments& arguments)
     const ChosenChecks chosen = ChooseChecks(arguments.checks, original != nullptr);
     const CheckSettings settings{chosen.checks};
     const std::string dictionary = chosen.spelling ? SpellingDictionary(arguments) : std::string();
+    if (chosen.glossary && arguments.checks && !arguments.glossary)
+        throw CommandError::Usage("the check \"glossary\" needs the terms: give --glossary FILE.tbx or FILE.csv.");
+    const std::optional<Glossary> glossary = chosen.glossary ? ReadGlossary(arguments, original != nullptr) : std::nullopt;
+    const std::optional<CTermMatcher> terms = glossary ? std::optional<CTermMatcher>(glossary->terms) : std::nullopt;
     const CStringTable& table = doc->Table();
     const CStringKeys& keys = *inputs.keys;
     const std::vector<std::uint32_t> matches = original ? keys.MatchIn(original->Keys()) : std::vector<std::uint32_t>();
@@ -253,10 +280,16 @@ int LintCommand(const LintArguments& arguments)
                 add(i, InfoOf(finding.check).name, finding.message);
             for (; fileFinding != ofTheFile.end() && fileFinding->position == i; ++fileFinding)
                 add(i, InfoOf(fileFinding->finding.check).name, fileFinding->finding.message);
+            // A text still the original's is not translated yet: no term of it is.
+            const bool translated =
+                StateAgainstOriginal(text, arguments.pages.file, originalText, originalPage) != TranslationState::untranslated;
+            if (terms && originalText && translated)
+                for (const std::string& message :
+                     GlossaryFindings(*glossary, *terms, RecordTextToUtf16(arguments.pages.file, text, LoneBreaks::asMarks),
+                                      RecordTextToUtf16(originalPage, *originalText, LoneBreaks::asMarks)))
+                    add(i, GLOSSARY, message);
             // A text still in the original's words is not in the target language.
-            if (speller
-                && StateAgainstOriginal(text, arguments.pages.file, originalText, originalPage)
-                       != TranslationState::untranslated)
+            if (speller && translated)
                 for (const std::string& message :
                      speller->MisspellingMessages(RecordTextToUtf16(arguments.pages.file, text, LoneBreaks::asMarks),
                                                   LINT_SUGGESTIONS))

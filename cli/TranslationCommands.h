@@ -28,12 +28,14 @@ struct LintArguments {
     bool json = false;
     CodePages pages;
     LanguageOptions languages; // the target language: the one spelling checks
+    std::optional<std::string> glossary; // a TBX or CSV file of terms
 };
 
 // One line per finding, "POSITION<TAB>KEY<TAB>CHECK<TAB>MESSAGE", or a JSON
 // array; 0 when nothing was found, 1 when something was. Without an original
 // only the checks that need none run. Spelling runs only when --check names
-// it: one finding per misspelt word, in the file's target language.
+// it: one finding per misspelt word, in the file's target language. With a
+// glossary, each term of the original whose agreed translation is missing.
 int LintCommand(const LintArguments& arguments);
 
 // The checks' names as a sentence offers them: "placeholders, line-breaks, ..., length or spelling".

@@ -167,6 +167,40 @@ TEST_F(Translation, LintSpellingFlagsExactlyTheWordsMisspelt)
                 "no spelling dictionary for xx: install hunspell-xx.");
 }
 
+// The glossary check: a term of the original whose agreed translation is
+// not in the string; TBX names its languages, CSV takes the file's.
+TEST_F(Translation, LintGlossaryNamesTheTermsNotTranslatedAsAgreed)
+{
+    const std::string original = Write("en.str", {Rec(16, 1, "Go to the Stormgate, captain Orsa."),
+                                                  Rec(16, 2, "The stormgate is closed."), Rec(16, 3, "Open the Stormgate")});
+    const std::string file = Write("de.str", {Rec(16, 1, "Geh zum Nordtor, Hauptfrau Orsa."),
+                                              Rec(16, 2, "Das STURMTOR ist zu."), Rec(16, 3, "Open the Stormgate")});
+    test::WriteBytes(dir / "terms.csv", "term,translation,note\nStormgate,Sturmtor,\nCaptain Orsa,Hauptfrau Orsa,\n");
+    test::WriteBytes(dir / "terms.tbx",
+                     "<martif type=\"TBX-Basic\" xml:lang=\"en\"><text><body><termEntry>"
+                     "<langSet xml:lang=\"en\"><tig><term>Stormgate</term></tig></langSet>"
+                     "<langSet xml:lang=\"de\"><tig><term>Sturmtor</term></tig></langSet></termEntry></body></text></martif>");
+    const std::string expected = "0\t@16:1\tglossary\t'Stormgate' should be 'Sturmtor' (glossary)\n";
+    for (const std::vector<std::string>& options :
+         {std::vector<std::string>{"--glossary", (dir / "terms.tbx").string()},
+          std::vector<std::string>{"--glossary", (dir / "terms.csv").string(), "--target-language", "de"},
+          std::vector<std::string>{"--glossary", (dir / "terms.csv").string(), "--target-language", "de", "--check",
+                                   "glossary,numbers"}}) {
+        std::vector<std::string> args{"lint", file, "--source", original};
+        args.insert(args.end(), options.begin(), options.end());
+        const ProgramRun run = Run(args);
+        EXPECT_EQ(run.exitCode, 1) << run.err;
+        EXPECT_EQ(run.out, expected);
+    }
+    ExpectError(Run({"lint", file, "--source", original, "--glossary", (dir / "terms.csv").string()}), 2,
+                "give --target-language");
+    ExpectError(Run({"lint", file, "--glossary", (dir / "terms.tbx").string()}), 2, "give --source ORIGINAL");
+    ExpectError(Run({"lint", file, "--source", original, "--check", "glossary"}), 2, "give --glossary");
+    test::WriteBytes(dir / "bad.tbx", "<martif><text><body>&nbsp;</body></text></martif>");
+    ExpectError(Run({"lint", file, "--source", original, "--glossary", (dir / "bad.tbx").string()}), 2,
+                "bad.tbx\":1: the reference &nbsp; is not one of XML's own");
+}
+
 // One text of the table held against pofilter: its original and its
 // translation, as code-page bytes (Windows-1252).
 struct Row {
