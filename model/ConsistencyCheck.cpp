@@ -25,18 +25,23 @@ std::vector<StringFinding> FindInconsistencies(const CStringTable& table, CodePa
                                    == TranslationState::translated)
             byOriginal[source].push_back(i);
     }
+    // Each string names the first of its group translated otherwise: the
+    // group's first string, or for the strings translated as that one, the
+    // first that is not. One pass over each group, however many share a text.
     std::vector<StringFinding> found;
+    const auto add = [&](std::size_t at, std::size_t other) {
+        found.push_back({at, {Check::consistency, "the same original is translated otherwise at " + FormatKey(keys[other])
+                                                      + ": \"" + RecordTextToUtf8(page, TextOf(table[other])) + "\""}});
+    };
     for (const auto& [source, positions] : byOriginal) {
-        for (const std::size_t at : positions) {
-            const std::string_view text = TextOf(table[at]);
-            for (const std::size_t other : positions)
-                if (TextOf(table[other]) != text) {
-                    found.push_back({at, {Check::consistency,
-                                          "the same original is translated otherwise at " + FormatKey(keys[other])
-                                              + ": \"" + RecordTextToUtf8(page, TextOf(table[other])) + "\""}});
-                    break;
-                }
-        }
+        const std::size_t first = positions.front();
+        const std::string_view firstText = TextOf(table[first]);
+        const auto otherwise = std::find_if(positions.begin(), positions.end(),
+                                            [&](std::size_t at) { return TextOf(table[at]) != firstText; });
+        if (otherwise == positions.end())
+            continue;
+        for (const std::size_t at : positions)
+            add(at, TextOf(table[at]) == firstText ? *otherwise : first);
     }
     std::sort(found.begin(), found.end(),
               [](const StringFinding& a, const StringFinding& b) { return a.position < b.position; });
