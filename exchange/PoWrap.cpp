@@ -1,11 +1,13 @@
 #include "PoWrap.h"
 
 #include "CodePage.h"
+#include "WidthLineBreaks.h"
 
 #include <unilbrk.h>
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -168,10 +170,27 @@ constexpr std::array<bool, 256> NEEDS_ESCAPE = [] {
     return needs;
 }();
 
+// Whether any of the eight bytes at bytes may need escaping: a quote, a
+// backslash or a byte below 0x0E (of which those from \a on do).
+bool MayNeedEscape(const char* bytes)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101U;
+    constexpr std::uint64_t highs = 0x8080808080808080U;
+    std::uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    const std::uint64_t quotes = word ^ (ones * '"');
+    const std::uint64_t backslashes = word ^ (ones * '\\');
+    const std::uint64_t found = ((word - ones * 0x0E) & ~word) | ((quotes - ones) & ~quotes)
+                                | ((backslashes - ones) & ~backslashes);
+    return (found & highs) != 0;
+}
+
 // Where the next byte from at that needs escaping stands (value.size()
 // when none does).
 std::size_t NextToEscape(std::string_view value, std::size_t at)
 {
+    while (value.size() - at >= 8 && !MayNeedEscape(value.data() + at))
+        at += 8;
     while (at < value.size() && !NEEDS_ESCAPE[static_cast<unsigned char>(value[at])])
         ++at;
     return at;
@@ -260,12 +279,15 @@ struct Portion {
     // it has needs no break.
     bool Break(int start)
     {
-        if (start + static_cast<std::ptrdiff_t>(bytes.size()) <= TEXT_WIDTH
-            || start + static_cast<std::ptrdiff_t>(MostColumns(bytes)) <= TEXT_WIDTH)
+        if (start + static_cast<std::ptrdiff_t>(bytes.size()) <= TEXT_WIDTH)
             return false;
         breaks.resize(bytes.size());
-        ulc_width_linebreaks(bytes.data(), bytes.size(), TEXT_WIDTH, start, 0, overrides.data(), "UTF-8",
-                             breaks.data());
+        if (!WidthLineBreaks(bytes, TEXT_WIDTH, start, overrides.data(), breaks.data())) {
+            if (start + static_cast<std::ptrdiff_t>(MostColumns(bytes)) <= TEXT_WIDTH)
+                return false;
+            ulc_width_linebreaks(bytes.data(), bytes.size(), TEXT_WIDTH, start, 0, overrides.data(), "UTF-8",
+                                 breaks.data());
+        }
         return std::memchr(breaks.data(), UC_BREAK_POSSIBLE, breaks.size()) != nullptr;
     }
 
