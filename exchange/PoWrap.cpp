@@ -238,7 +238,8 @@ void AppendEscaped(std::string& out, std::string_view value, std::size_t from, s
 struct Portion {
     std::string bytes;
     // UC_BREAK_PROHIBITED where no break may come before the character that
-    // starts at the byte (the line breaking reads it there only).
+    // starts at the byte (the line breaking reads it there only); empty
+    // while there is none, as in most lines.
     std::string overrides;
     std::string breaks; // the line breaking's answer
 
@@ -253,25 +254,35 @@ struct Portion {
                 plain = std::min<std::size_t>(
                     plain, std::find(inside.begin() + static_cast<std::ptrdiff_t>(from), inside.end(), 1) - inside.begin());
             bytes.append(value.substr(from, plain - from));
-            overrides.append(plain - from, static_cast<char>(UC_BREAK_UNDEFINED));
             if (plain == to)
                 break;
-            const char before = inside.empty() || !inside[plain] ? UC_BREAK_UNDEFINED : UC_BREAK_PROHIBITED;
+            if (!inside.empty() && inside[plain])
+                Prohibit(bytes.size());
             if (const char letter = EscapeLetter(value[plain])) {
                 bytes += '\\';
+                Prohibit(bytes.size());
                 bytes += letter;
-                overrides += before;
-                overrides += static_cast<char>(UC_BREAK_PROHIBITED);
             } else {
                 bytes += value[plain];
-                overrides += before;
             }
             from = plain + 1;
         }
         // No break just before the "\n" that ends a line.
         if (!bytes.empty() && value[to - 1] == '\n')
-            overrides[bytes.size() - 2] = UC_BREAK_PROHIBITED;
+            Prohibit(bytes.size() - 2);
+        if (!overrides.empty())
+            overrides.resize(bytes.size(), static_cast<char>(UC_BREAK_UNDEFINED));
     }
+
+    // No break before the byte at.
+    void Prohibit(std::size_t at)
+    {
+        if (overrides.size() <= at)
+            overrides.resize(at + 1, static_cast<char>(UC_BREAK_UNDEFINED));
+        overrides[at] = UC_BREAK_PROHIBITED;
+    }
+
+    [[nodiscard]] const char* Overrides() const { return overrides.empty() ? nullptr : overrides.data(); }
 
     // Where the lines break when the first starts at column start; false
     // when the portion fits as it is. A byte takes at least the columns of
@@ -282,10 +293,10 @@ struct Portion {
         if (start + static_cast<std::ptrdiff_t>(bytes.size()) <= TEXT_WIDTH)
             return false;
         breaks.resize(bytes.size());
-        if (!WidthLineBreaks(bytes, TEXT_WIDTH, start, overrides.data(), breaks.data())) {
+        if (!WidthLineBreaks(bytes, TEXT_WIDTH, start, Overrides(), breaks.data())) {
             if (start + static_cast<std::ptrdiff_t>(MostColumns(bytes)) <= TEXT_WIDTH)
                 return false;
-            ulc_width_linebreaks(bytes.data(), bytes.size(), TEXT_WIDTH, start, 0, overrides.data(), "UTF-8",
+            ulc_width_linebreaks(bytes.data(), bytes.size(), TEXT_WIDTH, start, 0, Overrides(), "UTF-8",
                                  breaks.data());
         }
         return std::memchr(breaks.data(), UC_BREAK_POSSIBLE, breaks.size()) != nullptr;

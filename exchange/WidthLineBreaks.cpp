@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,11 +85,14 @@ std::string BreaksBeside(char32_t c)
 
 // The pair table of the classes, as libunistring breaks them.
 struct PairTable {
+    static constexpr std::uint8_t ADJACENT = 1; // a break may come between the two
+    static constexpr std::uint8_t SPACED = 2;   // ... when spaces stand between them
+    static constexpr std::size_t START = CLASSES; // the row before the first character: no break there
+
     std::array<std::string, CLASSES> beside; // each representative's BreaksBeside
-    // Whether a break may come between a character of the first class and
-    // one of the second, adjacent or with spaces between.
-    std::array<std::array<bool, CLASSES>, CLASSES> adjacent{};
-    std::array<std::array<bool, CLASSES>, CLASSES> spaced{};
+    // By the class of the last character that is no space and the class of
+    // the next: ADJACENT and SPACED.
+    std::array<std::array<std::uint8_t, CLASSES>, CLASSES + 1> breaks{};
 
     PairTable()
     {
@@ -97,10 +101,9 @@ struct PairTable {
         // BreaksBeside's order: for each other, without a space (other then
         // c, c then other), then with one.
         for (std::size_t first = 0; first < CLASSES; ++first)
-            for (std::size_t second = 0; second < CLASSES; ++second) {
-                adjacent[first][second] = beside[second][4 * first] == '1';
-                spaced[first][second] = beside[second][4 * first + 2] == '1';
-            }
+            for (std::size_t second = 0; second < CLASSES; ++second)
+                breaks[first][second] = static_cast<std::uint8_t>((beside[second][4 * first] == '1' ? ADJACENT : 0)
+                                                                  | (beside[second][4 * first + 2] == '1' ? SPACED : 0));
     }
 };
 
@@ -112,7 +115,7 @@ const PairTable& Pairs()
 
 constexpr std::int8_t UNKNOWN = -2;
 constexpr std::int8_t OUTSIDE = -1;
-constexpr std::int8_t SPACE = CLASSES;
+constexpr std::int8_t SPACE = CLASSES + 1;
 
 // A character's class (OUTSIDE for one not answered here) and columns.
 struct Character {
@@ -126,18 +129,9 @@ class CharacterClasses {
 public:
     CharacterClasses() : m_of(REPERTOIRE_END) { m_of[' '] = {SPACE, 1}; }
 
-    const Character& Of(char32_t c)
-    {
-        static constexpr Character outside{OUTSIDE, 0};
-        if (c >= REPERTOIRE_END)
-            return outside;
-        Character& known = m_of[c];
-        if (known.type == UNKNOWN)
-            known = Learn(c);
-        return known;
-    }
+    // By the character, below REPERTOIRE_END; UNKNOWN until Learn.
+    [[nodiscard]] Character* Table() { return m_of.data(); }
 
-private:
     static Character Learn(char32_t c)
     {
         if (!InRepertoire(c))
@@ -151,11 +145,16 @@ private:
         return {OUTSIDE, 0};
     }
 
+private:
     std::vector<Character> m_of;
 };
 
-// The character at at, at moved behind it; none for bytes that are no UTF-8.
-std::optional<char32_t> NextChar(std::string_view bytes, std::size_t& at)
+// What NextChar gives for bytes that are no UTF-8.
+constexpr char32_t NO_CHARACTER = 0x110000;
+
+// The character at at, at moved behind it (a plain value rather than an
+// optional, which the loop would store and load again a byte at a time).
+char32_t NextChar(std::string_view bytes, std::size_t& at)
 {
     const auto lead = static_cast<unsigned char>(bytes[at]);
     if (lead < 0x80) {
@@ -170,7 +169,7 @@ std::optional<char32_t> NextChar(std::string_view bytes, std::size_t& at)
             return static_cast<char32_t>(((lead & 0x1FU) << 6) | (next & 0x3FU));
         }
     }
-    return NextUtf8Char(bytes, at);
+    return NextUtf8Char(bytes, at).value_or(NO_CHARACTER);
 }
 
 } // namespace
@@ -178,60 +177,65 @@ std::optional<char32_t> NextChar(std::string_view bytes, std::size_t& at)
 bool WidthLineBreaks(std::string_view bytes, int width, int start, const char* overrides, char* breaks)
 {
     thread_local CharacterClasses classes;
+    Character* const known = classes.Table();
     const PairTable& pairs = Pairs();
+    std::memset(breaks, UC_BREAK_PROHIBITED, bytes.size());
     // The Unicode line breaking by the pair table: the class of the last
     // character that is no space, and whether spaces followed it.
-    int last = -1; // none yet: no break at the start
-    bool spaces = false;
+    std::size_t last = PairTable::START;
+    unsigned spaces = 0;
     // libunistring's fitting of the pieces between breaks into the width:
     // a break goes where the piece that overflows the line starts.
-    char* pieceStart = nullptr;
+    std::size_t pieceStart = SIZE_MAX;
     int column = start;
     int pieceWidth = 0;
     for (std::size_t at = 0; at < bytes.size();) {
         const std::size_t first = at;
-        const std::optional<char32_t> c = NextChar(bytes, at);
-        if (!c)
+        const char32_t c = NextChar(bytes, at);
+        if (c >= REPERTOIRE_END)
             return false;
-        const Character& character = classes.Of(*c);
-        const std::int8_t type = character.type;
-        if (type == OUTSIDE)
-            return false;
+        if (known[c].type == UNKNOWN)
+            known[c] = CharacterClasses::Learn(c);
+        const Character character = known[c];
         char possible = UC_BREAK_PROHIBITED;
-        if (type == SPACE) {
-            spaces = true;
+        if (character.type == SPACE) {
+            spaces = 1;
         } else {
-            if (last >= 0 && (spaces ? pairs.spaced : pairs.adjacent)[last][type])
+            if (character.type == OUTSIDE)
+                return false;
+            const auto type = static_cast<std::size_t>(character.type);
+            if ((pairs.breaks[last][type] >> spaces) & PairTable::ADJACENT)
                 possible = UC_BREAK_POSSIBLE;
             last = type;
-            spaces = false;
+            spaces = 0;
         }
         if (overrides && overrides[first] != UC_BREAK_UNDEFINED)
             possible = overrides[first];
-        if ((possible == UC_BREAK_POSSIBLE || possible == UC_BREAK_MANDATORY) && pieceStart
+        if (possible == UC_BREAK_PROHIBITED) {
+            pieceWidth += character.width;
+            continue;
+        }
+        if ((possible == UC_BREAK_POSSIBLE || possible == UC_BREAK_MANDATORY) && pieceStart != SIZE_MAX
             && column + pieceWidth > width) {
-            *pieceStart = UC_BREAK_POSSIBLE;
+            breaks[pieceStart] = UC_BREAK_POSSIBLE;
             column = 0;
         }
         if (possible == UC_BREAK_MANDATORY) {
             breaks[first] = UC_BREAK_MANDATORY;
-            pieceStart = nullptr;
+            pieceStart = SIZE_MAX;
             column = 0;
             pieceWidth = 0;
-        } else {
-            if (possible == UC_BREAK_POSSIBLE) {
-                pieceStart = breaks + first;
-                column += pieceWidth;
-                pieceWidth = 0;
-            }
-            breaks[first] = UC_BREAK_PROHIBITED;
-            pieceWidth += character.width;
+            continue;
         }
-        for (std::size_t inside = first + 1; inside < at; ++inside)
-            breaks[inside] = UC_BREAK_PROHIBITED;
+        if (possible == UC_BREAK_POSSIBLE) {
+            pieceStart = first;
+            column += pieceWidth;
+            pieceWidth = 0;
+        }
+        pieceWidth += character.width;
     }
-    if (pieceStart && column + pieceWidth > width)
-        *pieceStart = UC_BREAK_POSSIBLE;
+    if (pieceStart != SIZE_MAX && column + pieceWidth > width)
+        breaks[pieceStart] = UC_BREAK_POSSIBLE;
     return true;
 }
 
