@@ -5,6 +5,8 @@
 #include "PoWrap.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace kavrin::exchange {
 
@@ -48,12 +50,29 @@ std::string KeyOf(PoMessage& message)
 }
 
 // About as many messages as lines start with "msgid" (the first line and a
-// "#~ msgid" aside): room for the entries made once.
+// "#~ msgid" aside): room for the entries made once. The bytes are looked
+// at eight at a time for a newline before an 'm', which few lines start with.
 std::size_t MostMessages(std::string_view bytes)
 {
+    constexpr std::string_view word = "\nmsgid";
+    constexpr std::uint64_t ones = 0x0101010101010101U;
+    constexpr std::uint64_t highs = 0x8080808080808080U;
     std::size_t count = 1;
-    for (std::size_t at = bytes.find("\nmsgid"); at != std::string_view::npos; at = bytes.find("\nmsgid", at + 6))
-        ++count;
+    std::size_t at = 0;
+    for (; at + 9 <= bytes.size(); at += 8) {
+        std::uint64_t here;
+        std::uint64_t next;
+        std::memcpy(&here, bytes.data() + at, 8);
+        std::memcpy(&next, bytes.data() + at + 1, 8);
+        // A byte of 0 where a newline stands before an 'm'.
+        const std::uint64_t x = (here ^ (ones * '\n')) | (next ^ (ones * 'm'));
+        if (((x - ones) & ~x & highs) == 0)
+            continue;
+        for (std::size_t i = at; i < at + 8; ++i)
+            count += bytes.substr(i, word.size()) == word;
+    }
+    for (; at < bytes.size(); ++at)
+        count += bytes.substr(at, word.size()) == word;
     return count;
 }
 

@@ -7,6 +7,7 @@
 #include <xxhash.h>
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstring>
 
@@ -55,6 +56,27 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
 // A C string's view of text: gettext reads a comment or a header no
 // further than a NUL.
 std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
+
+// The words of a comment: a reference's apart by white space, flags also
+// by commas.
+bool Separates(char c, bool commaToo)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v' || (commaToo && c == ',');
+}
+
+std::size_t WordStart(std::string_view text, std::size_t at, bool commaToo)
+{
+    while (at < text.size() && Separates(text[at], commaToo))
+        ++at;
+    return at;
+}
+
+std::size_t WordEnd(std::string_view text, std::size_t at, bool commaToo)
+{
+    while (at < text.size() && !Separates(text[at], commaToo))
+        ++at;
+    return at;
+}
 
 std::uint64_t Hash(std::string_view text, std::uint64_t seed) { return XXH3_64bits_withSeed(text.data(), text.size(), seed); }
 
@@ -195,27 +217,36 @@ bool CPoReader::TakeRawByte(int c, std::string& into)
 // or before a byte beyond ASCII that the charset does not take.
 std::size_t CPoReader::PlainRun(std::size_t at, bool inString) const
 {
-    // Eight bytes at a time while none of them is one to stop at.
+    // Eight bytes at a time while none of them is one to stop at: the high
+    // bit of each byte that may be one (exact for the first of them).
     constexpr std::uint64_t ones = 0x0101010101010101U;
     constexpr std::uint64_t highs = 0x8080808080808080U;
     const auto holds = [](std::uint64_t word, char c) {
         const std::uint64_t x = word ^ (ones * static_cast<unsigned char>(c));
-        return ((x - ones) & ~x & highs) != 0;
+        return (x - ones) & ~x & highs;
     };
     const bool beyondAsciiStops = inString && m_charset != Charset::unknown;
-    while (m_bytes.size() - at >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, m_bytes.data() + at, 8);
-        if (holds(word, '\\') || holds(word, '\n') || holds(word, '\r') || (inString && holds(word, '"'))
-            || (beyondAsciiStops && (word & highs) != 0))
-            break;
-        at += 8;
-    }
     while (at < m_bytes.size()) {
+        while (m_bytes.size() - at >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, m_bytes.data() + at, 8);
+            const std::uint64_t stops = holds(word, '\\') | holds(word, '\n') | holds(word, '\r')
+                                        | (inString ? holds(word, '"') : 0) | (beyondAsciiStops ? word & highs : 0);
+            if (stops == 0) {
+                at += 8;
+                continue;
+            }
+            // The bytes before the first that may stop the run, at once.
+            if constexpr (std::endian::native == std::endian::little)
+                at += static_cast<std::size_t>(std::countr_zero(stops)) / 8;
+            break;
+        }
+        if (at == m_bytes.size())
+            break;
         const auto c = static_cast<unsigned char>(m_bytes[at]);
         if (c == '\\' || c == '\n' || c == '\r' || (c == '"' && inString))
             break;
-        if (c >= 0x80 && inString && m_charset != Charset::unknown) {
+        if (c >= 0x80 && beyondAsciiStops) {
             const std::size_t length = m_charset == Charset::utf8 ? Utf8CharLength(m_bytes, at) : 0;
             if (length == 0)
                 break;
@@ -521,10 +552,10 @@ void CPoReader::TakeComment(const std::string& comment)
     const std::string_view text = UpToNul(comment);
     if (text.starts_with(':')) {
         for (std::size_t at = 1; at < text.size() && m_reference.empty();) {
-            const std::size_t start = text.find_first_not_of(" \t\n\r\f\v", at);
-            if (start == std::string_view::npos)
+            const std::size_t start = WordStart(text, at, false);
+            if (start == text.size())
                 break;
-            const std::size_t end = std::min(text.find_first_of(" \t\n\r\f\v", start), text.size());
+            const std::size_t end = WordEnd(text, start, false);
             if (text[start] == '@')
                 m_reference = text.substr(start, end - start);
             at = end;
@@ -533,12 +564,11 @@ void CPoReader::TakeComment(const std::string& comment)
         // As for gettext, the last flags line before a message tells
         // whether it is fuzzy.
         m_fuzzy = false;
-        constexpr std::string_view separators = "\n \t\r\f\v,";
         for (std::size_t at = 1; at < text.size();) {
-            const std::size_t start = text.find_first_not_of(separators, at);
-            if (start == std::string_view::npos)
+            const std::size_t start = WordStart(text, at, true);
+            if (start == text.size())
                 break;
-            const std::size_t end = std::min(text.find_first_of(separators, start), text.size());
+            const std::size_t end = WordEnd(text, start, true);
             if (text.substr(start, end - start) == "fuzzy")
                 m_fuzzy = true;
             at = end;
