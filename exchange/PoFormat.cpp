@@ -51,21 +51,23 @@ std::string KeyOf(PoMessage& message)
 
 // About as many messages as lines start with "msgid" (the first line and a
 // "#~ msgid" aside): room for the entries made once. The bytes are looked
-// at eight at a time for a newline before an 'm', which few lines start with.
+// at eight at a time for a newline, an 'm' and an 'i' where "msgid" has it
+// (and "msgctxt" and "msgstr" have none).
 std::size_t MostMessages(std::string_view bytes)
 {
     constexpr std::string_view word = "\nmsgid";
     constexpr std::uint64_t ones = 0x0101010101010101U;
     constexpr std::uint64_t highs = 0x8080808080808080U;
+    const auto load = [&](std::size_t at) {
+        std::uint64_t eight;
+        std::memcpy(&eight, bytes.data() + at, 8);
+        return eight;
+    };
     std::size_t count = 1;
     std::size_t at = 0;
-    for (; at + 9 <= bytes.size(); at += 8) {
-        std::uint64_t here;
-        std::uint64_t next;
-        std::memcpy(&here, bytes.data() + at, 8);
-        std::memcpy(&next, bytes.data() + at + 1, 8);
-        // A byte of 0 where a newline stands before an 'm'.
-        const std::uint64_t x = (here ^ (ones * '\n')) | (next ^ (ones * 'm'));
+    for (; at + 12 <= bytes.size(); at += 8) {
+        // A byte of 0 where a word may start.
+        const std::uint64_t x = (load(at) ^ (ones * '\n')) | (load(at + 1) ^ (ones * 'm')) | (load(at + 4) ^ (ones * 'i'));
         if (((x - ones) & ~x & highs) == 0)
             continue;
         for (std::size_t i = at; i < at + 8; ++i)
