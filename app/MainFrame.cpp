@@ -342,7 +342,7 @@ void CMainFrame::BuildCommandMaps()
     m_frameCommands.Add(ID_VIEW_STRING_LIST, [this] { m_bars->OnViewStringList(); });
     m_frameCommands.Add(ID_VIEW_SUGGESTIONS, [this] { m_suggestions->OnViewSuggestions(); });
     m_frameCommands.Add(ID_EDIT_PRETRANSLATE, [this] {
-        OnEditPretranslate(this, m_file, *m_view, m_suggestions->Memory(), m_bars->StatusFields());
+        OnEditPretranslate(this, m_file, *m_view, m_suggestions->Memory(), *m_bars);
     });
     m_frameCommands.Add(ID_VIEW_FILTER, [this] { m_bars->OnFocusFilter(); });
     m_frameCommands.Add(ID_EDIT_FIND, [this] { m_find->OnEditFind(); });

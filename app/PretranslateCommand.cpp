@@ -11,6 +11,7 @@
 #include "PretranslateDialog.h"
 #include "TableEdits.h"
 #include "TranslationPairs.h"
+#include "WindowBars.h"
 
 #include <QCoreApplication>
 
@@ -55,8 +56,9 @@ std::optional<memory::PretranslationPlan> LookUp(QWidget* parent, CMemoryService
 } // namespace
 
 void OnEditPretranslate(QWidget* parent, COpenStringFile& file, CKavrinStrEditView& form, CMemoryService& memory,
-                        CFormStatusFields& status)
+                        CWindowBars& bars)
 {
+    CFormStatusFields& status = bars.StatusFields();
     CTranslationOriginal& original = file.Original();
     if (!original.IsOpen() || !original.States()) {
         Say(status, CPretranslateCommand::tr("Pre-translation needs an original: open one with File, Open Original."));
@@ -96,10 +98,21 @@ void OnEditPretranslate(QWidget* parent, COpenStringFile& file, CKavrinStrEditVi
     for (const memory::Pretranslated& string : plan->strings)
         if (string.score < 100)
             fuzzy.push_back(string.position);
+    const std::size_t toReview = fuzzy.size();
     file.Pretranslated().ExpectPretranslation(std::move(fuzzy));
     file.History().Push(planned.TakeEdit(), step, nullptr);
-    Say(status, CPretranslateCommand::tr("Pre-translated %1 strings (%2 with several translations to choose from).")
-                    .arg(Count(strings), Count(plan->several)));
+    const QString summary =
+        CPretranslateCommand::tr("Pre-translated %1 strings (%2 with several translations to choose from).")
+            .arg(Count(strings), Count(plan->several));
+    if (toReview == 0) {
+        Say(status, summary);
+        return;
+    }
+    const QString question =
+        CPretranslateCommand::tr("%1 of them took a fuzzy match and are to be reviewed. Show them in the string list?")
+            .arg(Count(toReview));
+    if (AfxMessageBox(summary + QStringLiteral("\n\n") + question, MB_YESNO) == IDYES)
+        bars.ShowFiltered(QStringLiteral("is:pretranslated"));
 }
 
 } // namespace kavrin

@@ -161,6 +161,15 @@ void CWindowBars::OnFocusFilter()
     ListDock().FocusFilter();
 }
 
+void CWindowBars::ShowFiltered(const QString& query)
+{
+    if (!ListShown()) {
+        ShowList(true);
+        Store();
+    }
+    ListDock().SetFilterText(query);
+}
+
 void CWindowBars::OnInitialUpdate()
 {
     m_model->OnInitialUpdate();

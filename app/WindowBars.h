@@ -41,6 +41,8 @@ public:
     void RestoreFromProfile();
     void OnViewStringList();
     void OnFocusFilter();
+    // The list shown with its filter set to query (a command's "show them").
+    void ShowFiltered(const QString& query);
     // After every New and Open.
     void OnInitialUpdate();
 

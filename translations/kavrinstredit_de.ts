@@ -103,6 +103,10 @@
         <source>Pre-translate (1 string)</source>
         <translation>Vorübersetzen (1 String)</translation>
     </message>
+    <message>
+        <source>%1 of them took a fuzzy match and are to be reviewed. Show them in the string list?</source>
+        <translation>%1 davon haben einen unscharfen Treffer übernommen und sind zu prüfen. In der Stringliste zeigen?</translation>
+    </message>
 </context>
 <context>
     <name>CPrintCommands</name>

@@ -103,6 +103,10 @@
         <source>Pre-translate (1 string)</source>
         <translation>Prétraduction (1 chaîne)</translation>
     </message>
+    <message>
+        <source>%1 of them took a fuzzy match and are to be reviewed. Show them in the string list?</source>
+        <translation>%1 d’entre elles ont pris une correspondance floue et sont à relire. Les afficher dans la liste des chaînes ?</translation>
+    </message>
 </context>
 <context>
     <name>CPrintCommands</name>

@@ -103,6 +103,10 @@
         <source>Pre-translate (1 string)</source>
         <translation>Tłumaczenie wstępne (1 napis)</translation>
     </message>
+    <message>
+        <source>%1 of them took a fuzzy match and are to be reviewed. Show them in the string list?</source>
+        <translation>Napisy z dopasowaniem rozmytym, do sprawdzenia: %1. Pokazać je na liście napisów?</translation>
+    </message>
 </context>
 <context>
     <name>CPrintCommands</name>

@@ -103,6 +103,10 @@
         <source>Pre-translate (1 string)</source>
         <translation>Черновой перевод (1 строка)</translation>
     </message>
+    <message>
+        <source>%1 of them took a fuzzy match and are to be reviewed. Show them in the string list?</source>
+        <translation>Строк с нечётким совпадением, требующих проверки: %1. Показать их в списке строк?</translation>
+    </message>
 </context>
 <context>
     <name>CPrintCommands</name>

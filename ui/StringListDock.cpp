@@ -134,6 +134,12 @@ void CStringListDock::FocusFilter()
     m_filter->selectAll();
 }
 
+void CStringListDock::SetFilterText(const QString& query)
+{
+    m_filter->setText(query);
+    ApplyFilter(); // also when the box held it already: the marks may have moved
+}
+
 void CStringListDock::OnInitialUpdate()
 {
     m_shown = m_form.CurrentPosition();

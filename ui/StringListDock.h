@@ -32,6 +32,8 @@ public:
     [[nodiscard]] CStringListView& List() const { return *m_list; }
     // Shows the list and puts the focus in its filter box.
     void FocusFilter();
+    // The filter box holds query, and the list shows what it lets through.
+    void SetFilterText(const QString& query);
     // After every New and Open, once the model has read the new table.
     void OnInitialUpdate();
 

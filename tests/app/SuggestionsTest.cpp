@@ -16,6 +16,7 @@
 #include "Profile.h"
 #include "Records.h"
 #include "FormFixture.h"
+#include "StringListDock.h"
 #include "StringListModel.h"
 #include "WindowBars.h"
 #include "StringTable.h"
@@ -249,14 +250,25 @@ void SuggestionsTest::preTranslateFillsTheMatchesAsOneUndoStep()
         if (auto* score = dialog.findChild<QSpinBox*>(QStringLiteral("IDC_PRETRANSLATE_SCORE")))
             score->setValue(90);
     };
+    // The fuzzy one is to be reviewed: the summary asks whether to list it,
+    // and Yes shows the string list filtered to is:pretranslated, which
+    // lists it until it is applied by hand.
+    QStringList questions;
+    SetMessageBoxHandlerForTesting([&questions](const QString& text, int type) {
+        questions.append(text);
+        return type == MB_YESNO ? IDYES : IDOK;
+    });
     frame.Action(ID_EDIT_PRETRANSLATE)->trigger();
     QCOMPARE(TextOf(table[1]), std::string_view("Dr\xFC" "cke %s, um fortzufahren"));
     QCOMPARE(TextOf(table[2]), std::string_view("Something else entirely"));
     QCOMPARE(frame.Action(ID_EDIT_UNDO)->text(), QStringLiteral("&Undo Pre-translate (2 strings)"));
-    // The fuzzy one is to be reviewed: is:pretranslated lists it until it is
-    // applied by hand.
+    QCOMPARE(questions, QStringList{QStringLiteral("Pre-translated 2 strings (0 with several translations to choose "
+                                                   "from).\n\n1 of them took a fuzzy match and are to be reviewed. "
+                                                   "Show them in the string list?")});
+    CStringListDock& dock = frame.Bars().ListDock();
+    QVERIFY(!dock.isHidden());
+    QCOMPARE(dock.findChild<QLineEdit*>(QStringLiteral("IDC_FILTER"))->text(), QStringLiteral("is:pretranslated"));
     CStringListModel& list = frame.Bars().ListModel();
-    list.SetFilter(QStringLiteral("is:pretranslated"), {});
     QTRY_COMPARE(test::ListRows(list), QList<int>{1});
     frame.GetActiveView()->ShowString(1);
     test::TypeIntoTextBox(harness, QStringLiteral("Druecke %s, um fortzufahren."));
