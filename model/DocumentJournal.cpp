@@ -62,13 +62,19 @@ void CDocumentJournal::RecordTyped(std::uint64_t position, std::string_view text
     Append(EncodeTyped(NowMs(), position, text));
 }
 
-JournalHeader CDocumentJournal::HeaderFromTable() const
+std::optional<std::string> CDocumentJournal::HeaderRecordOfTable(const JournalHeader& header) const
 {
-    JournalHeader header = m_header;
-    CMemoryFile bytes;
-    if (const Result written = m_document.WriteTo(bytes); written)
-        header.table = bytes.Bytes();
-    return header;
+    CMemoryFile file(EncodeHeaderBeforeTable(header));
+    const std::size_t tableAt = file.Size();
+    // At most twice each text (a line break is written as two bytes) and the
+    // keys and NUL of each string; room not written to takes no memory.
+    const CStringTable& table = m_document.Table();
+    file.Reserve(tableAt + 2 * table.TextBytes() + 8 * table.size() + 64);
+    if (!m_document.WriteTo(file))
+        return std::nullopt;
+    std::string bytes = file.TakeBytes();
+    EndHeaderTable(bytes, tableAt);
+    return bytes;
 }
 
 bool CDocumentJournal::Start()
@@ -86,13 +92,12 @@ bool CDocumentJournal::Start()
     if (!m_header.file.empty())
         m_header.read = m_readStamp ? m_readStamp() : std::nullopt;
     const bool fromFile = !m_header.file.empty() && m_header.read;
-    const JournalHeader header = fromFile ? m_header : HeaderFromTable();
+    const std::optional<std::string> first = fromFile ? EncodeHeader(m_header) : HeaderRecordOfTable(m_header);
     const std::filesystem::path path = NewJournalName(m_folder);
-    if (const Result made = CJournalFile::Create(path, EncodeHeader(header), m_file); !made) {
+    if (const Result made = CJournalFile::Create(path, first ? *first : EncodeHeader(m_header), m_file); !made) {
         Fail(made.message());
         return false;
     }
-    m_header = header;
     if (fromFile)
         m_baseCopy = std::async(std::launch::async, CopyBase, m_header.file, BaseCopyOf(path), *m_header.read);
     return true;
@@ -128,14 +133,13 @@ void CDocumentJournal::CompactIfDue()
     if (!copyFailed && m_file.Size() <= bound)
         return;
     WaitForBaseCopy();
-    const JournalHeader header = HeaderFromTable();
-    if (!header.table)
+    const std::optional<std::string> first = HeaderRecordOfTable(m_header);
+    if (!first)
         return;
-    if (const Result replaced = m_file.Replace(EncodeHeader(header)); !replaced) {
+    if (const Result replaced = m_file.Replace(*first); !replaced) {
         Fail(replaced.message());
         return;
     }
-    m_header = header;
     std::error_code error;
     std::filesystem::remove(BaseCopyOf(m_file.Path()), error);
 }

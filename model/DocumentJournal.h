@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <future>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace kavrin {
@@ -69,7 +71,10 @@ private:
     bool Start();
     void Append(std::string record);
     void CompactIfDue();
-    [[nodiscard]] JournalHeader HeaderFromTable() const;
+    // The journal's first record for a start from the table as it stands:
+    // header with the table's file bytes written straight into it, the table
+    // in memory once; none when the table cannot be written.
+    [[nodiscard]] std::optional<std::string> HeaderRecordOfTable(const JournalHeader& header) const;
     void Fail(const std::string& message);
 
     CKavrinStrEditDoc& m_document;

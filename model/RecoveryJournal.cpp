@@ -40,7 +40,10 @@ bool SameBytes(const std::optional<FileStamp>& now, const FileStamp& recorded)
 
 } // namespace
 
-std::string EncodeHeader(const JournalHeader& header)
+namespace {
+
+// What a header holds before its table.
+std::string HeaderFields(const JournalHeader& header, bool withTable)
 {
     std::string bytes;
     CByteWriter out(bytes);
@@ -49,10 +52,35 @@ std::string EncodeHeader(const JournalHeader& header)
     out.I64(header.codePage);
     WriteStamp(out, header.read);
     out.I64(header.startedMs);
-    out.U8(header.table ? 1 : 0);
-    if (header.table)
-        out.Bytes(*header.table);
+    out.U8(withTable ? 1 : 0);
     return bytes;
+}
+
+} // namespace
+
+std::string EncodeHeader(const JournalHeader& header)
+{
+    if (!header.table)
+        return HeaderFields(header, false);
+    std::string bytes = EncodeHeaderBeforeTable(header);
+    const std::size_t tableAt = bytes.size();
+    bytes.append(*header.table);
+    EndHeaderTable(bytes, tableAt);
+    return bytes;
+}
+
+std::string EncodeHeaderBeforeTable(const JournalHeader& header)
+{
+    std::string bytes = HeaderFields(header, true);
+    CByteWriter(bytes).U64(0); // the table's length, which EndHeaderTable sets
+    return bytes;
+}
+
+void EndHeaderTable(std::string& bytes, std::size_t tableAt)
+{
+    std::string length;
+    CByteWriter(length).U64(bytes.size() - tableAt);
+    bytes.replace(tableAt - length.size(), length.size(), length);
 }
 
 std::string EncodeStep(JournalEntry::Kind step, std::int64_t timeMs, std::string_view name, const TableEdit& applied)

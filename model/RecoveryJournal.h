@@ -39,6 +39,12 @@ struct JournalEntry {
 };
 
 [[nodiscard]] std::string EncodeHeader(const JournalHeader& header);
+// A header whose table is written straight behind it, so that the table's
+// bytes are in memory once: the bytes before the table (header.table is not
+// looked at), then, with the table's bytes appended from tableAt on (the
+// size of what EncodeHeaderBeforeTable gave), EndHeaderTable sets its length.
+[[nodiscard]] std::string EncodeHeaderBeforeTable(const JournalHeader& header);
+void EndHeaderTable(std::string& bytes, std::size_t tableAt);
 // An edit, undo or redo as a record, written straight from the value it
 // applies (a Replace All's texts are not copied on the way).
 [[nodiscard]] std::string EncodeStep(JournalEntry::Kind step, std::int64_t timeMs, std::string_view name,

@@ -21,6 +21,16 @@ public:
     [[nodiscard]] const std::filesystem::path& Path() const override { return m_path; }
 
     [[nodiscard]] const std::string& Bytes() const { return m_bytes; }
+    // Room for at least this many bytes in all, so that a large write grows
+    // the buffer once instead of doubling it (and holding both halves) as it
+    // goes. Room not written to takes no memory.
+    void Reserve(std::size_t bytes) { m_bytes.reserve(bytes); }
+    // The bytes written, handed over without a copy; the file is empty after.
+    [[nodiscard]] std::string TakeBytes()
+    {
+        m_readPos = 0;
+        return std::move(m_bytes);
+    }
 
 private:
     std::string m_bytes;
