@@ -135,9 +135,7 @@ GlossaryRead ReadTbx(std::string bytes, std::string_view name, const std::string
 std::string WriteTbx(const Glossary& glossary)
 {
     pugi::xml_document doc;
-    pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "UTF-8";
+    xml::AppendXmlDeclaration(doc);
     pugi::xml_node martif = doc.append_child("martif");
     martif.append_attribute("type") = "TBX-Basic";
     martif.append_attribute("xml:lang") = glossary.sourceLanguage.c_str();

@@ -64,4 +64,11 @@ std::string ParsedXml::Parse(std::string bytes, std::string_view name,
     return {};
 }
 
+void AppendXmlDeclaration(pugi::xml_document& doc)
+{
+    pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
+    declaration.append_attribute("version") = "1.0";
+    declaration.append_attribute("encoding") = "UTF-8";
+}
+
 } // namespace kavrin::exchange::xml

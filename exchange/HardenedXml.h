@@ -132,6 +132,10 @@ private:
     std::string m_problem;
 };
 
+// Puts the XML declaration every file we write starts with (version 1.0,
+// UTF-8) at the head of doc.
+void AppendXmlDeclaration(pugi::xml_document& doc);
+
 // What a walk does after a node: goes into its children, over them (and
 // takes the node out of the tree, done with it), or no further at all.
 enum class Walk { into, over, overAndTakeOut, stop };

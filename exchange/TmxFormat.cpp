@@ -177,9 +177,7 @@ std::optional<std::int64_t> ParseTmxDate(std::string_view text)
 std::string WriteTmx(const TmxDocument& document)
 {
     pugi::xml_document doc;
-    pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "UTF-8";
+    xml::AppendXmlDeclaration(doc);
     pugi::xml_node tmx = doc.append_child("tmx");
     tmx.append_attribute("version") = "1.4";
     pugi::xml_node header = tmx.append_child("header");

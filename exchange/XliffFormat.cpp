@@ -228,9 +228,7 @@ private:
 void PrintDocument(const CatalogueHeader& header, bool withUnits, std::string& out)
 {
     pugi::xml_document doc;
-    pugi::xml_node declaration = doc.append_child(pugi::node_declaration);
-    declaration.append_attribute("version") = "1.0";
-    declaration.append_attribute("encoding") = "UTF-8";
+    xml::AppendXmlDeclaration(doc);
     pugi::xml_node xliff = doc.append_child("xliff");
     xliff.append_attribute("version") = "1.2";
     xliff.append_attribute("xmlns") = "urn:oasis:names:tc:xliff:document:1.2";
