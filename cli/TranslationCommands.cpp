@@ -223,7 +223,9 @@ int StatsCommand(const StatsArguments& arguments)
     // The original's words are counted beside the states.
     std::future<std::vector<std::uint32_t>> wordsOfEach =
         std::async(std::launch::async, [&original] { return WordsOfEach(*original); });
-    const CheckSettings settings;
+    // The per-string checks only: the whole file's is lint's, and its count
+    // is not worth a second pass over every original text here.
+    const CheckSettings settings{static_cast<CheckFlags>(ALL_CHECKS & ~FlagOf(Check::consistency))};
     const std::optional<CTranslationStates> states = CTranslationStates::Assess(
         {doc->Table(), arguments.pages.file, *original, settings}, {}, ScanThreadCount(), &*inputs.keys);
     const WordCounts words = CountOriginalWords(*states, wordsOfEach.get());

@@ -9,6 +9,29 @@
 
 namespace kavrin {
 
+void CompareTranslations(const std::vector<std::size_t>& group,
+                         const std::function<std::string_view(std::size_t)>& textAt,
+                         const std::function<void(std::size_t at, std::size_t other)>& found)
+{
+    // One pass over the group, however many share a text.
+    if (group.empty())
+        return;
+    const std::size_t first = group.front();
+    const std::string_view firstText = textAt(first);
+    const auto otherwise =
+        std::find_if(group.begin(), group.end(), [&](std::size_t at) { return textAt(at) != firstText; });
+    if (otherwise == group.end())
+        return;
+    for (const std::size_t at : group)
+        found(at, textAt(at) == firstText ? *otherwise : first);
+}
+
+Finding InconsistencyFinding(const StringKey& other, CodePage page, std::string_view otherText)
+{
+    return {Check::consistency, "the same original is translated otherwise at " + FormatKey(other) + ": \""
+                                    + RecordTextToUtf8(page, otherText) + "\""};
+}
+
 std::vector<StringFinding> FindInconsistencies(const CStringTable& table, CodePage page, const CStringKeys& keys,
                                                const CStringTable& original, CodePage originalPage,
                                                const std::vector<std::uint32_t>& matches)
@@ -25,24 +48,12 @@ std::vector<StringFinding> FindInconsistencies(const CStringTable& table, CodePa
                                    == TranslationState::translated)
             byOriginal[source].push_back(i);
     }
-    // Each string names the first of its group translated otherwise: the
-    // group's first string, or for the strings translated as that one, the
-    // first that is not. One pass over each group, however many share a text.
     std::vector<StringFinding> found;
-    const auto add = [&](std::size_t at, std::size_t other) {
-        found.push_back({at, {Check::consistency, "the same original is translated otherwise at " + FormatKey(keys[other])
-                                                      + ": \"" + RecordTextToUtf8(page, TextOf(table[other])) + "\""}});
-    };
-    for (const auto& [source, positions] : byOriginal) {
-        const std::size_t first = positions.front();
-        const std::string_view firstText = TextOf(table[first]);
-        const auto otherwise = std::find_if(positions.begin(), positions.end(),
-                                            [&](std::size_t at) { return TextOf(table[at]) != firstText; });
-        if (otherwise == positions.end())
-            continue;
-        for (const std::size_t at : positions)
-            add(at, TextOf(table[at]) == firstText ? *otherwise : first);
-    }
+    const auto textAt = [&](std::size_t at) { return TextOf(table[at]); };
+    for (const auto& [source, positions] : byOriginal)
+        CompareTranslations(positions, textAt, [&](std::size_t at, std::size_t other) {
+            found.push_back({at, InconsistencyFinding(keys[other], page, TextOf(table[other]))});
+        });
     std::sort(found.begin(), found.end(),
               [](const StringFinding& a, const StringFinding& b) { return a.position < b.position; });
     return found;

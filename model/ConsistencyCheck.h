@@ -7,6 +7,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 namespace kavrin {
@@ -16,6 +18,18 @@ struct StringFinding {
     std::size_t position = 0;
     Finding finding;
 };
+
+// The heart of the consistency check, for one group of translated strings
+// with one original text (their positions, ascending; textAt their texts):
+// when they are not all translated alike, found(at, other) for each of them,
+// other the first string translated otherwise: the group's first string, or
+// for the strings translated as that one, the first that is not.
+void CompareTranslations(const std::vector<std::size_t>& group,
+                         const std::function<std::string_view(std::size_t)>& textAt,
+                         const std::function<void(std::size_t at, std::size_t other)>& found);
+// What the check says of a string translated otherwise than other (its key
+// and its text, in page).
+[[nodiscard]] Finding InconsistencyFinding(const StringKey& other, CodePage page, std::string_view otherText);
 
 // The consistency check: each translated string (its text differs from its
 // original's) whose original text another translated string shares, with

@@ -1,9 +1,11 @@
 #include "TranslationStates.h"
 
+#include "ConsistencyCheck.h"
 #include "ParallelParts.h"
 #include "RecordText.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace kavrin {
 
@@ -17,11 +19,63 @@ std::u16string Shown(CodePage page, std::string_view bytes)
 // How often a long piece of work looks whether it has been told to stop.
 constexpr std::size_t STOP_CHECK_INTERVAL = 2048;
 
+constexpr CheckFlags CONSISTENCY = FlagOf(Check::consistency);
+
+// The key of the string at position: its pair, and how many strings before
+// it hold that pair.
+StringKey KeyAt(const CStringTable& table, std::size_t position)
+{
+    const Identifier pair = IdentifierOf(table[position]);
+    StringKey key{pair, 1};
+    for (std::size_t i = 0; i < position; ++i)
+        if (IdentifierOf(table[i]) == pair)
+            ++key.occurrence;
+    return key;
+}
+
 } // namespace
 
 COriginalTable::COriginalTable(CStringTable table, CodePage page)
     : m_table(std::move(table)), m_page(page), m_keys(m_table, CStringKeys::Answers::stringOfKey)
 {
+}
+
+void COriginalTable::MakeTextGroups() const
+{
+    // Each text's group, in the order the texts first stand; then the
+    // members group by group.
+    TextGroups& made = *m_groups;
+    std::unordered_map<std::string_view, std::uint32_t> groups;
+    std::vector<std::uint32_t> sizes;
+    made.groupOf.assign(m_table.size(), NO_GROUP);
+    for (std::size_t i = 0; i < m_table.size(); ++i) {
+        const std::string_view text = TextOf(m_table[i]);
+        if (text.empty())
+            continue;
+        const auto [group, added] = groups.try_emplace(text, static_cast<std::uint32_t>(sizes.size()));
+        if (added)
+            sizes.push_back(0);
+        made.groupOf[i] = group->second;
+        ++sizes[group->second];
+    }
+    made.start.assign(sizes.size() + 1, 0);
+    for (std::size_t g = 0; g < sizes.size(); ++g)
+        made.start[g + 1] = made.start[g] + sizes[g];
+    made.members.resize(made.start.back());
+    std::vector<std::uint32_t> next(made.start.begin(), made.start.end() - 1);
+    for (std::size_t i = 0; i < m_table.size(); ++i)
+        if (made.groupOf[i] != NO_GROUP)
+            made.members[next[made.groupOf[i]]++] = static_cast<std::uint32_t>(i);
+}
+
+std::span<const std::uint32_t> COriginalTable::SameText(std::size_t at) const
+{
+    std::call_once(m_groups->made, [this] { MakeTextGroups(); });
+    const TextGroups& made = *m_groups;
+    const std::uint32_t group = made.groupOf[at];
+    if (group == NO_GROUP)
+        return {};
+    return std::span<const std::uint32_t>(made.members).subspan(made.start[group], made.start[group + 1] - made.start[group]);
 }
 
 std::u16string COriginalTable::ShownText(std::size_t at) const { return Shown(m_page, TextOf(m_table[at])); }
@@ -88,8 +142,8 @@ std::optional<CTranslationStates> CTranslationStates::AssessStates(const Transla
 {
     CTranslationStates states;
     const std::size_t count = input.table.size();
-    states.m_matches =
-        keys ? keys->MatchIn(input.original.Keys()) : CStringKeys(input.table).MatchIn(input.original.Keys());
+    states.SetMatches(keys ? keys->MatchIn(input.original.Keys()) : CStringKeys(input.table).MatchIn(input.original.Keys()),
+                      input.original.Table().size());
     states.m_states.resize(count);
     states.m_warnings.resize(count);
     // Each part counts its own states, so that nothing is gone through twice.
@@ -147,9 +201,96 @@ std::optional<std::vector<CheckFlags>> CTranslationStates::CheckEvery(const Tran
         }
         return true;
     });
-    if (!done)
+    if (!done || stop.stop_requested())
         return std::nullopt;
+    if (input.settings.enabled & CONSISTENCY)
+        FlagInconsistencies(input, warnings, nullptr, nullptr);
     return warnings;
+}
+
+void CTranslationStates::SetMatches(std::vector<std::uint32_t> matches, std::size_t originalStrings)
+{
+    m_matches = std::move(matches);
+    m_matchedBy.assign(originalStrings, CStringKeys::NO_MATCH);
+    for (std::size_t i = 0; i < m_matches.size(); ++i)
+        if (m_matches[i] != CStringKeys::NO_MATCH)
+            m_matchedBy[m_matches[i]] = static_cast<std::uint32_t>(i);
+}
+
+std::vector<std::size_t> CTranslationStates::TranslatedWithText(const COriginalTable& original, std::size_t at) const
+{
+    std::vector<std::size_t> group;
+    for (const std::uint32_t same : original.SameText(at)) {
+        const std::uint32_t string = m_matchedBy[same];
+        if (string != CStringKeys::NO_MATCH && State(string) == TranslationState::translated)
+            group.push_back(string);
+    }
+    std::sort(group.begin(), group.end());
+    return group;
+}
+
+void CTranslationStates::FlagInconsistencies(const TranslationInput& input, std::vector<CheckFlags>& warnings,
+                                             const std::vector<std::size_t>* originals,
+                                             std::vector<std::size_t>* changed) const
+{
+    const auto textAt = [&](std::size_t at) { return TextOf(input.table[at]); };
+    const auto flagGroup = [&](std::size_t originalAt) {
+        const std::vector<std::size_t> group = TranslatedWithText(input.original, originalAt);
+        std::vector<CheckFlags> before;
+        for (const std::size_t at : group) {
+            before.push_back(warnings[at]);
+            warnings[at] &= static_cast<CheckFlags>(~CONSISTENCY);
+        }
+        CompareTranslations(group, textAt, [&](std::size_t at, std::size_t) { warnings[at] |= CONSISTENCY; });
+        if (changed)
+            for (std::size_t k = 0; k < group.size(); ++k)
+                if (warnings[group[k]] != before[k])
+                    changed->push_back(group[k]);
+    };
+    // Each group once, by its first string.
+    const auto first = [&](std::size_t at) -> std::optional<std::size_t> {
+        const std::span<const std::uint32_t> same = input.original.SameText(at);
+        return same.empty() ? std::nullopt : std::optional<std::size_t>(same.front());
+    };
+    if (!originals) {
+        for (std::size_t at = 0; at < input.original.Table().size(); ++at)
+            if (first(at) == at)
+                flagGroup(at);
+        return;
+    }
+    std::vector<std::size_t> firsts;
+    for (const std::size_t at : *originals)
+        if (const std::optional<std::size_t> group = first(at))
+            firsts.push_back(*group);
+    std::sort(firsts.begin(), firsts.end());
+    firsts.erase(std::unique(firsts.begin(), firsts.end()), firsts.end());
+    for (const std::size_t at : firsts)
+        flagGroup(at);
+}
+
+std::optional<Finding> CTranslationStates::InconsistencyOf(const TranslationInput& input, std::size_t position,
+                                                           std::string_view text) const
+{
+    if (!(input.settings.enabled & CONSISTENCY) || position >= size())
+        return std::nullopt;
+    const std::optional<std::size_t> at = OriginalOf(position);
+    if (!at)
+        return std::nullopt;
+    std::vector<std::size_t> group = TranslatedWithText(input.original, *at);
+    std::erase(group, position);
+    if (StateAgainstOriginal(text, input.page, TextOf(input.original.Table()[*at]), input.original.Page())
+        == TranslationState::translated)
+        group.insert(std::lower_bound(group.begin(), group.end(), position), position);
+    std::optional<std::size_t> other;
+    CompareTranslations(
+        group, [&](std::size_t i) { return i == position ? text : TextOf(input.table[i]); },
+        [&](std::size_t i, std::size_t against) {
+            if (i == position)
+                other = against;
+        });
+    if (!other)
+        return std::nullopt;
+    return InconsistencyFinding(KeyAt(input.table, *other), input.page, TextOf(input.table[*other]));
 }
 
 void CTranslationStates::TakeWarnings(std::vector<CheckFlags> warnings, std::size_t originalStrings)
@@ -219,13 +360,38 @@ std::vector<std::size_t> CTranslationStates::Follow(const TranslationInput& inpu
                 break;
             }
         }
-        const std::vector<std::uint32_t> matches = CStringKeys(input.table).MatchIn(input.original.Keys());
+        std::vector<std::uint32_t> matches = CStringKeys(input.table).MatchIn(input.original.Keys());
         for (std::size_t i = 0; i < matches.size(); ++i)
             if (touched[i] || matches[i] != m_matches[i])
                 positions.push_back(i);
-        m_matches = matches;
+        SetMatches(std::move(matches), input.original.Table().size());
     }
     Reassess(input, positions);
+    if (m_bWarningsKnown && (input.settings.enabled & CONSISTENCY)) {
+        // The strings that share an original text with an edited one are
+        // checked against it anew; after records came or went, every group.
+        std::vector<std::size_t> changed;
+        if (textsOnly) {
+            std::vector<std::size_t> originals;
+            for (const std::size_t at : positions)
+                if (const std::optional<std::size_t> original = OriginalOf(at))
+                    originals.push_back(*original);
+            FlagInconsistencies(input, m_warnings, &originals, &changed);
+        } else {
+            std::vector<bool> flagged(m_warnings.size());
+            for (std::size_t i = 0; i < m_warnings.size(); ++i) {
+                flagged[i] = (m_warnings[i] & CONSISTENCY) != 0;
+                m_warnings[i] &= static_cast<CheckFlags>(~CONSISTENCY);
+            }
+            FlagInconsistencies(input, m_warnings, nullptr, nullptr);
+            for (std::size_t i = 0; i < m_warnings.size(); ++i)
+                if (flagged[i] != ((m_warnings[i] & CONSISTENCY) != 0))
+                    changed.push_back(i);
+        }
+        positions.insert(positions.end(), changed.begin(), changed.end());
+        std::sort(positions.begin(), positions.end());
+        positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    }
     Recount(input.original.Table().size());
     return positions;
 }

@@ -9,7 +9,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <span>
 #include <stop_token>
 #include <string>
 #include <vector>
@@ -25,6 +28,11 @@ public:
     [[nodiscard]] const CStringTable& Table() const { return m_table; }
     [[nodiscard]] CodePage Page() const { return m_page; }
     [[nodiscard]] const CStringKeys& Keys() const { return m_keys; }
+    // The strings of the original with the same text as the one at (itself
+    // among them), ascending; none for an empty text. What the consistency
+    // check groups the translations by; worked out the first time it is
+    // asked, by whichever thread asks first.
+    [[nodiscard]] std::span<const std::uint32_t> SameText(std::size_t at) const;
     // The original's text of its string at, as the text box shows it; the
     // same into out, for a caller that reads many.
     [[nodiscard]] std::u16string ShownText(std::size_t at) const;
@@ -34,6 +42,17 @@ private:
     CStringTable m_table;
     CodePage m_page;
     CStringKeys m_keys;
+    // SameText's groups, one after another; start[g] .. [g + 1] is group
+    // g's, and groupOf each string's group (NO_GROUP: empty text).
+    struct TextGroups {
+        std::once_flag made;
+        std::vector<std::uint32_t> groupOf;
+        std::vector<std::uint32_t> start;
+        std::vector<std::uint32_t> members;
+    };
+    static constexpr std::uint32_t NO_GROUP = UINT32_MAX;
+    void MakeTextGroups() const;
+    std::unique_ptr<TextGroups> m_groups = std::make_unique<TextGroups>();
 };
 
 // A table of translations (bytes in page) against its original.
@@ -98,13 +117,28 @@ public:
     // The position of the original's string with the same key, or none.
     [[nodiscard]] std::optional<std::size_t> OriginalOf(std::size_t position) const;
     [[nodiscard]] const TranslationCounts& Counts() const { return m_counts; }
+    // The consistency check's finding for the string at position were its
+    // text this (bytes in input.page), against the other translated strings
+    // with its original's text; none when they agree.
+    [[nodiscard]] std::optional<Finding> InconsistencyOf(const TranslationInput& input, std::size_t position,
+                                                         std::string_view text) const;
 
 private:
+    void SetMatches(std::vector<std::uint32_t> matches, std::size_t originalStrings);
+    // The translated strings whose originals share the text of the original
+    // string at, ascending.
+    [[nodiscard]] std::vector<std::size_t> TranslatedWithText(const COriginalTable& original, std::size_t at) const;
+    // The consistency check's flag in warnings, for the groups of the
+    // original strings given by one member each (all of them when none).
+    // changed: the strings whose flags it changed.
+    void FlagInconsistencies(const TranslationInput& input, std::vector<CheckFlags>& warnings,
+                             const std::vector<std::size_t>* originals, std::vector<std::size_t>* changed) const;
     // The states and warnings of positions (ascending), shared out among threads when many.
     void Reassess(const TranslationInput& input, const std::vector<std::size_t>& positions);
     void Recount(std::size_t originalStrings);
 
     std::vector<std::uint32_t> m_matches; // CStringKeys::NO_MATCH for none
+    std::vector<std::uint32_t> m_matchedBy; // by the original's position: the string matched, or NO_MATCH
     std::vector<std::uint8_t> m_states;
     std::vector<CheckFlags> m_warnings;
     TranslationCounts m_counts;

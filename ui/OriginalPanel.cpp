@@ -112,7 +112,10 @@ void COriginalPanel::RunChecks()
         const std::u16string text = m_textBox.Text().toStdU16String();
         const std::optional<std::u16string_view> against =
             original ? std::optional<std::u16string_view>(*original) : std::nullopt;
-        for (const Finding& finding : FindingsOf(text, against, m_original.Settings()))
+        std::vector<Finding> findings = FindingsOf(text, against, m_original.Settings());
+        if (std::optional<Finding> inconsistency = m_original.InconsistencyOf(*position, text))
+            findings.push_back(std::move(*inconsistency));
+        for (const Finding& finding : findings)
             lines << tr("%1: %2").arg(Utf8Text(InfoOf(finding.check).name), Utf8Text(finding.message));
     }
     m_results->setText(lines.join(u'\n'));

@@ -3,6 +3,7 @@
 #include "KavrinStrEditDoc.h"
 #include "ParallelParts.h"
 #include "PathText.h"
+#include "RecordText.h"
 #include "StringFileRead.h"
 
 #include <filesystem>
@@ -208,6 +209,17 @@ std::optional<std::u16string> CTranslationOriginal::OriginalText(std::size_t pos
     if (!at)
         return std::nullopt;
     return m_original->ShownText(*at);
+}
+
+std::optional<Finding> CTranslationOriginal::InconsistencyOf(std::size_t position, std::u16string_view text) const
+{
+    if (!m_states)
+        return std::nullopt;
+    // A text the file's code page cannot hold is said by the text box itself.
+    const EncodeResult bytes = RecordTextFromUtf16(m_document.GetCodePage(), text);
+    if (!bytes.error.empty())
+        return std::nullopt;
+    return m_states->InconsistencyOf(Input(), position, bytes.bytes);
 }
 
 void CTranslationOriginal::OnDocumentWillChange()

@@ -62,6 +62,12 @@ public:
     // states are not known yet).
     [[nodiscard]] std::optional<std::u16string> OriginalText(std::size_t position) const;
 
+    // What the consistency check says of the string at position were its
+    // text this (as the text box shows it): none while the states are not
+    // known, or when it agrees with the other translations of its original's
+    // text.
+    [[nodiscard]] std::optional<Finding> InconsistencyOf(std::size_t position, std::u16string_view text) const;
+
     [[nodiscard]] const CheckSettings& Settings() const { return m_settings; }
     // Other settings: every state is worked out anew.
     void SetSettings(const CheckSettings& settings);

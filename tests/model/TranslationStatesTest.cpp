@@ -1,5 +1,6 @@
 #include "TranslationStates.h"
 
+#include "ConsistencyCheck.h"
 #include "KavrinStrEditDoc.h"
 #include "RandomEdits.h"
 #include "Records.h"
@@ -119,6 +120,16 @@ TEST_P(FollowedEdits, KeepTheStatesOfAFreshAssessment)
     CKavrinStrEditDoc doc;
     doc.LoadTable(CStringTable(records));
     FollowingStates states(doc, original);
+    // The strings of "the the" translated otherwise than each other are
+    // flagged as kavrinstr lint flags them, and stay so through the edits.
+    const std::vector<StringFinding> linted =
+        FindInconsistencies(doc.Table(), doc.GetCodePage(), CStringKeys(doc.Table()), original.Table(),
+                            original.Page(), CStringKeys(doc.Table()).MatchIn(original.Keys()));
+    ASSERT_EQ(linted.size(), 5u);
+    for (std::size_t i = 0; i < states.m_states.size(); ++i)
+        EXPECT_EQ((states.m_states.Warnings(i) & FlagOf(Check::consistency)) != 0,
+                  std::any_of(linted.begin(), linted.end(), [i](const StringFinding& f) { return f.position == i; }))
+            << "at " << i;
 
     std::mt19937 random(GetParam());
     std::vector<TableEdit> inverses;

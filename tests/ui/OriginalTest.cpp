@@ -50,6 +50,7 @@ private slots:
     void stateTermsCombineWithTheQuery_data();
     void stateTermsCombineWithTheQuery();
     void anOriginalThatCannotBeReadIsSaid();
+    void oneOriginalTranslatedTwoWaysIsAWarningUntilTheyAgree();
 };
 
 void OriginalTest::theFormShowsTheOriginalsTextAsTheTextBoxShowsText()
@@ -175,3 +176,28 @@ void OriginalTest::anOriginalThatCannotBeReadIsSaid()
 
 QTEST_MAIN(OriginalTest)
 #include "OriginalTest.moc"
+
+void OriginalTest::oneOriginalTranslatedTwoWaysIsAWarningUntilTheyAgree()
+{
+    TempDir dir;
+    Form form;
+    form.Open({Rec(16, 1, "Oeffnen"), Rec(16, 2, "Aufmachen"), Rec(16, 3, "Schliessen")});
+    CStringListModel model(form.doc);
+    model.SetOriginal(&form.original);
+    model.SetFilter(QStringLiteral("is:warning"), {});
+    form.original.Open(Q(WriteOriginal(dir, {Rec(16, 1, "Open"), Rec(16, 2, "Open"), Rec(16, 3, "Close")})),
+                       CodePage::Windows1252());
+    QTRY_VERIFY(form.original.WarningsKnown());
+    QTRY_COMPARE(ListRows(model), (QList<int>{0, 1}));
+    QCOMPARE(form.view.OriginalPanel()->CheckResults(),
+             QStringLiteral("consistency: the same original is translated otherwise at @16:2: \"Aufmachen\""));
+    // The text box's text is checked as it is typed, before it is applied.
+    form.textBox->selectAll();
+    QTest::keyClicks(form.textBox, QStringLiteral("Aufmachen"));
+    QTRY_COMPARE(form.view.OriginalPanel()->CheckResults(), QString());
+    form.Click("IDC_APPLY");
+    QTRY_COMPARE(ListRows(model), QList<int>{});
+    // Another translation of the third string's original is none to differ from.
+    form.Navigate(QStringLiteral("NN"));
+    QCOMPARE(form.view.OriginalPanel()->CheckResults(), QString());
+}
