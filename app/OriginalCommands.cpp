@@ -3,7 +3,6 @@
 #include "CodePageGuess.h"
 #include "FormStatusFields.h"
 #include "MainFrame.h"
-#include "MessageBox.h"
 #include "ModalDialog.h"
 #include "OpenStringFile.h"
 #include "OriginalDialog.h"
@@ -50,7 +49,7 @@ COriginalCommands::COriginalCommands(CMainFrame& frame, COpenStringFile& file, C
         // Said once: the file does not try it again.
         if (const QString path = FilePath(); !path.isEmpty())
             m_settings.RememberOriginal(path, std::nullopt);
-        Report(tr("The original was not opened. %1").arg(message));
+        m_status.Tell(tr("The original was not opened. %1").arg(message));
         UpdateActions();
     });
     UpdateActions();
@@ -62,12 +61,6 @@ void COriginalCommands::UpdateActions()
 {
     const CTranslationOriginal& original = m_file.Original();
     m_frame.Action(ID_FILE_CLOSE_ORIGINAL)->setEnabled(original.IsOpen() || original.Reading());
-}
-
-void COriginalCommands::Report(const QString& text)
-{
-    if (!m_status.ShowReport(text))
-        AfxMessageBox(text);
 }
 
 CodePage COriginalCommands::CodePageOf(const QString& path) const

@@ -41,7 +41,6 @@ public:
 private:
     void Open(const OriginalChoice& choice);
     void Remember();
-    void Report(const QString& text);
     void UpdateActions();
     [[nodiscard]] QString FilePath() const;
 

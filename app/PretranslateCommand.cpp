@@ -23,12 +23,6 @@ class CPretranslateCommand {
     Q_DECLARE_TR_FUNCTIONS(CPretranslateCommand)
 };
 
-void Say(CFormStatusFields& status, const QString& text)
-{
-    if (!status.ShowReport(text))
-        AfxMessageBox(text);
-}
-
 QString Count(std::size_t count) { return QString::fromStdString(exchange::GroupedCount(count)); }
 
 // The translations of strings from the memory, looked up on its thread
@@ -61,7 +55,7 @@ void OnEditPretranslate(QWidget* parent, COpenStringFile& file, CKavrinStrEditVi
     CFormStatusFields& status = bars.StatusFields();
     CTranslationOriginal& original = file.Original();
     if (!original.IsOpen() || !original.States()) {
-        Say(status, CPretranslateCommand::tr("Pre-translation needs an original: open one with File, Open Original."));
+        status.Tell(CPretranslateCommand::tr("Pre-translation needs an original: open one with File, Open Original."));
         return;
     }
     if (!form.SettleBeforeCommand())
@@ -77,12 +71,12 @@ void OnEditPretranslate(QWidget* parent, COpenStringFile& file, CKavrinStrEditVi
     if (!plan)
         return;
     if (!plan->result.ok()) {
-        Say(status, QString::fromStdString(plan->result.message));
+        status.Tell(QString::fromStdString(plan->result.message));
         return;
     }
     memory::MakeEdits(*plan, doc.GetCodePage());
     if (plan->edits.empty()) {
-        Say(status, CPretranslateCommand::tr("No untranslated string has a match in the translation memory."));
+        status.Tell(CPretranslateCommand::tr("No untranslated string has a match in the translation memory."));
         return;
     }
     const std::size_t strings = plan->strings.size();
@@ -105,7 +99,7 @@ void OnEditPretranslate(QWidget* parent, COpenStringFile& file, CKavrinStrEditVi
         CPretranslateCommand::tr("Pre-translated %1 strings (%2 with several translations to choose from).")
             .arg(Count(strings), Count(plan->several));
     if (toReview == 0) {
-        Say(status, summary);
+        status.Tell(summary);
         return;
     }
     const QString question =

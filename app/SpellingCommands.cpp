@@ -3,7 +3,6 @@
 #include "FormStatusFields.h"
 #include "KavrinStrEditView.h"
 #include "MainFrame.h"
-#include "MessageBox.h"
 #include "OpenStringFile.h"
 #include "PathText.h"
 #include "Profile.h"
@@ -125,8 +124,7 @@ void CSpellingCommands::SayNoDictionary(const std::string& language)
     m_said.insert(tag);
     const QString text = tr("No spelling dictionary for %1: install %2.")
                              .arg(LanguageName(language), QString::fromStdString(DictionaryPackage(language)));
-    if (!m_status.ShowReport(text))
-        AfxMessageBox(text);
+    m_status.Tell(text);
 }
 
 void CSpellingCommands::OnDocumentReady()

@@ -214,13 +214,11 @@ void CSuggestionCommands::Say(const QString& message, bool damaged)
         const QString moved = error.empty() ? tr("The damaged memory is now %1; a new one is started.")
                                                   .arg(QString::fromStdString(aside))
                                             : QString::fromStdString(error);
-        if (!m_status.ShowReport(moved))
-            AfxMessageBox(moved);
+        m_status.Tell(moved);
         Refresh();
         return;
     }
-    if (!m_status.ShowReport(message))
-        AfxMessageBox(message);
+    m_status.Tell(message);
 }
 
 } // namespace kavrin

@@ -2,6 +2,7 @@
 
 #include "KavrinStrEditDoc.h"
 #include "KavrinStrEditView.h"
+#include "MessageBox.h"
 #include "StringTextEdit.h"
 
 #include <QEvent>
@@ -73,6 +74,12 @@ bool CFormStatusFields::ShowReport(const QString& text)
         return false;
     m_bar.showMessage(text, kReportMilliseconds);
     return true;
+}
+
+void CFormStatusFields::Tell(const QString& text)
+{
+    if (!ShowReport(text))
+        AfxMessageBox(text);
 }
 
 QString CFormStatusFields::PlaceText() const

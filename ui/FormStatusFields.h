@@ -29,6 +29,9 @@ public:
     // What a command did, shown for a while while the bar is shown; false
     // when the bar is hidden and nobody would see it.
     bool ShowReport(const QString& text);
+    // A report the user must see: in the bar, or in a message box while the
+    // bar is hidden.
+    void Tell(const QString& text);
 
     [[nodiscard]] QString PlaceText() const;
     [[nodiscard]] QString LengthText() const;
