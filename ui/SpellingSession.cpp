@@ -14,15 +14,13 @@ CSpellingSession::~CSpellingSession() = default;
 
 bool CSpellingSession::SetDictionary(const std::optional<std::string>& dictionary)
 {
-    if (dictionary == m_dictionary && (m_speller || !dictionary))
+    if (dictionary == m_dictionary && (m_speller || !dictionary || !m_bEnabled))
         return true;
-    m_speller = dictionary ? CSpeller::Open(*dictionary) : nullptr;
-    m_dictionary = m_speller ? dictionary : std::nullopt;
-    for (const std::u16string& word : m_ignored)
-        if (m_speller)
-            m_speller->Ignore(word);
+    m_speller.reset();
+    m_dictionary = dictionary;
+    const bool opened = OpenWhileEnabled();
     emit changed();
-    return m_speller || !dictionary;
+    return opened;
 }
 
 void CSpellingSession::SetEnabled(bool enabled)
@@ -30,7 +28,22 @@ void CSpellingSession::SetEnabled(bool enabled)
     if (enabled == m_bEnabled)
         return;
     m_bEnabled = enabled;
+    static_cast<void>(OpenWhileEnabled());
     emit changed();
+}
+
+bool CSpellingSession::OpenWhileEnabled()
+{
+    if (!m_bEnabled || !m_dictionary || m_speller)
+        return true;
+    m_speller = CSpeller::Open(*m_dictionary);
+    if (!m_speller) {
+        m_dictionary.reset();
+        return false;
+    }
+    for (const std::u16string& word : m_ignored)
+        m_speller->Ignore(word);
+    return true;
 }
 
 CSpeller* CSpellingSession::Speller() const { return m_bEnabled ? m_speller.get() : nullptr; }

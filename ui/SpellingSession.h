@@ -26,7 +26,10 @@ public:
     // The dictionaries installed (Enchant's names), as they were at the start.
     [[nodiscard]] const std::vector<std::string>& Installed() const { return m_installed; }
 
-    // Opens the dictionary (none: closes it); false where it cannot be opened.
+    // The dictionary the text box checks with (none: no checking). It is
+    // opened only while spelling is on: a dictionary takes tens of
+    // milliseconds to read and as long again to free, which no start or exit
+    // with spelling off should pay. False where it cannot be opened.
     bool SetDictionary(const std::optional<std::string>& dictionary);
     [[nodiscard]] const std::optional<std::string>& Dictionary() const { return m_dictionary; }
     void SetEnabled(bool enabled);
@@ -47,6 +50,10 @@ signals:
     void changed();
 
 private:
+    // Opens m_dictionary's handle if spelling is on and it is not open yet;
+    // where it cannot be opened, no dictionary is chosen any longer.
+    bool OpenWhileEnabled();
+
     std::vector<std::string> m_installed;
     std::optional<std::string> m_dictionary;
     std::unique_ptr<CSpeller> m_speller;
