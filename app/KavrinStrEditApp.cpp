@@ -177,6 +177,7 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
     // languages of the two, and the dictionary of its language.
     m_docManager->SetDocumentReadyHandler([this] {
         m_file->Pretranslated().Clear();
+        m_file->Misspelled().Clear();
         m_codePages->OnDocumentReady();
         m_originals->OnDocumentReady();
         m_languages->OnDocumentReady();

@@ -79,6 +79,7 @@ CMainFrame::CMainFrame(COpenStringFile& file, CDocManager& docManager, CPrintCom
     setCentralWidget(formArea);
     m_bars = new CWindowBars(*this, m_document, *m_view, m_file.Original());
     m_bars->ListModel().SetPretranslated(&m_file.Pretranslated());
+    m_bars->ListModel().SetMisspelled(&m_file.Misspelled());
     m_find = new CFindCommands(*this, m_document, m_file.History(), *m_view, m_bars->StatusFields());
     m_go = new CGoCommands(*this, *m_view, m_file.Original(), m_bars->StatusFields());
     m_suggestions = new CSuggestionCommands(*this, m_file, *m_view, m_bars->StatusFields());

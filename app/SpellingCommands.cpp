@@ -6,11 +6,13 @@
 #include "OpenStringFile.h"
 #include "PathText.h"
 #include "Profile.h"
+#include "SpellAllCommand.h"
 #include "Spelling.h"
 #include "SpellingHighlighter.h"
 #include "SpellingMenu.h"
 #include "SpellingSession.h"
 #include "StringTextEdit.h"
+#include "WindowBars.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -43,6 +45,13 @@ QString LanguageName(const std::string& tag)
     return locale.language() == QLocale::C ? QString::fromStdString(tag) : QLocale::languageToString(locale.language());
 }
 
+// Said where the file's language has no dictionary: what to install.
+QString NoDictionaryText(const std::string& language)
+{
+    return CSpellingCommands::tr("No spelling dictionary for %1: install %2.")
+        .arg(LanguageName(language), QString::fromStdString(DictionaryPackage(language)));
+}
+
 } // namespace
 
 CSpellingCommands::CSpellingCommands(CMainFrame& frame, COpenStringFile& file, QMenu& viewMenu,
@@ -72,9 +81,17 @@ CSpellingCommands::CSpellingCommands(CMainFrame& frame, COpenStringFile& file, Q
     connect(m_dictionaries, &QActionGroup::triggered, this,
             [this](QAction* item) { OnDictionaryChosen(item->data().toString().toStdString()); });
 
+    QMenu& tools = *frame.ToolsMenu();
+    tools.addSeparator();
+    m_spellAll = tools.addAction(tr("Check &Spelling of All Strings"));
+    m_spellAll->setObjectName(QStringLiteral("ID_TOOLS_SPELL_ALL"));
+    connect(m_spellAll, &QAction::triggered, this, &CSpellingCommands::OnSpellAll);
+    file.Misspelled().SetSession(m_session);
+
     const bool installed = !m_session->Installed().empty();
     m_action->setEnabled(installed);
     m_languageMenu->setEnabled(installed);
+    m_spellAll->setEnabled(installed);
     m_action->setChecked(installed && OpenProfile()->value(kSpellingKey, false).toBool());
     m_session->SetEnabled(m_action->isChecked());
     connect(m_action, &QAction::toggled, this, &CSpellingCommands::OnViewSpelling);
@@ -122,9 +139,17 @@ void CSpellingCommands::SayNoDictionary(const std::string& language)
     if (m_said.contains(tag))
         return;
     m_said.insert(tag);
-    const QString text = tr("No spelling dictionary for %1: install %2.")
-                             .arg(LanguageName(language), QString::fromStdString(DictionaryPackage(language)));
-    m_status.Tell(text);
+    m_status.Tell(NoDictionaryText(language));
+}
+
+void CSpellingCommands::OnSpellAll()
+{
+    const std::optional<std::string>& dictionary = m_session->Dictionary();
+    if (!dictionary) {
+        m_status.Tell(NoDictionaryText(m_file.Languages().Current().target));
+        return;
+    }
+    OnToolsSpellAll(&m_frame, m_file.Misspelled(), m_frame.Bars(), DictionaryLabel(*dictionary));
 }
 
 void CSpellingCommands::OnDocumentReady()

@@ -26,7 +26,10 @@ class CSpellingSession;
 // and disabled where no dictionary is installed. Each file is checked with
 // the dictionary chosen for it in the submenu (kept with its original), else
 // with the best one of its target language; where there is none, that is
-// said once, with the package to install.
+// said once, with the package to install. Tools, Check Spelling of All
+// Strings (ID_TOOLS_SPELL_ALL) marks the strings with a misspelt word with
+// the same dictionary, on or off; disabled where none is installed, and
+// where the file's language has none it says so, with the package.
 class CSpellingCommands : public QObject {
     Q_OBJECT
 public:
@@ -34,6 +37,7 @@ public:
 
     [[nodiscard]] CSpellingSession& Session() const { return *m_session; }
     [[nodiscard]] QAction* Action() const { return m_action; }
+    [[nodiscard]] QAction* SpellAllAction() const { return m_spellAll; }
     [[nodiscard]] QMenu* LanguageMenu() const { return m_languageMenu; }
 
     // After New or Open, before the form shows the document.
@@ -44,6 +48,7 @@ public:
 private:
     void OnViewSpelling(bool on);
     void OnDictionaryChosen(const std::string& dictionary);
+    void OnSpellAll();
     // Opens the dictionary the file is checked with and shows it in the submenu.
     void Refresh();
     void SayNoDictionary(const std::string& language);
@@ -54,6 +59,7 @@ private:
     CFormStatusFields& m_status;
     CSpellingSession* m_session = nullptr;
     QAction* m_action = nullptr;
+    QAction* m_spellAll = nullptr;
     QMenu* m_languageMenu = nullptr;
     QActionGroup* m_dictionaries = nullptr;
     CPerFileSettings m_settings;

@@ -175,7 +175,7 @@ namespace {
 
 constexpr std::u16string_view TERM_PREFIX = u"is:";
 constexpr std::array<std::u16string_view, STATE_TERM_COUNT> TERM_NAMES = {
-    u"untranslated", u"translated", u"only-here", u"warning", u"changed", u"pretranslated"};
+    u"untranslated", u"translated", u"only-here", u"warning", u"changed", u"pretranslated", u"misspelled"};
 
 bool IsSpace(char16_t ch) { return ch == u' ' || ch == u'\t' || ch == u'\n'; }
 

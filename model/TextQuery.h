@@ -81,8 +81,9 @@ enum class StateTerm : std::uint8_t {
     warning,      // a check flags it
     changed,      // changed since the last save
     pretranslated, // filled by a pre-translation with a fuzzy match, not yet reviewed
+    misspelled,    // the editor's check of every string's spelling found a word it does not know
 };
-inline constexpr std::size_t STATE_TERM_COUNT = 6;
+inline constexpr std::size_t STATE_TERM_COUNT = 7;
 // "untranslated", "only-here", ...; none for another name.
 [[nodiscard]] std::optional<StateTerm> StateTermNamed(std::u16string_view name);
 [[nodiscard]] std::u16string_view StateTermName(StateTerm term);

@@ -1,10 +1,7 @@
 #include "MemoryProgress.h"
 
 #include "MemoryService.h"
-
-#include <QCoreApplication>
-#include <QProgressDialog>
-#include <QThread>
+#include "WorkProgress.h"
 
 #include <atomic>
 
@@ -22,19 +19,10 @@ void RunWithProgress(QWidget* parent, CMemoryService& service, const QString& la
         });
         done = true;
     });
-    QProgressDialog progress(label, QObject::tr("Cancel"), 0, 1000, parent);
-    progress.setObjectName(QStringLiteral("IDD_MEMORY_PROGRESS"));
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setMinimumDuration(500);
     // The work reads only what it was given; the window waits for it here.
-    while (!done) {
-        progress.setValue(permille);
-        if (progress.wasCanceled())
-            stop = true;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    progress.reset();
+    WaitWithProgress(
+        parent, label, QStringLiteral("IDD_MEMORY_PROGRESS"), [&] { return !done; },
+        [&] { return permille / 1000.0; }, [&] { stop = true; });
 }
 
 } // namespace kavrin

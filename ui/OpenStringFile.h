@@ -3,6 +3,7 @@
 #include "DocumentJournal.h"
 #include "KavrinStrEditDoc.h"
 #include "LanguageChoice.h"
+#include "MisspelledMarks.h"
 #include "OpenFile.h"
 #include "PretranslatedMarks.h"
 #include "TableHistory.h"
@@ -24,6 +25,8 @@ public:
     [[nodiscard]] CTranslationOriginal& Original() { return m_original; }
     [[nodiscard]] CLanguageChoice& Languages() { return m_languages; }
     [[nodiscard]] CPretranslatedMarks& Pretranslated() { return m_pretranslated; }
+    // The strings with a misspelt word (Tools, Check Spelling of All Strings).
+    [[nodiscard]] CMisspelledMarks& Misspelled() { return m_misspelled; }
     // The journal of the unsaved edits, for recovery after a crash.
     [[nodiscard]] CDocumentJournal& Journal() { return m_journal; }
 
@@ -33,6 +36,7 @@ private:
     // any other view shows it.
     CTranslationOriginal m_original{m_document};
     CPretranslatedMarks m_pretranslated{m_document};
+    CMisspelledMarks m_misspelled{m_document, m_original};
     CLanguageChoice m_languages{m_document};
     CTableHistory m_history{m_document};
     CDocumentJournal m_journal{m_document, [this] { return OutsideChanges().Recorded(); }};

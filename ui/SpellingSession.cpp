@@ -48,15 +48,17 @@ bool CSpellingSession::OpenWhileEnabled()
 
 CSpeller* CSpellingSession::Speller() const { return m_bEnabled ? m_speller.get() : nullptr; }
 
-std::unique_ptr<CSpeller> CSpellingSession::OpenWorkerHandle() const
+SpellerMaker CSpellingSession::WorkerHandles() const
 {
-    if (!m_dictionary)
-        return nullptr;
-    std::unique_ptr<CSpeller> speller = CSpeller::Open(*m_dictionary);
-    if (speller)
-        for (const std::u16string& word : m_ignored)
-            speller->Ignore(word);
-    return speller;
+    return [dictionary = m_dictionary, ignored = m_ignored]() -> std::unique_ptr<CSpeller> {
+        if (!dictionary)
+            return nullptr;
+        std::unique_ptr<CSpeller> speller = CSpeller::Open(*dictionary);
+        if (speller)
+            for (const std::u16string& word : ignored)
+                speller->Ignore(word);
+        return speller;
+    };
 }
 
 void CSpellingSession::AddToDictionary(const QString& word)

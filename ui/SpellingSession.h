@@ -1,5 +1,7 @@
 #pragma once
 
+#include "MisspelledStrings.h"
+
 #include <QObject>
 #include <QString>
 
@@ -15,8 +17,7 @@ class CSpeller;
 // Spelling as the text box has it: on or off, the dictionary of the open
 // file, and the words the user chose to pass over for the rest of the
 // session. The handle here is the window thread's; work on another thread
-// opens a handle of its own (OpenWorkerHandle) that passes over the same
-// words.
+// opens handles of its own (WorkerHandles) that pass over the same words.
 class CSpellingSession : public QObject {
     Q_OBJECT
 public:
@@ -37,8 +38,13 @@ public:
     // The handle the text box checks with: none while spelling is off or no
     // dictionary is open.
     [[nodiscard]] CSpeller* Speller() const;
-    // Another handle of the same dictionary, for work on another thread.
-    [[nodiscard]] std::unique_ptr<CSpeller> OpenWorkerHandle() const;
+    // The window thread's handle whether spelling is on or off: none while
+    // no dictionary is open.
+    [[nodiscard]] CSpeller* Handle() const { return m_speller.get(); }
+    // Opens other handles of the same dictionary, passing over the words
+    // ignored so far, one for each thread of work beside the window; it may
+    // be called on any thread, also after the session has gone.
+    [[nodiscard]] SpellerMaker WorkerHandles() const;
 
     // "Add to Dictionary": into the user's Enchant word list.
     void AddToDictionary(const QString& word);

@@ -29,7 +29,7 @@ QString KnownTerms()
 
 } // namespace
 
-CStringFilter::CStringFilter(const QString& text, SearchOptions options, CodePage page, bool originalOpen)
+CStringFilter::CStringFilter(const QString& text, SearchOptions options, CodePage page, MarkSources sources)
     : m_bAll(text.isEmpty())
 {
     if (m_bAll)
@@ -42,8 +42,13 @@ CStringFilter::CStringFilter(const QString& text, SearchOptions options, CodePag
                          .arg(QString::fromStdU16String(taken.unknown.front()), KnownTerms());
         return;
     }
-    if (NeedsStates() && !originalOpen) {
+    if (NeedsStates() && !sources.originalOpen) {
         m_strError = QCoreApplication::translate("StringFilter", "No original is open: the states come from one (File, Open Original...).");
+        return;
+    }
+    if ((m_terms & MarkOf(StateTerm::misspelled)) && !sources.spellingChecked) {
+        m_strError = QCoreApplication::translate(
+            "StringFilter", "The spelling of the strings is not checked yet: Tools, Check Spelling of All Strings.");
         return;
     }
     const QString rest = QString::fromStdU16String(taken.text);

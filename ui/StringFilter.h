@@ -17,7 +17,8 @@ namespace kavrin {
 class CStringTable;
 
 // Which state terms a string meets: bit n for StateTerm n (untranslated,
-// translated, only here, with warnings, changed since the save).
+// translated, only here, with warnings, changed since the save,
+// pre-translated, misspelled).
 using TermMarks = std::uint8_t;
 [[nodiscard]] constexpr TermMarks MarkOf(StateTerm term) { return static_cast<TermMarks>(1u << static_cast<unsigned>(term)); }
 // The marks of the string at a position.
@@ -30,10 +31,16 @@ using MarksAt = std::function<TermMarks(std::uint32_t position)>;
 // of those the strings that meet its state terms ("is:untranslated sword").
 class CStringFilter {
 public:
+    // Where the marks of the terms come from: an original is open (the terms
+    // that need one can be met), the spelling of every string has been
+    // checked (is:misspelled can be).
+    struct MarkSources {
+        bool originalOpen = false;
+        bool spellingChecked = false;
+    };
+
     CStringFilter() = default;
-    // originalOpen: the terms that need an original (all but is:changed) can
-    // be met.
-    CStringFilter(const QString& text, SearchOptions options, CodePage page, bool originalOpen);
+    CStringFilter(const QString& text, SearchOptions options, CodePage page, MarkSources sources);
 
     [[nodiscard]] bool All() const { return m_bAll; }
     // Why nothing can match (a malformed pair, an invalid regular
@@ -42,7 +49,10 @@ public:
     // The marks every string it lets through has; 0 without state terms.
     [[nodiscard]] TermMarks Terms() const { return m_terms; }
     // The terms need the states against the original.
-    [[nodiscard]] bool NeedsStates() const { return (m_terms & ~MarkOf(StateTerm::changed)) != 0; }
+    [[nodiscard]] bool NeedsStates() const
+    {
+        return (m_terms & ~(MarkOf(StateTerm::changed) | MarkOf(StateTerm::misspelled))) != 0;
+    }
     // The test a scan of the table makes: it shares what it needs with the
     // filter, and reads the marks through marks (when it has terms), so that
     // it can run on threads of its own, several at once.

@@ -1,5 +1,6 @@
 #include "StringListModel.h"
 
+#include "MisspelledMarks.h"
 #include "PretranslatedMarks.h"
 
 #include "FilterScan.h"
@@ -310,6 +311,16 @@ void CStringListModel::SetOriginal(CTranslationOriginal* original)
     connect(original, &CTranslationOriginal::warningsKnown, this, &CStringListModel::OnStatesKnown);
 }
 
+void CStringListModel::SetMisspelled(const CMisspelledMarks* marks)
+{
+    m_misspelled = marks;
+    // Checked, dropped or checked anew: a filter by them is made anew.
+    connect(marks, &CMisspelledMarks::changed, this, [this] {
+        if (m_filter.Terms() & MarkOf(StateTerm::misspelled))
+            SetFilter(m_strFilter, m_filterOptions);
+    });
+}
+
 void CStringListModel::OnOriginalOpened()
 {
     if (!m_bOriginalColumns) {
@@ -372,6 +383,8 @@ TermMarks CStringListModel::MarksOf(std::uint32_t position) const
     TermMarks marks = m_document.ChangedSinceSave(position) ? MarkOf(StateTerm::changed) : TermMarks{0};
     if (m_pretranslated && m_pretranslated->Marked(position))
         marks |= MarkOf(StateTerm::pretranslated);
+    if (m_misspelled && m_misspelled->Marked(position))
+        marks |= MarkOf(StateTerm::misspelled);
     const CTranslationStates* states = m_original ? m_original->States() : nullptr;
     if (!states || position >= states->size())
         return marks;
@@ -430,7 +443,8 @@ void CStringListModel::SetFilter(const QString& text, SearchOptions options)
 {
     m_strFilter = text;
     m_filterOptions = options;
-    m_filter = CStringFilter(text, options, m_document.GetCodePage(), m_original && m_original->IsOpen());
+    m_filter = CStringFilter(text, options, m_document.GetCodePage(),
+                             {m_original && m_original->IsOpen(), m_misspelled && m_misspelled->Checked()});
     Rescan(true);
 }
 

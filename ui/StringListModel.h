@@ -15,6 +15,7 @@ class CFilterScan;
 class CKavrinStrEditDoc;
 class CTranslationOriginal;
 class CPretranslatedMarks;
+class CMisspelledMarks;
 
 // The strings of the document's table as rows for the string list: every
 // string, or those the filter lets through, in table order. A view of the
@@ -58,6 +59,8 @@ public:
     void SetOriginal(CTranslationOriginal* original);
     // The strings a pre-translation filled with fuzzy matches (is:pretranslated).
     void SetPretranslated(const CPretranslatedMarks* marks) { m_pretranslated = marks; }
+    // The strings with a misspelt word (is:misspelled). Set once.
+    void SetMisspelled(const CMisspelledMarks* marks);
 
     void SetFilter(const QString& text, SearchOptions options);
     [[nodiscard]] const CStringFilter& Filter() const { return m_filter; }
@@ -117,6 +120,7 @@ private:
     CKavrinStrEditDoc& m_document;
     CTranslationOriginal* m_original = nullptr;
     const CPretranslatedMarks* m_pretranslated = nullptr;
+    const CMisspelledMarks* m_misspelled = nullptr;
     bool m_bOriginalColumns = false;
     QString m_strFilter;
     SearchOptions m_filterOptions;

@@ -3,20 +3,27 @@
 // dictionary each file is checked with.
 #include "AppHarness.h"
 
+#include "CommandIds.h"
 #include "DocManager.h"
+#include "FormFixture.h"
 #include "KavrinStrEditApp.h"
 #include "KavrinStrEditView.h"
 #include "MainFrame.h"
+#include "MessageBox.h"
+#include "MisspelledMarks.h"
 #include "OpenStringFile.h"
 #include "Spelling.h"
 #include "SpellingCommands.h"
 #include "SpellingMenu.h"
 #include "SpellingSession.h"
+#include "StringListModel.h"
 #include "StringTextEdit.h"
 #include "TestFiles.h"
+#include "WindowBars.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QProgressDialog>
 #include <QTextBlock>
 #include <QTextLayout>
 #include <QtTest>
@@ -48,11 +55,31 @@ QStringList Underlined(QPlainTextEdit& box)
     return words;
 }
 
+// A file of added strings only, numbered along the sequence from
+// (0xE901, 36): a removal renumbers those after it.
+void WriteAddedStrings(const std::filesystem::path& path, const QStringList& texts)
+{
+    std::string bytes;
+    auto put16 = [&bytes](std::uint32_t v) {
+        bytes.push_back(static_cast<char>(v & 0xFF));
+        bytes.push_back(static_cast<char>((v >> 8) & 0xFF));
+    };
+    put16(static_cast<std::uint32_t>(texts.size()));
+    put16(static_cast<std::uint32_t>(texts.size()) >> 16);
+    for (qsizetype i = 0; i < texts.size(); ++i) {
+        put16(static_cast<std::uint32_t>(36 + i));
+        put16(0xE901);
+        bytes += texts[i].toLatin1().toStdString() + '\0';
+    }
+    test::WriteBytes(path, bytes);
+}
+
 class Window {
 public:
-    explicit Window(const QStringList& texts, const char* name = "t.str")
+    explicit Window(const QStringList& texts, const char* name = "t.str",
+                    void (*write)(const std::filesystem::path&, const QStringList&) = test::WriteStringFile)
     {
-        test::WriteStringFile(dir / name, texts);
+        write(dir / name, texts);
         started = harness.Start({Path(dir / name)});
     }
     CStringTextEdit& box() { return *harness.frame().GetActiveView()->TextBox(); }
@@ -83,6 +110,7 @@ private slots:
     void init() { test::ClearProfile(); }
     void misspeltWordsAreUnderlinedAndTheMenuMendsThem();
     void eachFileHasTheDictionaryOfItsLanguage();
+    void checkingEveryStringMarksTheMisspelledOnes();
 };
 
 // With hunspell-en-us: only misspelt words are marked, never a placeholder,
@@ -183,6 +211,65 @@ void SpellingTest::eachFileHasTheDictionaryOfItsLanguage()
     QVERIFY(window.Dictionary("de_DE")->isChecked());
     QCOMPARE(Underlined(window.box()), QStringList{"Schwret"});
     QCOMPARE(window.harness.messages.size(), 1);
+}
+
+// Tools, Check Spelling of All Strings: Cancel keeps the marks as they were
+// (none, the strings unchecked); a finished check marks exactly the planted
+// strings, offers them in the string list, and the marks follow the edits:
+// a fixed word's mark goes, a removal moves the marks with the strings, and
+// an undo brings back a string's misspelling, checked again beside the
+// window when the edit touches many strings.
+void SpellingTest::checkingEveryStringMarksTheMisspelledOnes()
+{
+    if (!Installed("en_US"))
+        QSKIP("hunspell-en-us is not installed");
+    QStringList texts(20'000, QStringLiteral("The sword of %s is <b>sharp</b>, see Data\\swrd.dds and lvl2."));
+    texts[7] = QStringLiteral("The blaed is sharp.");
+    texts[12'000] = QStringLiteral("Yuo win.");
+    texts[19'999] = QStringLiteral("One more tset");
+    Window window(texts, "added.str", WriteAddedStrings);
+    QVERIFY(window.started);
+    window.SetTarget("en");
+    CMainFrame& frame = window.harness.frame();
+    CStringListModel& list = frame.Bars().ListModel();
+    CMisspelledMarks& marks = window.harness.app().GetOpenFile().Misspelled();
+    QAction* spellAll = frame.findChild<QAction*>(QStringLiteral("ID_TOOLS_SPELL_ALL"));
+    QVERIFY(spellAll->isEnabled());
+    frame.Bars().ShowFiltered(QStringLiteral("is:misspelled"));
+    QVERIFY2(list.Filter().Error().contains(QStringLiteral("not checked yet")), qPrintable(list.Filter().Error()));
+
+    QTimer::singleShot(0, &frame, [&frame] {
+        frame.findChild<QProgressDialog*>(QStringLiteral("IDD_SPELLING_PROGRESS"))->cancel();
+    });
+    spellAll->trigger();
+    QVERIFY(!marks.Checked());
+    QVERIFY(!marks.Marked(7));
+    QCOMPARE(window.harness.messages, QStringList());
+
+    QStringList questions;
+    SetMessageBoxHandlerForTesting([&questions](const QString& text, int type) {
+        questions.append(text);
+        return type == MB_YESNO ? IDYES : IDOK;
+    });
+    spellAll->trigger();
+    QCOMPARE(questions, QStringList{QStringLiteral("Strings checked for spelling in English (United States): 20,000; "
+                                                   "with a misspelled word: 3.\n\nShow them in the string list?")});
+    QTRY_COMPARE(test::ListRows(list), (QList<int>{7, 12'000, 19'999}));
+
+    CKavrinStrEditView& form = *frame.GetActiveView();
+    form.ShowString(7);
+    test::TypeIntoTextBox(window.harness, QStringLiteral("The blade is sharp."));
+    form.OnApply();
+    QCOMPARE(test::ListRows(list), (QList<int>{12'000, 19'999}));
+    QVERIFY(form.ShowString(0));
+    form.OnRemove();
+    QCOMPARE(test::ListRows(list), (QList<int>{11'999, 19'998}));
+
+    marks.SetWindowRechecks(0);
+    frame.Action(ID_EDIT_UNDO)->trigger();
+    QTRY_COMPARE(test::ListRows(list), (QList<int>{12'000, 19'999}));
+    frame.Action(ID_EDIT_UNDO)->trigger();
+    QTRY_COMPARE(test::ListRows(list), (QList<int>{7, 12'000, 19'999}));
 }
 
 QTEST_MAIN(SpellingTest)
