@@ -201,6 +201,25 @@
     </message>
 </context>
 <context>
+    <name>CSpellAllCommand</name>
+    <message>
+        <source>Checking the spelling of every string...</source>
+        <translation>Die Rechtschreibung aller Strings wird geprüft...</translation>
+    </message>
+    <message>
+        <source>Strings checked for spelling in %1: %2; with a misspelled word: %3.</source>
+        <translation>Auf Rechtschreibung geprüfte Strings (%1): %2; mit einem falsch geschriebenen Wort: %3.</translation>
+    </message>
+    <message>
+        <source>Untranslated strings are not checked (%1).</source>
+        <translation>Nicht übersetzte Strings werden nicht geprüft (%1).</translation>
+    </message>
+    <message>
+        <source>Show them in the string list?</source>
+        <translation>In der Stringliste zeigen?</translation>
+    </message>
+</context>
+<context>
     <name>CTablePrinter</name>
     <message>
         <source>String Index</source>
@@ -418,6 +437,10 @@
     <message>
         <source>No original is open: the states come from one (File, Open Original...).</source>
         <translation>Es ist kein Original geöffnet: Die Zustände kommen aus einem (Datei, Original öffnen...).</translation>
+    </message>
+    <message>
+        <source>The spelling of the strings is not checked yet: Tools, Check Spelling of All Strings.</source>
+        <translation>Die Rechtschreibung der Strings ist noch nicht geprüft: Extras, Rechtschreibung aller Strings prüfen.</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1434,10 @@
     <message>
         <source>No spelling dictionary for %1: install %2.</source>
         <translation>Kein Wörterbuch für %1: installieren Sie %2.</translation>
+    </message>
+    <message>
+        <source>Check &amp;Spelling of All Strings</source>
+        <translation>&amp;Rechtschreibung aller Strings prüfen</translation>
     </message>
 </context>
 <context>

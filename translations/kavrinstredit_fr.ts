@@ -201,6 +201,25 @@
     </message>
 </context>
 <context>
+    <name>CSpellAllCommand</name>
+    <message>
+        <source>Checking the spelling of every string...</source>
+        <translation>Vérification de l’orthographe de toutes les chaînes...</translation>
+    </message>
+    <message>
+        <source>Strings checked for spelling in %1: %2; with a misspelled word: %3.</source>
+        <translation>Chaînes dont l’orthographe a été vérifiée (%1) : %2 ; avec un mot mal orthographié : %3.</translation>
+    </message>
+    <message>
+        <source>Untranslated strings are not checked (%1).</source>
+        <translation>Les chaînes non traduites ne sont pas vérifiées (%1).</translation>
+    </message>
+    <message>
+        <source>Show them in the string list?</source>
+        <translation>Les afficher dans la liste des chaînes ?</translation>
+    </message>
+</context>
+<context>
     <name>CTablePrinter</name>
     <message>
         <source>String Index</source>
@@ -418,6 +437,10 @@
     <message>
         <source>No original is open: the states come from one (File, Open Original...).</source>
         <translation>Aucun original n&apos;est ouvert : les états en viennent (Fichier, Ouvrir l&apos;original...).</translation>
+    </message>
+    <message>
+        <source>The spelling of the strings is not checked yet: Tools, Check Spelling of All Strings.</source>
+        <translation>L’orthographe des chaînes n’est pas encore vérifiée : Outils, Vérifier l’orthographe de toutes les chaînes.</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1434,10 @@
     <message>
         <source>No spelling dictionary for %1: install %2.</source>
         <translation>Aucun dictionnaire pour %1 : installez %2.</translation>
+    </message>
+    <message>
+        <source>Check &amp;Spelling of All Strings</source>
+        <translation>&amp;Vérifier l’orthographe de toutes les chaînes</translation>
     </message>
 </context>
 <context>

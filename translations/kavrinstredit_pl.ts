@@ -201,6 +201,25 @@
     </message>
 </context>
 <context>
+    <name>CSpellAllCommand</name>
+    <message>
+        <source>Checking the spelling of every string...</source>
+        <translation>Sprawdzanie pisowni wszystkich napisów...</translation>
+    </message>
+    <message>
+        <source>Strings checked for spelling in %1: %2; with a misspelled word: %3.</source>
+        <translation>Napisy o sprawdzonej pisowni (%1): %2; z błędnie zapisanym słowem: %3.</translation>
+    </message>
+    <message>
+        <source>Untranslated strings are not checked (%1).</source>
+        <translation>Nieprzetłumaczone napisy nie są sprawdzane (%1).</translation>
+    </message>
+    <message>
+        <source>Show them in the string list?</source>
+        <translation>Pokazać je na liście napisów?</translation>
+    </message>
+</context>
+<context>
     <name>CTablePrinter</name>
     <message>
         <source>String Index</source>
@@ -418,6 +437,10 @@
     <message>
         <source>No original is open: the states come from one (File, Open Original...).</source>
         <translation>Nie otwarto oryginału: stany pochodzą z niego (Plik, Otwórz oryginał...).</translation>
+    </message>
+    <message>
+        <source>The spelling of the strings is not checked yet: Tools, Check Spelling of All Strings.</source>
+        <translation>Pisownia napisów nie została jeszcze sprawdzona: Narzędzia, Sprawdź pisownię wszystkich napisów.</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1434,10 @@
     <message>
         <source>No spelling dictionary for %1: install %2.</source>
         <translation>Brak słownika dla języka %1: zainstaluj %2.</translation>
+    </message>
+    <message>
+        <source>Check &amp;Spelling of All Strings</source>
+        <translation>&amp;Sprawdź pisownię wszystkich napisów</translation>
     </message>
 </context>
 <context>

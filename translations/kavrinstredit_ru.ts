@@ -201,6 +201,25 @@
     </message>
 </context>
 <context>
+    <name>CSpellAllCommand</name>
+    <message>
+        <source>Checking the spelling of every string...</source>
+        <translation>Проверка орфографии всех строк...</translation>
+    </message>
+    <message>
+        <source>Strings checked for spelling in %1: %2; with a misspelled word: %3.</source>
+        <translation>Строк с проверенной орфографией (%1): %2; со словом с ошибкой: %3.</translation>
+    </message>
+    <message>
+        <source>Untranslated strings are not checked (%1).</source>
+        <translation>Непереведённые строки не проверяются (%1).</translation>
+    </message>
+    <message>
+        <source>Show them in the string list?</source>
+        <translation>Показать их в списке строк?</translation>
+    </message>
+</context>
+<context>
     <name>CTablePrinter</name>
     <message>
         <source>String Index</source>
@@ -418,6 +437,10 @@
     <message>
         <source>No original is open: the states come from one (File, Open Original...).</source>
         <translation>Оригинал не открыт: состояния берутся из него (Файл, Открыть оригинал...).</translation>
+    </message>
+    <message>
+        <source>The spelling of the strings is not checked yet: Tools, Check Spelling of All Strings.</source>
+        <translation>Орфография строк ещё не проверена: Утилиты, Проверить орфографию всех строк.</translation>
     </message>
 </context>
 <context>
@@ -1411,6 +1434,10 @@
     <message>
         <source>No spelling dictionary for %1: install %2.</source>
         <translation>Нет словаря для языка %1: установите %2.</translation>
+    </message>
+    <message>
+        <source>Check &amp;Spelling of All Strings</source>
+        <translation>Проверить &amp;орфографию всех строк</translation>
     </message>
 </context>
 <context>

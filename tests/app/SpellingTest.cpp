@@ -22,6 +22,8 @@
 #include "WindowBars.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProgressDialog>
 #include <QTextBlock>
@@ -111,6 +113,7 @@ private slots:
     void misspeltWordsAreUnderlinedAndTheMenuMendsThem();
     void eachFileHasTheDictionaryOfItsLanguage();
     void checkingEveryStringMarksTheMisspelledOnes();
+    void untranslatedStringsAreNotChecked();
 };
 
 // With hunspell-en-us: only misspelt words are marked, never a placeholder,
@@ -270,6 +273,45 @@ void SpellingTest::checkingEveryStringMarksTheMisspelledOnes()
     QTRY_COMPARE(test::ListRows(list), (QList<int>{12'000, 19'999}));
     frame.Action(ID_EDIT_UNDO)->trigger();
     QTRY_COMPARE(test::ListRows(list), (QList<int>{7, 12'000, 19'999}));
+}
+
+// While an original is open, a string still in the original's words is not
+// in the target language yet: the check passes it over, as lint does, until
+// it is translated.
+void SpellingTest::untranslatedStringsAreNotChecked()
+{
+    if (!Installed("en_US"))
+        QSKIP("hunspell-en-us is not installed");
+    Window window({QStringLiteral("Teh blaed"), QStringLiteral("Yuo win"), QStringLiteral("Fine words")});
+    QVERIFY(window.started);
+    window.SetTarget("en");
+    test::WriteStringFile(window.dir / "original.str",
+                          {QStringLiteral("Teh blaed"), QStringLiteral("You win"), QStringLiteral("Fine")});
+    window.harness.dialogResult = QDialog::Accepted;
+    window.harness.onDialog = [&window](QDialog& dialog) {
+        dialog.findChild<QLineEdit*>(QStringLiteral("IDC_ORIGINAL_FILE"))->setText(Path(window.dir / "original.str"));
+    };
+    CMainFrame& frame = window.harness.frame();
+    frame.Action(ID_FILE_OPEN_ORIGINAL)->trigger();
+    window.harness.onDialog = {};
+    QTRY_VERIFY(window.harness.app().GetOpenFile().Original().States());
+
+    QStringList questions;
+    SetMessageBoxHandlerForTesting([&questions](const QString& text, int type) {
+        questions.append(text);
+        return type == MB_YESNO ? IDYES : IDOK;
+    });
+    frame.findChild<QAction*>(QStringLiteral("ID_TOOLS_SPELL_ALL"))->trigger();
+    QCOMPARE(questions, QStringList{QStringLiteral("Strings checked for spelling in English (United States): 2; with a "
+                                                   "misspelled word: 1. Untranslated strings are not checked (1)."
+                                                   "\n\nShow them in the string list?")});
+    CStringListModel& list = frame.Bars().ListModel();
+    QTRY_COMPARE(test::ListRows(list), QList<int>{1});
+    // Translated, the string is checked.
+    frame.GetActiveView()->ShowString(0);
+    test::TypeIntoTextBox(window.harness, QStringLiteral("Teh sword"));
+    frame.GetActiveView()->OnApply();
+    QCOMPARE(test::ListRows(list), (QList<int>{0, 1}));
 }
 
 QTEST_MAIN(SpellingTest)
