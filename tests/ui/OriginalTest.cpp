@@ -133,7 +133,7 @@ void OriginalTest::stateTermsCombineWithTheQuery_data()
     QTest::newRow("the changed strings") << QStringLiteral("is:changed") << QList<int>{} << QStringLiteral("0 of 5 strings");
     QTest::newRow("an unknown term") << QStringLiteral("is:done") << QList<int>{}
                                      << QStringLiteral("There is no state is:done (the states are is:untranslated, "
-                                                       "is:translated, is:only-here, is:warning, is:changed, is:pretranslated).");
+                                                       "is:translated, is:only-here, is:warning, is:changed, is:pretranslated, is:misspelled).");
     QTest::newRow("in quotes it is text") << QStringLiteral("\"is:x\"") << QList<int>{} << QStringLiteral("0 of 5 strings");
 }
 
