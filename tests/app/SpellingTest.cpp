@@ -181,7 +181,8 @@ void SpellingTest::misspeltWordsAreUnderlinedAndTheMenuMendsThem()
 
 // The best dictionary of the file's target language, or the one chosen in
 // View, Spelling Language, kept for the file; a language without one is said
-// once, with the package to install.
+// once, with the package to install, and again when every string's check is
+// asked for.
 void SpellingTest::eachFileHasTheDictionaryOfItsLanguage()
 {
     if (!Installed("de_DE") || !Installed("en_US"))
@@ -197,8 +198,12 @@ void SpellingTest::eachFileHasTheDictionaryOfItsLanguage()
     window.SetTarget("fr");
     window.SetTarget("de");
     window.SetTarget("fr");
-    QCOMPARE(window.harness.messages, QStringList{"No spelling dictionary for French: install hunspell-fr."});
+    const QString noFrench = QStringLiteral("No spelling dictionary for French: install hunspell-fr.");
+    QCOMPARE(window.harness.messages, QStringList{noFrench});
     QCOMPARE(Underlined(window.box()), QStringList());
+    // Asked for, the check of every string says it again.
+    window.harness.frame().findChild<QAction*>(QStringLiteral("ID_TOOLS_SPELL_ALL"))->trigger();
+    QCOMPARE(window.harness.messages, (QStringList{noFrench, noFrench}));
 
     window.Dictionary("en_US")->trigger();
     QCOMPARE(Underlined(window.box()), (QStringList{"Das", "Schwret", "ist", "scharf"}));
@@ -213,7 +218,7 @@ void SpellingTest::eachFileHasTheDictionaryOfItsLanguage()
     QCOMPARE(window.harness.app().GetOpenFile().Languages().Current().target, "fr");
     QVERIFY(window.Dictionary("de_DE")->isChecked());
     QCOMPARE(Underlined(window.box()), QStringList{"Schwret"});
-    QCOMPARE(window.harness.messages.size(), 1);
+    QCOMPARE(window.harness.messages.size(), 2);
 }
 
 // Tools, Check Spelling of All Strings: Cancel keeps the marks as they were
