@@ -112,6 +112,9 @@ std::optional<CMisspelledMarks::CheckOfAll> CMisspelledMarks::TakeCheckOfAll()
     m_nDue = 0;
     m_bChecked = true;
     m_strDictionary = std::move(finished.dictionary);
+    // Opened now rather than at the first edit the marks follow.
+    if (m_session)
+        static_cast<void>(m_session->Handle());
     emit changed();
     return CheckOfAll{finished.checked, finished.misspelled.size(), finished.passedOver};
 }

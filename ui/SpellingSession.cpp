@@ -36,17 +36,25 @@ bool CSpellingSession::OpenWhileEnabled()
 {
     if (!m_bEnabled || !m_dictionary || m_speller)
         return true;
-    m_speller = CSpeller::Open(*m_dictionary);
-    if (!m_speller) {
+    if (!Handle()) {
         m_dictionary.reset();
         return false;
     }
-    for (const std::u16string& word : m_ignored)
-        m_speller->Ignore(word);
     return true;
 }
 
 CSpeller* CSpellingSession::Speller() const { return m_bEnabled ? m_speller.get() : nullptr; }
+
+CSpeller* CSpellingSession::Handle()
+{
+    if (!m_speller && m_dictionary) {
+        m_speller = CSpeller::Open(*m_dictionary);
+        if (m_speller)
+            for (const std::u16string& word : m_ignored)
+                m_speller->Ignore(word);
+    }
+    return m_speller.get();
+}
 
 SpellerMaker CSpellingSession::WorkerHandles() const
 {

@@ -38,9 +38,10 @@ public:
     // The handle the text box checks with: none while spelling is off or no
     // dictionary is open.
     [[nodiscard]] CSpeller* Speller() const;
-    // The window thread's handle whether spelling is on or off: none while
-    // no dictionary is open.
-    [[nodiscard]] CSpeller* Handle() const { return m_speller.get(); }
+    // The window thread's handle for work that spelling being off does not
+    // stop, opened if it is not yet: none while no dictionary is chosen or
+    // where it cannot be opened.
+    [[nodiscard]] CSpeller* Handle();
     // Opens other handles of the same dictionary, passing over the words
     // ignored so far, one for each thread of work beside the window; it may
     // be called on any thread, also after the session has gone.
