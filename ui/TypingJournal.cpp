@@ -30,7 +30,11 @@ void CTypingJournal::WriteNow()
     const std::optional<std::uint32_t> position = m_view.CurrentPosition();
     // Once typing was written, the box's text is written again when it
     // no longer differs (applied, or typed back), so that recovery does
-    // not bring back what is gone.
+    // not bring back what is gone. A journal forgotten since (the file saved,
+    // its changes discarded) took the typing with it: there is nothing to
+    // take back, and writing would start a journal of a saved file.
+    if (!unapplied && !m_journal.IsOpen())
+        m_wroteUnapplied = false;
     if (!position || (!unapplied && !m_wroteUnapplied))
         return;
     m_journal.RecordTyped(*position, m_view.TextBox()->toPlainText().toStdString());

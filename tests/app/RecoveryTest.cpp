@@ -14,6 +14,7 @@
 #include "StringTextEdit.h"
 #include "TableHistory.h"
 #include "TestFiles.h"
+#include "TypingJournal.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -257,6 +258,10 @@ void RecoveryTest::saveAndDiscardLeaveNoJournal()
     QCOMPARE(kept[0].extension(), std::filesystem::path(".base"));
     QCOMPARE(kept[1].extension(), std::filesystem::path(".journal"));
     QVERIFY(harness.app().GetDocManager().OnFileSave());
+    QVERIFY(FilesIn(RecoveryFolder()).empty());
+    // The typing still to be written when the file was saved is gone with
+    // the journal: no journal comes back for it.
+    QTest::qWait(CTypingJournal::kIntervalMs + 200);
     QVERIFY(FilesIn(RecoveryFolder()).empty());
     ApplyAt(harness, 1, QStringLiteral("TWO"));
     QVERIFY(!FilesIn(RecoveryFolder()).empty());
