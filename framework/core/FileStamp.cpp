@@ -12,20 +12,7 @@ namespace kavrin {
 
 namespace {
 
-struct Identity {
-    std::uint64_t device, inode, size;
-    std::int64_t modifiedNs;
-};
-
-std::optional<Identity> IdentityOf(const std::filesystem::path& path)
-{
-    struct stat status {};
-    if (::stat(path.c_str(), &status) != 0)
-        return std::nullopt;
-    return Identity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
-                    static_cast<std::uint64_t>(status.st_size),
-                    static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 + status.st_mtim.tv_nsec};
-}
+std::int64_t Nanoseconds(const timespec& time) { return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec; }
 
 // XXH3 over the bytes, read a block at a time: a large file is never held
 // twice in memory, and hashing keeps up with reading it from the cache (the
@@ -51,9 +38,19 @@ std::optional<std::uint64_t> HashOf(const std::filesystem::path& path)
 
 } // namespace
 
+std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return FileIdentity{static_cast<std::uint64_t>(status.st_dev), static_cast<std::uint64_t>(status.st_ino),
+                        static_cast<std::uint64_t>(status.st_size), Nanoseconds(status.st_mtim),
+                        Nanoseconds(status.st_ctim)};
+}
+
 std::optional<FileStamp> StampOf(const std::filesystem::path& path)
 {
-    const std::optional<Identity> identity = IdentityOf(path);
+    const std::optional<FileIdentity> identity = IdentityOf(path);
     const std::optional<std::uint64_t> hash = identity ? HashOf(path) : std::nullopt;
     if (!hash)
         return std::nullopt;
@@ -62,7 +59,7 @@ std::optional<FileStamp> StampOf(const std::filesystem::path& path)
 
 bool ChangedSince(const std::filesystem::path& path, const FileStamp& recorded)
 {
-    const std::optional<Identity> now = IdentityOf(path);
+    const std::optional<FileIdentity> now = IdentityOf(path);
     if (!now)
         return false;
     if (now->size != recorded.size)

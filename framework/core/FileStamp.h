@@ -19,6 +19,23 @@ struct FileStamp {
     friend bool operator==(const FileStamp&, const FileStamp&) = default;
 };
 
+// What the file system says of a file without reading it: its device,
+// inode, size, and the times of its last change of bytes and of its last
+// change of any kind (the status change time, which no program can set
+// back, so a copy that keeps the old modification time still differs).
+struct FileIdentity {
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::uint64_t size = 0;
+    std::int64_t modifiedNs = 0;
+    std::int64_t statusChangedNs = 0;
+    friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
+};
+
+// The file's identity now (through a symbolic link), or none when there is no
+// such file.
+[[nodiscard]] std::optional<FileIdentity> IdentityOf(const std::filesystem::path& path);
+
 // The file's stamp now (through a symbolic link), or none when it cannot be
 // read (gone, no permission).
 [[nodiscard]] std::optional<FileStamp> StampOf(const std::filesystem::path& path);

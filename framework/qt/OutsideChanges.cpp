@@ -12,19 +12,24 @@
 namespace kavrin {
 
 namespace {
-// A program that replaces a file writes a new one and renames it over the
-// old; between the two the name can be missing for a moment.
-constexpr int kWatchAgainDelayMs = 200;
-// How long the file must stay as it is before it is looked at.
+// How often the file is looked at while the window is active.
+constexpr int kLookIntervalMs = 1000;
+// How long the file must stay as it is before its bytes are read.
 constexpr int kSettleDelayMs = 100;
 } // namespace
 
 COutsideChanges::COutsideChanges()
 {
-    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, [this] { OnFileChanged(); });
+    m_look.setInterval(kLookIntervalMs);
+    connect(&m_look, &QTimer::timeout, this, [this] {
+        if (SeenChanging()) {
+            m_pending = true;
+            m_settle.start();
+        }
+    });
     m_settle.setSingleShot(true);
     m_settle.setInterval(kSettleDelayMs);
-    connect(&m_settle, &QTimer::timeout, this, [this] { CheckNow(); });
+    connect(&m_settle, &QTimer::timeout, this, &COutsideChanges::OnSettled);
 }
 
 void COutsideChanges::SetWindow(QWidget* window)
@@ -34,6 +39,7 @@ void COutsideChanges::SetWindow(QWidget* window)
     m_window = window;
     if (m_window)
         m_window->installEventFilter(this);
+    FollowWindow();
 }
 
 void COutsideChanges::Record(const QString& path)
@@ -44,43 +50,52 @@ void COutsideChanges::Record(const QString& path)
 
 void COutsideChanges::Record(const QString& path, std::optional<FileStamp> stamp)
 {
-    if (!m_watcher.files().isEmpty())
-        m_watcher.removePaths(m_watcher.files());
     m_path = QFileInfo(path).absoluteFilePath();
     m_recorded = stamp;
     m_answered.reset();
+    m_seen = IdentityOf(ToPath(m_path));
     m_pending = false;
-    WatchAgain();
+    m_settle.stop();
+    FollowWindow();
 }
 
 void COutsideChanges::Forget()
 {
-    if (!m_watcher.files().isEmpty())
-        m_watcher.removePaths(m_watcher.files());
     m_path.clear();
     m_recorded.reset();
     m_answered.reset();
+    m_seen.reset();
     m_pending = false;
+    m_settle.stop();
+    FollowWindow();
 }
 
-void COutsideChanges::WatchAgain()
+void COutsideChanges::FollowWindow()
 {
-    if (m_path.isEmpty() || m_watcher.files().contains(m_path))
-        return;
-    if (!m_watcher.addPath(m_path))
-        QTimer::singleShot(kWatchAgainDelayMs, this, [this] {
-            if (!m_path.isEmpty() && !m_watcher.files().contains(m_path))
-                m_watcher.addPath(m_path);
-        });
+    if (!m_path.isEmpty() && m_window && m_window->isActiveWindow()) {
+        if (!m_look.isActive())
+            m_look.start();
+    } else {
+        m_look.stop();
+    }
 }
 
-void COutsideChanges::OnFileChanged()
+bool COutsideChanges::SeenChanging()
 {
-    // A rename over the file ends the watch of its name.
-    WatchAgain();
-    m_pending = true;
-    if (m_window && m_window->isActiveWindow())
+    // Looked at by name: a file renamed over the old one is the file now.
+    std::optional<FileIdentity> now = m_path.isEmpty() ? std::nullopt : IdentityOf(ToPath(m_path));
+    if (now == m_seen)
+        return false;
+    m_seen = now;
+    return true;
+}
+
+void COutsideChanges::OnSettled()
+{
+    if (SeenChanging())
         m_settle.start();
+    else
+        CheckNow();
 }
 
 bool COutsideChanges::Changed() const
@@ -92,8 +107,11 @@ QString COutsideChanges::Name() const { return QFileInfo(m_path).fileName(); }
 
 bool COutsideChanges::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_window && event->type() == QEvent::WindowActivate && m_pending)
-        QTimer::singleShot(0, this, [this] { CheckNow(); });
+    if (watched == m_window && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate)) {
+        FollowWindow();
+        if (event->type() == QEvent::WindowActivate && (SeenChanging() || m_pending))
+            QTimer::singleShot(0, this, [this] { CheckNow(); });
+    }
     return QObject::eventFilter(watched, event);
 }
 

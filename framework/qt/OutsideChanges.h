@@ -2,7 +2,6 @@
 
 #include "FileStamp.h"
 
-#include <QFileSystemWatcher>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -17,9 +16,15 @@ namespace kavrin {
 
 // Notices when another program changes the open file: the file's stamp is
 // recorded at every read and save (so the program's own saves never count),
-// the file is watched, and when it has changed the user is asked, as soon as
-// the window is active again, whether to read it again; a save over a
+// the file is looked at, and when it has changed the user is asked, as soon
+// as the window is active again, whether to read it again; a save over a
 // changed file asks before it overwrites.
+//
+// The file is looked at by its identity (FileIdentity: one stat) once a
+// second while the window is active and each time it becomes active, not
+// watched through the kernel: closing a watch at exit waits for the kernel
+// to retire every watch on the system, which can hold the end of the
+// process for a good part of a frame.
 class COutsideChanges : public QObject {
     Q_OBJECT
 public:
@@ -52,19 +57,24 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void OnFileChanged();
-    void WatchAgain();
+    // Looks at the file once a second while the window is active, else not.
+    void FollowWindow();
+    // True when the file's identity is no longer the one last seen (which
+    // it becomes).
+    bool SeenChanging();
+    void OnSettled();
     [[nodiscard]] bool Changed() const;
     [[nodiscard]] QString Name() const;
 
-    QFileSystemWatcher m_watcher;
-    QTimer m_settle; // a program writing the file signals more than once: the check waits for the last
+    QTimer m_look;
+    QTimer m_settle; // a program writing the file changes it more than once: the check waits for the last
     QPointer<QWidget> m_window;
     std::function<void()> m_reload;
     QString m_path;
     std::optional<FileStamp> m_recorded; // as the document has it
     std::optional<FileStamp> m_answered; // the changed file the user chose to keep theirs over
-    bool m_pending = false;              // a change was signalled while the window was not active
+    std::optional<FileIdentity> m_seen;  // the file as it was last looked at
+    bool m_pending = false;              // a change was seen that has not been looked into yet
     bool m_asking = false;
 };
 
