@@ -192,10 +192,10 @@ std::vector<std::uint32_t> OnFileImport(QWidget* parent, CKavrinStrEditDoc& doc,
     }
     const std::size_t imported = plan.Imported();
     std::vector<std::uint32_t> changed;
-    for (const ReplaceTextEdit& replacement : plan.edit.replacements)
+    for (const BatchText replacement : plan.edit.replacements)
         changed.push_back(static_cast<std::uint32_t>(replacement.position));
     if (imported > 0) {
-        PlannedEdit planned = PlanReplaceTexts(doc.Table(), std::move(plan.edit.replacements));
+        PlannedEdit planned = PlanReplaceBatch(doc.Table(), std::move(plan.edit.replacements));
         if (!planned) {
             AfxMessageBox(MessageText(planned.refusal()));
             return {};

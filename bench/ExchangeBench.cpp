@@ -274,7 +274,7 @@ void RegisterExchangeBenchmarks(std::size_t strings, const std::string& tag, con
                 const auto start = std::chrono::steady_clock::now();
                 exchange::FileImportPlan planned =
                     exchange::PlanImportFromFile({doc.Table(), {}}, *exchange::FormatNamed(format), request);
-                PlannedEdit edit = PlanReplaceTexts(doc.Table(), std::move(planned.plan.edit.replacements));
+                PlannedEdit edit = PlanReplaceBatch(doc.Table(), std::move(planned.plan.edit.replacements));
                 if (!planned.result || !planned.plan.errors.empty() || !edit)
                     return -1.0;
                 doc.Apply(edit.TakeEdit());
@@ -330,7 +330,7 @@ ImportMemory ImportAndMeasureMemory(const std::filesystem::path& table, const st
             {doc.Table(), {}}, *exchange::FormatNamed(format), exchange::ImportRequest{translation, std::nullopt, {}});
         if (!planned.result || !planned.plan.errors.empty())
             throw std::runtime_error("the import was refused: " + planned.result.message());
-        PlannedEdit edit = PlanReplaceTexts(doc.Table(), std::move(planned.plan.edit.replacements));
+        PlannedEdit edit = PlanReplaceBatch(doc.Table(), std::move(planned.plan.edit.replacements));
         if (!edit)
             throw std::runtime_error(edit.message());
         doc.Apply(edit.TakeEdit());

@@ -111,7 +111,7 @@ int ImportCommand(const ImportArguments& arguments)
 
     const bool changes = plan.Imported() > 0;
     if (changes) {
-        PlannedEdit planned = PlanReplaceTexts(doc.Table(), std::move(plan.edit.replacements));
+        PlannedEdit planned = PlanReplaceBatch(doc.Table(), std::move(plan.edit.replacements));
         if (!planned)
             throw CommandError::Refused(planned.message());
         doc.Apply(planned.TakeEdit());

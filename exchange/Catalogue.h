@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace kavrin::exchange {
@@ -31,13 +33,33 @@ struct Catalogue : CatalogueHeader {
     std::vector<CatalogueEntry> entries;
 };
 
-// One entry of a translation file as it was read.
+// One entry of a translation file as it was read. Its texts lie in the
+// bytes its translation holds (Translation::bytes), or in bytes that live
+// as long.
 struct TranslationEntry {
-    std::string key; // as written; not yet checked
-    std::string source;
-    std::string target;
+    std::string_view key; // as written; not yet checked
+    std::string_view source;
+    std::string_view target;
     bool fuzzy = false;
     std::size_t line = 0; // where the entry starts, from 1; 0: not known
+};
+
+// Bytes that stay where they are for as long as their holder lives, also
+// when it is moved: texts copied one behind the other into a few large
+// blocks, and whole buffers kept as they are (a file read, its texts
+// unescaped in place). No allocation per text.
+class CKeptBytes {
+public:
+    // A copy of text. Throws std::bad_alloc.
+    std::string_view Copy(std::string_view text);
+    // Keeps bytes; what is in them stays where it is.
+    std::string& Keep(std::string bytes);
+
+private:
+    std::vector<std::unique_ptr<char[]>> m_blocks;
+    char* m_free = nullptr; // the room left in the last block
+    std::size_t m_left = 0;
+    std::vector<std::unique_ptr<std::string>> m_kept;
 };
 
 // An entry the reader could not take as it stands (its key, if any, and why).
@@ -48,7 +70,8 @@ struct EntryProblem {
 };
 
 struct Translation {
-    std::vector<TranslationEntry> entries;
+    std::vector<TranslationEntry> entries; // their texts in bytes
+    CKeptBytes bytes;
     std::vector<EntryProblem> problems;
     // The file may hold its texts with each backslash doubled, as
     // translate-toolkit writes CSV: an entry whose source matches only so

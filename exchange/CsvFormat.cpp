@@ -40,10 +40,12 @@ void AppendRow(std::string& out, char separator, std::string_view location, std:
 }
 
 // The rows libcsv gives, each taken as it ends: the first names the
-// columns, every later one is an entry, its fields moved into it.
+// columns, every later one is an entry, its fields kept in bytes.
 struct Rows {
+    explicit Rows(CKeptBytes& kept) : bytes(kept) {}
+    CKeptBytes& bytes;
     std::vector<TranslationEntry> entries;
-    std::vector<std::string> row;
+    std::vector<std::string_view> row;
     std::size_t line = 1;     // the line being fed
     std::size_t rowStart = 1; // where the row being read began
     bool first = true;        // the row being read is the header
@@ -53,7 +55,7 @@ struct Rows {
     static void OnField(void* field, std::size_t size, void* context)
     {
         auto* self = static_cast<Rows*>(context);
-        self->row.emplace_back(static_cast<const char*>(field), size);
+        self->row.push_back(self->bytes.Copy(std::string_view(static_cast<const char*>(field), size)));
     }
     static void OnRowEnd(int /*terminator*/, void* context)
     {
@@ -72,14 +74,14 @@ struct Rows {
     {
         auto field = [&](std::size_t c) {
             const std::size_t at = (*columns)[c];
-            return at < row.size() ? std::move(row[at]) : std::string();
+            return at < row.size() ? row[at] : std::string_view();
         };
         TranslationEntry entry;
         entry.key = field(0);
         entry.source = field(1);
         entry.target = field(2);
         entry.line = rowStart;
-        entries.push_back(std::move(entry));
+        entries.push_back(entry);
     }
 };
 
@@ -111,8 +113,9 @@ std::optional<std::size_t> Parse(std::string_view bytes, char separator, Rows& r
     return failedAt;
 }
 
-std::string Lowercase(std::string text)
+std::string Lowercase(std::string_view name)
 {
+    std::string text(name);
     std::transform(text.begin(), text.end(), text.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return text;
@@ -124,7 +127,8 @@ char SeparatorOf(std::string_view bytes)
 {
     const std::string_view first = bytes.substr(0, bytes.find('\n'));
     for (const char separator : SEPARATORS) {
-        Rows header;
+        CKeptBytes names;
+        Rows header(names);
         if (!Parse(first, separator, header) && header.columns)
             return separator;
     }
@@ -136,7 +140,7 @@ void Rows::TakeHeader()
     std::array<std::size_t, COLUMNS.size()> found{};
     for (std::size_t c = 0; c < COLUMNS.size(); ++c) {
         const auto title = std::find_if(row.begin(), row.end(),
-                                        [&](const std::string& name) { return Lowercase(name) == COLUMNS[c]; });
+                                        [&](std::string_view name) { return Lowercase(name) == COLUMNS[c]; });
         if (title == row.end())
             return;
         found[c] = static_cast<std::size_t>(title - row.begin());
@@ -169,7 +173,8 @@ TranslationRead ReadCsv(std::string file, std::string_view name)
     if (bytes.starts_with(UTF8_BOM))
         bytes.remove_prefix(UTF8_BOM.size());
     const char separator = SeparatorOf(bytes);
-    Rows rows;
+    Translation& translation = read.translation;
+    Rows rows(translation.bytes);
     // No more entries than lines: the entries are made once, never moved.
     rows.entries.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
     if (const std::optional<std::size_t> line = Parse(bytes, separator, rows)) {
@@ -183,8 +188,8 @@ TranslationRead ReadCsv(std::string file, std::string_view name)
                                          "separated by commas, semicolons or tabs";
         return read;
     }
-    read.translation.entries = std::move(rows.entries);
-    read.translation.mayDoubleBackslashes = true;
+    translation.entries = std::move(rows.entries);
+    translation.mayDoubleBackslashes = true;
     return read;
 }
 

@@ -2,8 +2,11 @@
 
 #include "CodePageCache.h"
 #include "RecordText.h"
+#include "StringRecord.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -16,14 +19,33 @@ constexpr char32_t CONTROL_PICTURES = U'\u2400';
 
 bool IsControlByte(unsigned char byte) { return byte < 0x20 && byte != '\t'; }
 
-// Whether each of the eight bytes at bytes is from 0x20 to 0x7F.
-bool IsPrintableAscii(const char* bytes)
+// Of the eight bytes at bytes, the high bit of each that may not be from
+// 0x20 to 0x7F: none when all are, and exact for the first that is not.
+std::uint64_t NotPrintableAscii(const char* bytes)
 {
     constexpr std::uint64_t ones = 0x0101010101010101U;
     constexpr std::uint64_t highs = 0x8080808080808080U;
     std::uint64_t word;
     std::memcpy(&word, bytes, 8);
-    return ((word | ((word - ones * 0x20) & ~word)) & highs) == 0;
+    return (word | ((word - ones * 0x20) & ~word)) & highs;
+}
+
+bool IsPrintableAscii(const char* bytes) { return NotPrintableAscii(bytes) == 0; }
+
+// Where the bytes from 0x20 to 0x7F that start at text[at] end: eight at a
+// time, to the first other byte.
+std::size_t PrintableAsciiEnd(std::string_view text, std::size_t at)
+{
+    while (text.size() - at >= 8) {
+        if (const std::uint64_t stops = NotPrintableAscii(text.data() + at); stops != 0) {
+            static_assert(std::endian::native == std::endian::little);
+            return at + static_cast<std::size_t>(std::countr_zero(stops)) / 8;
+        }
+        at += 8;
+    }
+    while (at < text.size() && static_cast<unsigned char>(text[at]) >= 0x20 && static_cast<unsigned char>(text[at]) < 0x80)
+        ++at;
+    return at;
 }
 
 } // namespace
@@ -154,53 +176,56 @@ struct RecordBytes {
     }
 };
 
-// NextUtf8Char, with the two-byte characters of most code pages read here.
-std::optional<char32_t> NextChar(std::string_view utf8, std::size_t& at)
+// NextUtf8Char, with the two- and three-byte characters of the code pages
+// read here, inline.
+[[gnu::always_inline]] inline std::optional<char32_t> NextChar(std::string_view utf8, std::size_t& at)
 {
     const auto lead = static_cast<unsigned char>(utf8[at]);
-    if (lead >= 0xC2 && lead < 0xE0 && at + 1 < utf8.size()) {
-        const auto trail = static_cast<unsigned char>(utf8[at + 1]);
-        if ((trail & 0xC0) == 0x80) {
-            at += 2;
-            return static_cast<char32_t>((lead & 0x1FU) << 6 | (trail & 0x3FU));
+    const auto trail = [&](std::size_t k) { return static_cast<unsigned char>(utf8[at + k]) ^ 0x80U; };
+    if (lead >= 0xC2 && lead < 0xE0 && at + 1 < utf8.size() && trail(1) < 0x40) {
+        const auto ch = static_cast<char32_t>((lead & 0x1FU) << 6 | trail(1));
+        at += 2;
+        return ch;
+    }
+    if (lead >= 0xE0 && lead < 0xF0 && at + 2 < utf8.size() && trail(1) < 0x40 && trail(2) < 0x40) {
+        const auto ch = static_cast<char32_t>((lead & 0x0FU) << 12 | trail(1) << 6 | trail(2));
+        if (ch >= 0x800 && (ch < 0xD800 || ch > 0xDFFF)) {
+            at += 3;
+            return ch;
         }
     }
     return NextUtf8Char(utf8, at);
 }
 
-// Hands each byte of the record text that utf8 stands for to emit (runs of
-// plain ASCII at once, as a string_view), and stops at the first character
-// no byte stands for, or when emit returns false.
-template <typename Emit> std::optional<EncodeStop> EncodeEach(CodePage page, std::string_view utf8, Emit emit)
+// Hands the bytes of the record text that utf8 stands for to out: runs of
+// plain ASCII at once (out.Run), every other byte by itself (out.Byte).
+// Stops at the first character no byte stands for, or when out returns
+// false.
+template <typename Out> std::optional<EncodeStop> EncodeEach(CodePage page, std::string_view utf8, Out& out)
 {
     const auto& table = TableOf<RecordBytes>(page);
     std::size_t position = 0;
     for (std::size_t at = 0; at < utf8.size();) {
-        std::size_t plain = at;
-        while (utf8.size() - plain >= 8 && IsPrintableAscii(utf8.data() + plain))
-            plain += 8;
-        while (plain < utf8.size() && static_cast<unsigned char>(utf8[plain]) >= 0x20
-               && static_cast<unsigned char>(utf8[plain]) < 0x80)
-            ++plain;
-        if (plain > at) {
-            if (!emit(utf8.substr(at, plain - at)))
+        if (const std::size_t plain = PrintableAsciiEnd(utf8, at); plain > at) {
+            if (!out.Run(utf8.data() + at, plain - at))
                 return EncodeStop{position + 1, 0, false, true};
             position += plain - at;
             at = plain;
-            continue;
+            if (at == utf8.size())
+                break;
         }
         ++position;
         const std::optional<char32_t> ch = NextChar(utf8, at);
         if (!ch)
             return EncodeStop{position, 0, true, false};
-        std::optional<unsigned char> byte;
         if (*ch == U'\n' || *ch == U'\r') {
             if (*ch == U'\r' && at < utf8.size() && utf8[at] == '\n')
                 ++at;
-            if (!emit("\r\n"))
+            if (!out.Run("\r\n", 2))
                 return EncodeStop{position, 0, false, true};
             continue;
         }
+        std::optional<unsigned char> byte;
         if (*ch < FAST_CHARS) {
             if (const std::uint16_t fast = table.ofChar[*ch]; fast != NO_BYTE)
                 byte = static_cast<unsigned char>(fast);
@@ -209,12 +234,68 @@ template <typename Emit> std::optional<EncodeStop> EncodeEach(CodePage page, std
         }
         if (!byte)
             return EncodeStop{position, *ch == CONTROL_PICTURES ? 0 : *ch, false, false};
-        const char one = static_cast<char>(*byte);
-        if (!emit(std::string_view(&one, 1)))
+        if (!out.Byte(static_cast<char>(*byte)))
             return EncodeStop{position, 0, false, true};
     }
     return std::nullopt;
 }
+
+// The bytes appended to a string.
+struct AppendTo {
+    std::string& bytes;
+    bool Run(const char* some, std::size_t size)
+    {
+        bytes.append(some, size);
+        return true;
+    }
+    bool Byte(char byte)
+    {
+        bytes += byte;
+        return true;
+    }
+};
+
+// The bytes compared with those expected, as they come.
+struct CompareWith {
+    std::string_view expected;
+    std::size_t matched = 0;
+    bool Run(const char* some, std::size_t size)
+    {
+        if (expected.size() - matched < size || std::memcmp(expected.data() + matched, some, size) != 0)
+            return false;
+        matched += size;
+        return true;
+    }
+    bool Byte(char byte)
+    {
+        if (matched == expected.size() || expected[matched] != byte)
+            return false;
+        ++matched;
+        return true;
+    }
+};
+
+// The bytes written into room for at most most of them.
+struct WriteInto {
+    char* out;
+    std::size_t most;
+    std::size_t written = 0;
+    bool Run(const char* some, std::size_t size)
+    {
+        if (most - written < size)
+            return false;
+        std::memcpy(out + written, some, size);
+        written += size;
+        return true;
+    }
+    bool Byte(char byte)
+    {
+        if (written == most)
+            return false;
+        out[written++] = byte;
+        return true;
+    }
+};
 
 } // namespace
 
@@ -222,11 +303,8 @@ EncodeResult RecordTextFromExchange(CodePage page, std::string_view utf8)
 {
     EncodeResult result;
     result.bytes.reserve(utf8.size());
-    const std::optional<EncodeStop> stop = EncodeEach(page, utf8, [&](std::string_view bytes) {
-        result.bytes.append(bytes);
-        return true;
-    });
-    if (stop) {
+    AppendTo out{result.bytes};
+    if (const std::optional<EncodeStop> stop = EncodeEach(page, utf8, out)) {
         result.error = stop->malformed ? MalformedTextMessage(stop->position)
                                        : page.UnstorableCharMessage(stop->ch, stop->position);
         return result;
@@ -235,16 +313,26 @@ EncodeResult RecordTextFromExchange(CodePage page, std::string_view utf8)
     return result;
 }
 
+std::size_t RecordTextRoom(std::string_view utf8) { return std::min(2 * utf8.size(), MAX_RECORD_TEXT); }
+
+std::optional<std::size_t> WriteRecordTextFromExchange(CodePage page, std::string_view utf8, char* out)
+{
+    WriteInto into{out, RecordTextRoom(utf8)};
+    if (EncodeEach(page, utf8, into))
+        return std::nullopt;
+    // No character stands for a NUL; a backslash before "n" would be read
+    // back as a line break.
+    const std::string_view written(out, into.written);
+    for (std::size_t at = written.find('\\'); at != std::string_view::npos; at = written.find('\\', at + 1))
+        if (at + 1 < written.size() && written[at + 1] == 'n')
+            return std::nullopt;
+    return into.written;
+}
+
 bool EncodesTo(CodePage page, std::string_view utf8, std::string_view bytes)
 {
-    std::size_t matched = 0;
-    const std::optional<EncodeStop> stop = EncodeEach(page, utf8, [&](std::string_view some) {
-        if (bytes.substr(matched, some.size()) != some)
-            return false;
-        matched += some.size();
-        return true;
-    });
-    return !stop && matched == bytes.size();
+    CompareWith compare{bytes};
+    return !EncodeEach(page, utf8, compare) && compare.matched == bytes.size();
 }
 
 std::optional<StringKey> ParseExchangeKey(std::string_view text)

@@ -24,6 +24,11 @@ void AppendExchangeText(std::string& out, CodePage page, std::string_view bytes)
 // a text (a NUL, also as U+2400, a character outside the code page, a
 // backslash before "n", a text too long), with the editor's message.
 [[nodiscard]] EncodeResult RecordTextFromExchange(CodePage page, std::string_view utf8);
+// The same written to out, which has room for RecordTextRoom(utf8) bytes,
+// without a string of its own: the bytes written, or none when the text is
+// refused (RecordTextFromExchange then says why).
+[[nodiscard]] std::size_t RecordTextRoom(std::string_view utf8);
+[[nodiscard]] std::optional<std::size_t> WriteRecordTextFromExchange(CodePage page, std::string_view utf8, char* out);
 // Whether utf8 comes to exactly a string's text, bytes, by those rules; as
 // RecordTextFromExchange(page, utf8).bytes == bytes for a text a string can
 // hold, without making the bytes.

@@ -48,6 +48,18 @@ public:
     {
     }
 
+    // Room for every translation's text made at once.
+    void Reserve(const std::vector<TranslationEntry>& entries)
+    {
+        std::size_t count = 0;
+        std::size_t bytes = 0;
+        for (const TranslationEntry& entry : entries) {
+            count += !entry.target.empty();
+            bytes += entry.target.size() + 1;
+        }
+        m_plan.edit.replacements.Reserve(count, bytes);
+    }
+
     void Take(const TranslationEntry& entry)
     {
         const std::optional<StringKey> key = ParseExchangeKey(entry.key);
@@ -67,32 +79,22 @@ public:
         const Source source = m_options.ignoreSource ? Source::matches : SourceOf(*key, *at, entry);
         if (source == Source::differs)
             return;
-        const std::string_view current = TextOf(m_file.table[*at]);
         if (entry.target.empty()) {
             ++m_plan.untranslated;
             return;
         }
-        EncodeResult text = RecordTextFromExchange(
-            m_file.page, source == Source::matchesUndoubled ? Undoubled(entry.target) : entry.target);
-        if (!text.ok())
-            return Refuse(entry, text.error);
-        if (text.bytes == current) {
-            ++m_plan.unchanged;
-            return;
-        }
-        WarnOfPlaceholders(entry);
-        m_plan.edit.replacements.push_back({*at, std::move(text.bytes)});
+        Replace(entry, *at, source == Source::matchesUndoubled ? Undoubled(entry.target) : std::string_view(entry.target));
     }
 
     void Refuse(const TranslationEntry& entry, std::string reason)
     {
-        m_plan.errors.push_back({entry.line, entry.key, std::move(reason)});
+        m_plan.errors.push_back({entry.line, std::string(entry.key), std::move(reason)});
     }
 
     ImportPlan Finish()
     {
-        std::sort(m_plan.edit.replacements.begin(), m_plan.edit.replacements.end(),
-                  [](const ReplaceTextEdit& a, const ReplaceTextEdit& b) { return a.position < b.position; });
+        if (!m_ascending)
+            m_plan.edit.replacements = InTableOrder(m_plan.edit.replacements);
         auto byLine = [](const ImportMessage& a, const ImportMessage& b) { return a.line < b.line; };
         std::stable_sort(m_plan.errors.begin(), m_plan.errors.end(), byLine);
         std::stable_sort(m_plan.warnings.begin(), m_plan.warnings.end(), byLine);
@@ -100,6 +102,41 @@ public:
     }
 
 private:
+    // The translation made a record's text where it is kept, refused as
+    // the editor refuses it, or counted unchanged when it is the text the
+    // string has.
+    void Replace(const TranslationEntry& entry, std::size_t at, std::string_view target)
+    {
+        CTextBatch& texts = m_plan.edit.replacements;
+        char* const room = texts.Room(RecordTextRoom(target));
+        const std::optional<std::size_t> written = WriteRecordTextFromExchange(m_file.page, target, room);
+        if (!written)
+            return Refuse(entry, RecordTextFromExchange(m_file.page, target).error);
+        if (std::string_view(room, *written) == TextOf(m_file.table[at])) {
+            ++m_plan.unchanged;
+            return;
+        }
+        WarnOfPlaceholders(entry);
+        m_ascending = m_ascending && (texts.empty() || texts.Position(texts.size() - 1) < at);
+        texts.AddWritten(at, *written);
+    }
+
+    // The texts sorted by position, for a file that does not list its
+    // strings in table order.
+    static CTextBatch InTableOrder(const CTextBatch& texts)
+    {
+        std::vector<std::size_t> order(texts.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return texts.Position(a) < texts.Position(b); });
+        CTextBatch sorted;
+        sorted.Reserve(texts.size(), texts.TextBytes());
+        for (const std::size_t i : order)
+            sorted.Add(texts.Position(i), texts.Text(i));
+        return sorted;
+    }
+
     // The line of an earlier entry with the key (0: not known), or none when
     // this is the first; marks the key as taken by this line.
     std::optional<std::size_t> FirstLineBefore(const StringKey& key, std::optional<std::size_t> at, std::size_t line)
@@ -147,7 +184,7 @@ private:
         }
         if (Encodes(page, entry.source, expected))
             return Source::matches;
-        if (m_mayDoubleBackslashes && entry.source.find("\\\\") != std::string::npos
+        if (m_mayDoubleBackslashes && entry.source.find("\\\\") != std::string_view::npos
             && Encodes(page, Undoubled(entry.source), expected)) {
             ++m_plan.backslashesUndoubled;
             return Source::matchesUndoubled;
@@ -163,12 +200,12 @@ private:
 
     void WarnOfPlaceholders(const TranslationEntry& entry)
     {
-        if (entry.source.find('%') == std::string::npos && entry.target.find('%') == std::string::npos)
+        if (entry.source.find('%') == std::string_view::npos && entry.target.find('%') == std::string_view::npos)
             return;
         const std::vector<std::string> source = ArgumentPlaceholders(entry.source);
         const std::vector<std::string> target = ArgumentPlaceholders(entry.target);
         if (source != target)
-            m_plan.warnings.push_back({entry.line, entry.key,
+            m_plan.warnings.push_back({entry.line, std::string(entry.key),
                                        "the placeholders differ from the source text's (" + Joined(source)
                                            + " in the source, " + Joined(target) + " in the translation)"});
     }
@@ -187,6 +224,7 @@ private:
     std::size_t m_next = 0;           // where the next entry's string likely stands
     std::size_t m_nextInOriginal = 0; // ... and the original's
     ImportPlan m_plan;
+    bool m_ascending = true; // the texts planned so far stand in table order
 };
 
 } // namespace
@@ -197,6 +235,7 @@ ImportPlan PlanImport(const CodedTable& file, const Translation& translation, co
     Planner planner(file, original, options, translation.mayDoubleBackslashes);
     for (const EntryProblem& problem : translation.problems)
         planner.Refuse({problem.key, {}, {}, false, problem.line}, problem.reason);
+    planner.Reserve(translation.entries);
     for (const TranslationEntry& entry : translation.entries)
         planner.Take(entry);
     return planner.Finish();

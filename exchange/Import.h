@@ -3,6 +3,7 @@
 #include "Catalogue.h"
 #include "Export.h"
 #include "TableEdit.h"
+#include "TextBatch.h"
 
 #include <string>
 #include <vector>
@@ -21,9 +22,9 @@ struct ImportMessage {
     std::string reason;
 };
 
-// The texts an import changes, as PlanReplaceTexts takes them.
+// The texts an import changes, in one block, as PlanReplaceBatch takes them.
 struct ImportedTexts {
-    std::vector<ReplaceTextEdit> replacements;
+    CTextBatch replacements;
 };
 
 struct ImportPlan {

@@ -40,13 +40,13 @@ void AppendEntry(std::string& out, const CatalogueEntry& entry)
 
 // msgctxt, unless it is no key and a reference is: a converter that met one
 // source text several times may have run several contexts together.
-std::string KeyOf(PoMessage& message)
+std::string_view KeyOf(const PoMessage& message)
 {
     if (message.context && ParseExchangeKey(*message.context))
-        return std::move(*message.context);
+        return *message.context;
     if (!message.context || ParseExchangeKey(message.reference))
-        return std::move(message.reference);
-    return std::move(*message.context);
+        return message.reference;
+    return *message.context;
 }
 
 // About as many messages as lines start with "msgid" (the first line and a
@@ -104,16 +104,17 @@ TranslationRead ReadPo(std::string bytes, std::string_view name)
         if (message.obsolete || message.IsHeader())
             continue;
         TranslationEntry entry;
-        entry.key = KeyOf(message);
         entry.line = message.line;
         if (message.plural) {
-            translation.problems.push_back({entry.line, std::move(entry.key), "a plural entry, which a string cannot take"});
+            translation.problems.push_back(
+                {entry.line, std::string(KeyOf(message)), "a plural entry, which a string cannot take"});
             continue;
         }
-        entry.source = std::move(message.id);
-        entry.target = std::move(message.str);
+        entry.key = translation.bytes.Copy(KeyOf(message));
+        entry.source = translation.bytes.Copy(message.id);
+        entry.target = translation.bytes.Copy(message.str);
         entry.fuzzy = message.fuzzy;
-        translation.entries.push_back(std::move(entry));
+        translation.entries.push_back(entry);
     }
     if (const std::optional<PoProblem>& problem = reader.Problem()) {
         read.translation = {};

@@ -52,24 +52,29 @@ public:
     void Read(pugi::xml_node unit)
     {
         TranslationEntry entry;
-        entry.key = KeyOf(unit);
+        const std::string key = KeyOf(unit);
         entry.line = LineOf(unit);
         std::string refused;
-        if (!WholeText(unit.child("source"), entry.source, refused)) {
+        m_source.clear();
+        m_target.clear();
+        if (!WholeText(unit.child("source"), m_source, refused)) {
             m_translation.problems.push_back(
-                {entry.line, entry.key, "the source holds an inline element <" + refused + ">, which a string cannot hold"});
+                {entry.line, key, "the source holds an inline element <" + refused + ">, which a string cannot hold"});
             return;
         }
         if (const pugi::xml_node target = unit.child("target")) {
-            if (!WholeText(target, entry.target, refused)) {
-                m_translation.problems.push_back({LineOf(target), entry.key,
+            if (!WholeText(target, m_target, refused)) {
+                m_translation.problems.push_back({LineOf(target), key,
                                                   "the target holds an inline element <" + refused
                                                       + ">, which a string cannot hold; take it out and import again"});
                 return;
             }
             entry.fuzzy = IsFuzzyState(Decoded(target.attribute("state").value()));
         }
-        m_translation.entries.push_back(std::move(entry));
+        entry.key = m_translation.bytes.Copy(key);
+        entry.source = m_translation.bytes.Copy(m_source);
+        entry.target = m_translation.bytes.Copy(m_target);
+        m_translation.entries.push_back(entry);
     }
 
 private:
@@ -148,6 +153,7 @@ private:
     const LineIndex& m_lines;
     const char* m_buffer;
     Translation& m_translation;
+    std::string m_source, m_target; // the unit's texts, their room kept for the next
 };
 
 // Whether a whitespace-only text beside other content could matter: with

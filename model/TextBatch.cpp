@@ -61,9 +61,16 @@ void CTextBatch::Grow(std::size_t bytes)
 
 void CTextBatch::Add(std::size_t position, std::string_view text)
 {
-    assert(text.size() < UINT16_MAX);
-    const std::size_t start = m_texts.Size();
-    const std::size_t need = start + text.size() + 1 + TEXT_BLOCK_SLACK;
+    char* const room = Room(text.size());
+    if (!text.empty()) // an empty view may have no data pointer
+        std::memcpy(room, text.data(), text.size());
+    AddWritten(position, text.size());
+}
+
+char* CTextBatch::Room(std::size_t size)
+{
+    assert(size < UINT16_MAX);
+    const std::size_t need = m_texts.Size() + size + 1 + TEXT_BLOCK_SLACK;
     if (m_texts.Capacity() < need)
         Grow(std::max(need, m_texts.Capacity() * 2));
     // Each array has its place before anything is added, so that running
@@ -71,11 +78,15 @@ void CTextBatch::Add(std::size_t position, std::string_view text)
     if (m_positions.size() == m_positions.capacity() || m_starts.size() == m_starts.capacity()
         || m_lengths.size() == m_lengths.capacity())
         Reserve(std::max<std::size_t>(16, m_positions.size() * 2), 0);
-    if (!text.empty()) // an empty view may have no data pointer
-        std::memcpy(m_texts.Data() + start, text.data(), text.size());
-    m_texts.Data()[start + text.size()] = '\0';
-    m_texts.SetSize(start + text.size() + 1);
-    AddStored(position, start, text.size());
+    return m_texts.Data() + m_texts.Size();
+}
+
+void CTextBatch::AddWritten(std::size_t position, std::size_t length)
+{
+    const std::size_t start = m_texts.Size();
+    m_texts.Data()[start + length] = '\0';
+    m_texts.SetSize(start + length + 1);
+    AddStored(position, start, length);
 }
 
 void CTextBatch::AdoptTexts(CLargeBuffer texts)

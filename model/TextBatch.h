@@ -37,6 +37,14 @@ public:
     void Reserve(std::size_t count, std::size_t bytes);
     // Throws std::bad_alloc, and then holds what it held.
     void Add(std::size_t position, std::string_view text);
+    // Room for a text of at most size bytes behind the last one, for a text
+    // made in place (then added with AddWritten) instead of copied in; it
+    // holds until the next call that adds or reserves. Throws
+    // std::bad_alloc, and then holds what it held.
+    [[nodiscard]] char* Room(std::size_t size);
+    // The text of length bytes written at the last Room, for the record at
+    // position.
+    void AddWritten(std::size_t position, std::size_t length);
 
     [[nodiscard]] std::size_t size() const { return m_positions.size(); }
     [[nodiscard]] bool empty() const { return m_positions.empty(); }

@@ -48,8 +48,8 @@ Lines ImportLines(const CStringTable& a, const CStringTable& b)
     EXPECT_TRUE(read.ok()) << read.error;
     const ImportPlan plan = PlanImport(original, read.translation, &original, {});
     Lines lines;
-    for (const ReplaceTextEdit& replaced : plan.edit.replacements)
-        lines.push_back(std::to_string(replaced.position) + "=" + replaced.text);
+    for (const BatchText replaced : plan.edit.replacements)
+        lines.push_back(std::to_string(replaced.position) + "=" + std::string(replaced.text));
     for (const ImportMessage& error : plan.errors)
         lines.push_back(std::to_string(error.line) + " " + error.key + ": " + error.reason);
     return lines;

@@ -69,7 +69,9 @@ TranslationRead Read(std::string_view bytes, std::string_view name)
             read.error = std::string(name) + ":" + std::to_string(i + 1) + ": not a key, a source and a target";
             return read;
         }
-        read.translation.entries.push_back({std::string(fields[0]), Unescaped(fields[1]), Unescaped(fields[2]), false, i + 1});
+        CKeptBytes& kept = read.translation.bytes;
+        read.translation.entries.push_back(
+            {kept.Copy(fields[0]), kept.Copy(Unescaped(fields[1])), kept.Copy(Unescaped(fields[2])), false, i + 1});
     }
     return read;
 }
