@@ -31,6 +31,12 @@ std::string_view CKeptBytes::Copy(std::string_view text)
     return {copy, text.size()};
 }
 
+void CKeptBytes::Adopt(std::unique_ptr<char[]> block)
+{
+    m_blocks.reserve(m_blocks.size() + 1);
+    m_blocks.push_back(std::move(block));
+}
+
 std::string& CKeptBytes::Keep(std::string bytes)
 {
     m_kept.reserve(m_kept.size() + 1);

@@ -54,6 +54,8 @@ public:
     std::string_view Copy(std::string_view text);
     // Keeps bytes; what is in them stays where it is.
     std::string& Keep(std::string bytes);
+    // Keeps a block that was filled elsewhere.
+    void Adopt(std::unique_ptr<char[]> block);
 
 private:
     std::vector<std::unique_ptr<char[]>> m_blocks;

@@ -5,8 +5,6 @@
 #include "PoWrap.h"
 
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 namespace kavrin::exchange {
 
@@ -49,34 +47,10 @@ std::string_view KeyOf(const PoMessage& message)
     return *message.context;
 }
 
-// About as many messages as lines start with "msgid" (the first line and a
-// "#~ msgid" aside): room for the entries made once. The bytes are looked
-// at eight at a time for a newline, an 'm' and an 'i' where "msgid" has it
-// (and "msgctxt" and "msgstr" have none).
-std::size_t MostMessages(std::string_view bytes)
-{
-    constexpr std::string_view word = "\nmsgid";
-    constexpr std::uint64_t ones = 0x0101010101010101U;
-    constexpr std::uint64_t highs = 0x8080808080808080U;
-    const auto load = [&](std::size_t at) {
-        std::uint64_t eight;
-        std::memcpy(&eight, bytes.data() + at, 8);
-        return eight;
-    };
-    std::size_t count = 1;
-    std::size_t at = 0;
-    for (; at + 12 <= bytes.size(); at += 8) {
-        // A byte of 0 where a word may start.
-        const std::uint64_t x = (load(at) ^ (ones * '\n')) | (load(at + 1) ^ (ones * 'm')) | (load(at + 4) ^ (ones * 'i'));
-        if (((x - ones) & ~x & highs) == 0)
-            continue;
-        for (std::size_t i = at; i < at + 8; ++i)
-            count += bytes.substr(i, word.size()) == word;
-    }
-    for (; at < bytes.size(); ++at)
-        count += bytes.substr(at, word.size()) == word;
-    return count;
-}
+// Room for the entries made at once for a file of messages of a usual
+// size (a file of smaller ones grows it): no message takes fewer than 20
+// bytes, and an entry as a converter or we write it about 100.
+std::size_t LikelyMessages(std::string_view bytes) { return bytes.size() / 64 + 1; }
 
 } // namespace
 
@@ -97,7 +71,7 @@ TranslationRead ReadPo(std::string bytes, std::string_view name)
 {
     TranslationRead read;
     Translation& translation = read.translation;
-    translation.entries.reserve(MostMessages(bytes));
+    translation.entries.reserve(LikelyMessages(bytes));
     CPoReader reader(bytes);
     PoMessage message;
     while (reader.Next(message)) {
@@ -110,12 +84,13 @@ TranslationRead ReadPo(std::string bytes, std::string_view name)
                 {entry.line, std::string(KeyOf(message)), "a plural entry, which a string cannot take"});
             continue;
         }
-        entry.key = translation.bytes.Copy(KeyOf(message));
-        entry.source = translation.bytes.Copy(message.id);
-        entry.target = translation.bytes.Copy(message.str);
+        entry.key = KeyOf(message);
+        entry.source = message.id;
+        entry.target = message.str;
         entry.fuzzy = message.fuzzy;
         translation.entries.push_back(entry);
     }
+    translation.bytes.Adopt(reader.TakeTexts());
     if (const std::optional<PoProblem>& problem = reader.Problem()) {
         read.translation = {};
         read.error = std::string(name) + (problem->line ? ":" + std::to_string(problem->line) : std::string()) + ": "

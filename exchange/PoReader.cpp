@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <climits>
 #include <cstring>
 
@@ -82,7 +83,8 @@ std::uint64_t Hash(std::string_view text, std::uint64_t seed) { return XXH3_64bi
 
 } // namespace
 
-CPoReader::CPoReader(std::string_view bytes) : m_bytes(bytes)
+CPoReader::CPoReader(std::string_view bytes)
+    : m_bytes(bytes), m_texts(std::make_unique_for_overwrite<char[]>(bytes.size() + 1)), m_out(m_texts.get())
 {
     if (IsUtf16(bytes)) {
         Fail(1, "the file is UTF-16; save it as UTF-8");
@@ -202,12 +204,13 @@ std::size_t CPoReader::RawCharLength(int c)
 
 // A byte read as it stands (not from an escape) into a string, with the
 // rest of its character.
-bool CPoReader::TakeRawByte(int c, std::string& into)
+bool CPoReader::TakeRawByte(int c)
 {
     const std::size_t length = RawCharLength(c);
     if (length == 0)
         return false;
-    into.append(m_bytes.substr(m_at - 1, length));
+    std::memcpy(m_out, m_bytes.data() + m_at - 1, length);
+    m_out += length;
     m_at += length - 1;
     return true;
 }
@@ -258,13 +261,15 @@ std::size_t CPoReader::PlainRun(std::size_t at, bool inString) const
     return at;
 }
 
-// Copies the plain bytes from where the reading stands into text (when
-// given), and reads past them.
-void CPoReader::TakePlainRun(bool inString, std::string* text)
+// Copies the plain bytes from where the reading stands into the texts
+// (when they are kept), and reads past them.
+void CPoReader::TakePlainRun(bool inString, bool keep)
 {
     const std::size_t end = PlainRun(m_at, inString);
-    if (text)
-        text->append(m_bytes.substr(m_at, end - m_at));
+    if (keep) {
+        std::memcpy(m_out, m_bytes.data() + m_at, end - m_at);
+        m_out += end - m_at;
+    }
     m_at = end;
 }
 
@@ -368,21 +373,24 @@ CPoReader::Token CPoReader::Lex()
             }
             // Only references and flags tell of a message: the other
             // comments are read past.
-            std::string* const kept = c == ':' || c == ',' || c == '!' ? &token.text : nullptr;
+            const bool kept = c == ':' || c == ',' || c == '!';
+            const char* const start = m_out;
             for (; c != END && c != '\n'; c = Get()) {
                 if (kept)
-                    *kept += static_cast<char>(c);
+                    *m_out++ = static_cast<char>(c);
                 TakePlainRun(false, kept);
             }
+            token.text = std::string_view(start, static_cast<std::size_t>(m_out - start));
             token.kind = Kind::comment;
             token.obsolete = m_obsolete;
             token.line = m_line;
             m_obsolete = false;
             return token;
         }
-        case '"':
+        case '"': {
+            const char* const start = m_out;
             for (;;) {
-                TakePlainRun(true, &token.text);
+                TakePlainRun(true, true);
                 c = Get();
                 if (c == END)
                     return Failed(m_line, "end-of-file within string");
@@ -391,20 +399,23 @@ CPoReader::Token CPoReader::Lex()
                 if (c == '"')
                     break;
                 if (c == '\\') {
-                    token.text += static_cast<char>(ControlSequence());
+                    *m_out++ = static_cast<char>(ControlSequence());
                     if (m_problem)
                         return m_token;
-                } else if (!TakeRawByte(c, token.text)) {
+                } else if (!TakeRawByte(c)) {
                     return m_token;
                 }
             }
+            token.text = std::string_view(start, static_cast<std::size_t>(m_out - start));
             // gettext keeps a message's context apart from its id with EOT.
-            if (UpToNul(token.text).find('\x04') != std::string_view::npos)
+            if (const std::size_t eot = token.text.find('\x04');
+                eot != std::string_view::npos && token.text.substr(0, eot).find('\0') == std::string_view::npos)
                 return Failed(m_line, "context separator <EOT> within string");
             token.kind = m_previous ? Kind::prevString : Kind::string;
             token.obsolete = m_obsolete;
             token.line = m_line;
             return token;
+        }
         case '[':
         case ']':
             token.kind = c == '[' ? Kind::open : Kind::close;
@@ -448,23 +459,27 @@ bool CPoReader::Expect(Kind kind, bool obsolete)
     return true;
 }
 
-// One or more strings of kind, joined into into (when given).
-bool CPoReader::Strings(Kind kind, bool obsolete, std::string* into)
+// One or more strings of kind, joined into into (when given): each
+// string's text stands right behind the one before, as nothing else is
+// read between them.
+bool CPoReader::Strings(Kind kind, bool obsolete, std::string_view* into)
 {
     do {
         if (!Expect(kind, obsolete))
             return false;
-        if (into && into->empty())
-            *into = std::move(m_token.text);
-        else if (into)
-            into->append(m_token.text);
+        if (into && into->empty()) {
+            *into = m_token.text;
+        } else if (into) {
+            assert(into->data() + into->size() == m_token.text.data());
+            *into = std::string_view(into->data(), into->size() + m_token.text.size());
+        }
         Advance();
     } while (m_token.kind == kind);
     return m_token.kind != Kind::failed;
 }
 
 // A keyword and the strings after it.
-bool CPoReader::Field(Kind keyword, Kind strings, bool obsolete, std::string* into)
+bool CPoReader::Field(Kind keyword, Kind strings, bool obsolete, std::string_view* into)
 {
     if (!Expect(keyword, obsolete))
         return false;
@@ -474,7 +489,7 @@ bool CPoReader::Field(Kind keyword, Kind strings, bool obsolete, std::string* in
 
 bool CPoReader::PluralForms(bool obsolete, PoMessage& message)
 {
-    std::string other;
+    std::string_view other;
     for (long index = 0; m_token.kind == Kind::msgstr; ++index) {
         const std::size_t line = m_token.line;
         Advance();
@@ -488,7 +503,7 @@ bool CPoReader::PluralForms(bool obsolete, PoMessage& message)
         if (!Expect(Kind::close, obsolete))
             return false;
         Advance();
-        other.clear();
+        other = {};
         if (!Strings(Kind::string, obsolete, index == 0 ? &message.str : &other))
             return false;
         if (number != index)
@@ -503,10 +518,10 @@ bool CPoReader::Message(PoMessage& message)
     message = PoMessage{};
     message.domain = m_domain;
     message.fuzzy = m_fuzzy;
-    message.reference = std::move(m_reference);
+    message.reference = m_reference;
     message.obsolete = obsolete;
     m_fuzzy = false;
-    m_reference.clear();
+    m_reference = {};
     const bool previousContext = m_token.kind == Kind::prevMsgctxt;
     if (previousContext && !Field(Kind::prevMsgctxt, Kind::prevString, obsolete, nullptr))
         return false;
@@ -547,7 +562,7 @@ bool CPoReader::Message(PoMessage& message)
     return m_token.kind != Kind::failed;
 }
 
-void CPoReader::TakeComment(const std::string& comment)
+void CPoReader::TakeComment(std::string_view comment)
 {
     const std::string_view text = UpToNul(comment);
     if (text.starts_with(':')) {
@@ -607,13 +622,28 @@ void CPoReader::Remember(const PoMessage& message)
 }
 
 // The later of two messages the same is wrong; the first of those is told.
+// Each identity is looked for in a table of those before it (open, twice
+// as large as their count) as it is put in.
 void CPoReader::FindDuplicates()
 {
-    std::sort(m_seen.begin(), m_seen.end());
+    std::size_t size = 16;
+    while (size < 2 * m_seen.size())
+        size *= 2;
+    std::vector<std::uint32_t> slots(size, 0); // 1 + the index of the identity there, 0 for none
     std::size_t duplicate = SIZE_MAX;
-    for (std::size_t i = 1; i < m_seen.size(); ++i)
-        if (m_seen[i].first == m_seen[i - 1].first)
-            duplicate = std::min(duplicate, m_seen[i].second);
+    for (std::size_t i = 0; i < m_seen.size(); ++i) {
+        const auto& [identity, line] = m_seen[i];
+        for (std::size_t slot = identity.second & (size - 1);; slot = (slot + 1) & (size - 1)) {
+            if (slots[slot] == 0) {
+                slots[slot] = static_cast<std::uint32_t>(i + 1);
+                break;
+            }
+            if (m_seen[slots[slot] - 1].first == identity) {
+                duplicate = std::min(duplicate, line);
+                break;
+            }
+        }
+    }
     if (duplicate != SIZE_MAX && (!m_problem || duplicate < m_problem->line)) {
         m_problem.reset();
         Fail(duplicate, "duplicate message definition");
@@ -644,7 +674,7 @@ bool CPoReader::Next(PoMessage& message)
             m_domain = UpToNul(m_token.text);
             // Comments before a domain directive are not of the next message.
             m_fuzzy = false;
-            m_reference.clear();
+            m_reference = {};
             Advance();
             break;
         case Kind::msgctxt:

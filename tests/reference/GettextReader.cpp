@@ -78,8 +78,10 @@ GettextRead ReadWithOurReader(std::string_view bytes)
     exchange::CPoReader reader(bytes);
     exchange::PoMessage message;
     while (reader.Next(message))
-        read.messages.push_back({message.domain, message.context, message.id, message.plural, message.str,
-                                 message.fuzzy, message.obsolete});
+        read.messages.push_back({std::string(message.domain),
+                                 message.context ? std::optional<std::string>(*message.context) : std::nullopt,
+                                 std::string(message.id), message.plural, std::string(message.str), message.fuzzy,
+                                 message.obsolete});
     if (const std::optional<exchange::PoProblem>& problem = reader.Problem()) {
         read.refused = true;
         read.firstError = std::to_string(problem->line) + ": " + problem->message;
