@@ -37,11 +37,10 @@ void CKeptBytes::Adopt(std::unique_ptr<char[]> block)
     m_blocks.push_back(std::move(block));
 }
 
-std::string& CKeptBytes::Keep(std::string bytes)
+void CKeptBytes::Keep(std::unique_ptr<std::string> bytes)
 {
     m_kept.reserve(m_kept.size() + 1);
-    m_kept.push_back(std::make_unique<std::string>(std::move(bytes)));
-    return *m_kept.back();
+    m_kept.push_back(std::move(bytes));
 }
 
 } // namespace kavrin::exchange

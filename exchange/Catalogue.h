@@ -52,8 +52,8 @@ class CKeptBytes {
 public:
     // A copy of text. Throws std::bad_alloc.
     std::string_view Copy(std::string_view text);
-    // Keeps bytes; what is in them stays where it is.
-    std::string& Keep(std::string bytes);
+    // Keeps bytes, whose texts stay where they are.
+    void Keep(std::unique_ptr<std::string> bytes);
     // Keeps a block that was filled elsewhere.
     void Adopt(std::unique_ptr<char[]> block);
 

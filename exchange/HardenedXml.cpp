@@ -37,19 +37,19 @@ std::string ParsedXml::Parse(std::string bytes, std::string_view name,
             return file + ": " + decoded.error;
         bytes = std::move(decoded.bytes);
     }
-    m_bytes = std::move(bytes);
-    m_lines.emplace(m_bytes);
-    if (const std::size_t nul = m_bytes.find('\0'); nul != std::string::npos)
+    m_bytes = std::make_unique<std::string>(std::move(bytes));
+    std::string& parsed = *m_bytes;
+    m_lines.emplace(parsed);
+    if (const std::size_t nul = parsed.find('\0'); nul != std::string::npos)
         return file + ":" + std::to_string(m_lines->LineOf(static_cast<std::ptrdiff_t>(nul)))
                + ": the file holds a NUL byte, which XML does not allow";
     // Parsed in place, its texts left in the file's bytes: the tree costs
     // little more than the file.
-    const unsigned options = (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_embed_pcdata | whitespace(m_bytes);
-    const pugi::xml_parse_result parsed =
-        m_doc.load_buffer_inplace(m_bytes.data(), m_bytes.size(), options, pugi::encoding_utf8);
-    if (!parsed)
-        return file + ":" + std::to_string(m_lines->LineOf(parsed.offset)) + ": " + parsed.description();
-    m_references.emplace(m_bytes.data(), *m_lines);
+    const unsigned options = (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_embed_pcdata | whitespace(parsed);
+    const pugi::xml_parse_result result = m_doc.load_buffer_inplace(parsed.data(), parsed.size(), options, pugi::encoding_utf8);
+    if (!result)
+        return file + ":" + std::to_string(m_lines->LineOf(result.offset)) + ": " + result.description();
+    m_references.emplace(parsed.data(), *m_lines);
     References& references = *m_references;
     const bool checked = EachNodeBelow(m_doc, [&references](pugi::xml_node node) {
         if (node.type() != pugi::node_cdata && !references.Check(node.value()))

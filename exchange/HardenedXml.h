@@ -5,10 +5,12 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,13 +27,25 @@ namespace kavrin::exchange::xml {
 // bytes as they were read, before the parser wrote into them.
 class LineIndex {
 public:
+    // The line breaks found eight bytes at a time, each word's by the
+    // bits of its bytes that are one.
     explicit LineIndex(std::string_view bytes)
     {
         m_breaks.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
-        for (const char* at = bytes.data(); (at = static_cast<const char*>(
-                                                 std::memchr(at, '\n', bytes.size() - (at - bytes.data()))));
-             ++at)
-            m_breaks.push_back(static_cast<std::uint32_t>(at - bytes.data()));
+        static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+        constexpr std::uint64_t lows = 0x7F7F7F7F7F7F7F7FU;
+        std::size_t at = 0;
+        for (; bytes.size() - at >= 8; at += 8) {
+            std::uint64_t word;
+            std::memcpy(&word, bytes.data() + at, 8);
+            word ^= 0x0A0A0A0A0A0A0A0AU;
+            // The high bit of each byte that is 0 now, exactly.
+            for (std::uint64_t breaks = ~(((word & lows) + lows) | word | lows); breaks != 0; breaks &= breaks - 1)
+                m_breaks.push_back(static_cast<std::uint32_t>(at + static_cast<std::size_t>(std::countr_zero(breaks)) / 8));
+        }
+        for (; at < bytes.size(); ++at)
+            if (bytes[at] == '\n')
+                m_breaks.push_back(static_cast<std::uint32_t>(at));
     }
     [[nodiscard]] std::size_t LineOf(std::ptrdiff_t offset) const
     {
@@ -79,6 +93,19 @@ public:
     {
         m_scratch.clear();
         return !std::strchr(raw, '&') || Append(raw, m_scratch);
+    }
+    // The text of a value that Check took, its references replaced where
+    // it stands (none makes it longer): a view of it, with no copy.
+    std::string_view DecodeInPlace(char* raw)
+    {
+        char* amp = std::strchr(raw, '&');
+        if (!amp)
+            return raw;
+        m_scratch.clear();
+        Append(amp, m_scratch);
+        std::memcpy(amp, m_scratch.data(), m_scratch.size());
+        amp[m_scratch.size()] = '\0';
+        return std::string_view(raw, static_cast<std::size_t>(amp - raw) + m_scratch.size());
     }
 
     [[nodiscard]] const std::string& Problem() const { return m_problem; }
@@ -181,11 +208,14 @@ public:
     [[nodiscard]] pugi::xml_document& Document() { return m_doc; }
     [[nodiscard]] const LineIndex& Lines() const { return *m_lines; }
     [[nodiscard]] References& Refs() { return *m_references; }
-    [[nodiscard]] const char* Buffer() const { return m_bytes.data(); }
+    [[nodiscard]] const char* Buffer() const { return m_bytes->data(); }
+    // The bytes parsed, where the tree's texts lie: they stay where they
+    // are for as long as the bytes are held.
+    [[nodiscard]] std::unique_ptr<std::string> TakeBytes() { return std::move(m_bytes); }
     [[nodiscard]] std::size_t LineOf(pugi::xml_node node) const { return m_lines->LineOf(node.name() - Buffer()); }
 
 private:
-    std::string m_bytes;
+    std::unique_ptr<std::string> m_bytes;
     std::optional<LineIndex> m_lines;
     pugi::xml_document m_doc;
     std::optional<References> m_references;

@@ -55,25 +55,25 @@ public:
         const std::string key = KeyOf(unit);
         entry.line = LineOf(unit);
         std::string refused;
-        m_source.clear();
-        m_target.clear();
-        if (!WholeText(unit.child("source"), m_source, refused)) {
+        const std::optional<std::string_view> source = TextOf(unit.child("source"), refused);
+        if (!source) {
             m_translation.problems.push_back(
                 {entry.line, key, "the source holds an inline element <" + refused + ">, which a string cannot hold"});
             return;
         }
+        entry.source = *source;
         if (const pugi::xml_node target = unit.child("target")) {
-            if (!WholeText(target, m_target, refused)) {
+            const std::optional<std::string_view> text = TextOf(target, refused);
+            if (!text) {
                 m_translation.problems.push_back({LineOf(target), key,
                                                   "the target holds an inline element <" + refused
                                                       + ">, which a string cannot hold; take it out and import again"});
                 return;
             }
+            entry.target = *text;
             entry.fuzzy = IsFuzzyState(Decoded(target.attribute("state").value()));
         }
         entry.key = m_translation.bytes.Copy(key);
-        entry.source = m_translation.bytes.Copy(m_source);
-        entry.target = m_translation.bytes.Copy(m_target);
         m_translation.entries.push_back(entry);
     }
 
@@ -89,8 +89,22 @@ private:
 
     static bool IsFuzzyState(std::string_view state) { return state == "new" || state == "needs-translation"; }
 
-    // The text of an element that may hold only text and mrk segments; false
-    // (with the name of the element in the way) for any other inline element.
+    // The text of an element that may hold only text and mrk segments: where
+    // it stands in the file's bytes when it is the element's whole text (its
+    // references replaced there), else its pieces copied together; none
+    // (with the name of the element in the way) for any other inline
+    // element.
+    std::optional<std::string_view> TextOf(pugi::xml_node element, std::string& refused)
+    {
+        // The parser left the text in the bytes, which are ours to write.
+        if (!element.first_child())
+            return m_references.DecodeInPlace(const_cast<char*>(element.value()));
+        m_pieces.clear();
+        if (!WholeText(element, m_pieces, refused))
+            return std::nullopt;
+        return m_translation.bytes.Copy(m_pieces);
+    }
+
     bool WholeText(pugi::xml_node element, std::string& text, std::string& refused)
     {
         m_references.Append(element.value(), text); // the text before any child, as the parser keeps it
@@ -153,7 +167,7 @@ private:
     const LineIndex& m_lines;
     const char* m_buffer;
     Translation& m_translation;
-    std::string m_source, m_target; // the unit's texts, their room kept for the next
+    std::string m_pieces; // a text of several pieces, its room kept for the next
 };
 
 // Whether a whitespace-only text beside other content could matter: with
@@ -307,8 +321,9 @@ TranslationRead ReadXliff(std::string bytes, std::string_view name)
         // A PO file's header, carried over by a converter, is no string.
         if (std::string_view(node.attribute("restype").value()) != "x-gettext-domain-header")
             units.Read(node);
-        return Walk::overAndTakeOut;
+        return Walk::over;
     });
+    read.translation.bytes.Keep(parsed.TakeBytes());
     return read;
 }
 

@@ -1,5 +1,7 @@
 #include "WholeFile.h"
 
+#include "LargeBuffer.h"
+
 #include <algorithm>
 #include <limits>
 #include <memory>
@@ -9,8 +11,25 @@ namespace kavrin {
 
 std::string ReadUpTo(CFile& file, std::size_t limit)
 {
+    // The bytes the file says it holds are read straight into the string's
+    // room, asked for in large pages (a file of megabytes is mapped with a
+    // few faults); what follows them (a file that grew, a pipe's) a chunk
+    // at a time.
     std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(std::min<std::uintmax_t>(file.Size(), limit)));
+    const auto expected = static_cast<std::size_t>(std::min<std::uintmax_t>(file.Size(), limit));
+    bytes.reserve(expected);
+    AdviseLargePages(bytes.data(), bytes.capacity());
+    bytes.resize(expected);
+    std::size_t read = 0;
+    while (read < expected) {
+        const std::size_t n = file.Read(bytes.data() + read, expected - read);
+        if (n == 0)
+            break;
+        read += n;
+    }
+    bytes.resize(read);
+    if (read < expected)
+        return bytes;
     char buffer[65536];
     while (bytes.size() <= limit) {
         const std::size_t n = file.Read(buffer, std::min(sizeof buffer, limit - bytes.size() + 1));
