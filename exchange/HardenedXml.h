@@ -5,7 +5,6 @@
 #include <pugixml.hpp>
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -27,25 +26,15 @@ namespace kavrin::exchange::xml {
 // bytes as they were read, before the parser wrote into them.
 class LineIndex {
 public:
-    // The line breaks found eight bytes at a time, each word's by the
-    // bits of its bytes that are one.
+    // Room made for a line of 64 bytes, as a translation file's are, and
+    // grown for shorter ones: no pass to count them first.
     explicit LineIndex(std::string_view bytes)
     {
-        m_breaks.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
-        static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
-        constexpr std::uint64_t lows = 0x7F7F7F7F7F7F7F7FU;
-        std::size_t at = 0;
-        for (; bytes.size() - at >= 8; at += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, bytes.data() + at, 8);
-            word ^= 0x0A0A0A0A0A0A0A0AU;
-            // The high bit of each byte that is 0 now, exactly.
-            for (std::uint64_t breaks = ~(((word & lows) + lows) | word | lows); breaks != 0; breaks &= breaks - 1)
-                m_breaks.push_back(static_cast<std::uint32_t>(at + static_cast<std::size_t>(std::countr_zero(breaks)) / 8));
-        }
-        for (; at < bytes.size(); ++at)
-            if (bytes[at] == '\n')
-                m_breaks.push_back(static_cast<std::uint32_t>(at));
+        m_breaks.reserve(bytes.size() / 64);
+        for (const char* at = bytes.data(); (at = static_cast<const char*>(
+                                                 std::memchr(at, '\n', bytes.size() - (at - bytes.data()))));
+             ++at)
+            m_breaks.push_back(static_cast<std::uint32_t>(at - bytes.data()));
     }
     [[nodiscard]] std::size_t LineOf(std::ptrdiff_t offset) const
     {
