@@ -128,7 +128,7 @@ std::optional<Glossary> ReadGlossary(const LintArguments& arguments, bool withOr
     if (!withOriginal)
         throw CommandError::Usage("the glossary check looks for the terms of the original: give --source ORIGINAL.");
     const std::filesystem::path path = *arguments.glossary;
-    const bool tbx = path.extension() == ".tbx" || path.extension() == ".TBX";
+    const bool tbx = exchange::IsTbxName(path);
     const FileLanguages languages = ChooseLanguages(arguments.languages, arguments.pages.file,
                                                     tbx ? TargetLanguage::optional : TargetLanguage::required);
     exchange::GlossaryRead read = exchange::ReadGlossaryFile(path, languages.source, languages.target);

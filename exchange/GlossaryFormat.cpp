@@ -1,18 +1,17 @@
 #include "GlossaryFormat.h"
 
-#include "ExchangeEncoding.h"
+#include "CsvRows.h"
 #include "ExchangeFiles.h"
 #include "HardenedXml.h"
 #include "Languages.h"
 #include "WholeFile.h"
-
-#include <csv.h>
 
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <optional>
 #include <sstream>
+#include <utility>
 
 namespace kavrin::exchange {
 
@@ -168,85 +167,58 @@ std::string WriteTbx(const Glossary& glossary)
 
 namespace {
 
-// The rows of a CSV file, as libcsv gives them.
-struct CsvRows {
-    std::vector<std::vector<std::string>> rows{1};
-    static void OnField(void* field, std::size_t size, void* context)
-    {
-        static_cast<CsvRows*>(context)->rows.back().emplace_back(static_cast<const char*>(field), size);
-    }
-    static void OnRowEnd(int, void* context) { static_cast<CsvRows*>(context)->rows.emplace_back(); }
-};
-
-int TrimsNothing(unsigned char) { return 0; }
-
-std::optional<CsvRows> ParseCsv(std::string_view bytes, char separator)
-{
-    csv_parser parser{};
-    csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
-    csv_set_delim(&parser, static_cast<unsigned char>(separator));
-    csv_set_space_func(&parser, TrimsNothing);
-    CsvRows rows;
-    const bool ok = csv_parse(&parser, bytes.data(), bytes.size(), &CsvRows::OnField, &CsvRows::OnRowEnd, &rows)
-                        == bytes.size()
-                    && csv_fini(&parser, &CsvRows::OnField, &CsvRows::OnRowEnd, &rows) == 0;
-    csv_free(&parser);
-    if (!ok)
-        return std::nullopt;
-    rows.rows.pop_back();
-    return rows;
-}
+constexpr std::string_view TERM = "term", TRANSLATION = "translation", NOTE = "note";
 
 } // namespace
 
 GlossaryRead ReadGlossaryCsv(std::string bytes, std::string_view name, const std::string& sourceLanguage,
                              const std::string& targetLanguage)
 {
-    if (const Utf16Order order = Utf16OrderOf(bytes); order != Utf16Order::none) {
-        Utf8Bytes decoded = Utf8FromUtf16(bytes, order);
-        if (!decoded.ok())
-            return Failure(std::string(name) + ": " + decoded.error);
-        bytes = std::move(decoded.bytes);
-    }
-    std::string_view text = bytes;
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
-    if (text.find('\0') != std::string_view::npos)
+    std::string error;
+    const std::optional<std::string_view> text = csv::TextOf(bytes, error);
+    if (!text)
+        return Failure(std::string(name) + ": " + error);
+    if (text->find('\0') != std::string_view::npos)
         return Failure(std::string(name) + ": the file holds a NUL byte, which no term can hold");
-    const std::string_view header = text.substr(0, text.find('\n'));
-    for (const char separator : {',', ';', '\t'}) {
-        const std::optional<CsvRows> first = ParseCsv(header, separator);
-        if (!first || first->rows.empty())
-            continue;
-        const std::vector<std::string>& titles = first->rows.front();
-        auto column = [&](std::string_view title) -> std::optional<std::size_t> {
-            for (std::size_t c = 0; c < titles.size(); ++c)
-                if (Lower(titles[c]) == title)
-                    return c;
-            return std::nullopt;
-        };
-        const std::optional<std::size_t> source = column("term"), target = column("translation"), note = column("note");
-        if (!source || !target)
-            continue;
-        const std::optional<CsvRows> all = ParseCsv(text, separator);
-        if (!all)
-            return Failure(std::string(name) + ": the quoting is broken (a quote inside a field that does not start "
-                                               "with one, or a quoted field that is not closed)");
-        GlossaryRead read;
-        read.glossary.sourceLanguage = sourceLanguage;
-        read.glossary.targetLanguage = targetLanguage;
-        for (std::size_t r = 1; r < all->rows.size(); ++r) {
-            const std::vector<std::string>& row = all->rows[r];
-            auto field = [&](std::optional<std::size_t> c) { return c && *c < row.size() ? row[*c] : std::string(); };
-            GlossaryTerm term{field(source), field(target), field(note)};
-            if (!term.source.empty() && !term.target.empty())
-                read.glossary.terms.push_back(std::move(term));
+    const auto namesColumns = [](std::span<const std::string_view> header) {
+        return csv::ColumnNamed(header, TERM) && csv::ColumnNamed(header, TRANSLATION);
+    };
+    const std::optional<char> separator = csv::HeaderSeparator(*text, namesColumns);
+    if (!separator)
+        return Failure(std::string(name) + ":1: the first row must name the columns term, translation and (if you "
+                                           "like) note, separated by commas, semicolons or tabs");
+    GlossaryRead read;
+    read.glossary.sourceLanguage = sourceLanguage;
+    read.glossary.targetLanguage = targetLanguage;
+    std::optional<std::size_t> source, target, note;
+    bool first = true;
+    const csv::RowSink onRow = [&](std::span<const std::string_view> row, std::size_t) {
+        if (std::exchange(first, false)) {
+            source = csv::ColumnNamed(row, TERM);
+            target = csv::ColumnNamed(row, TRANSLATION);
+            note = csv::ColumnNamed(row, NOTE);
+            return;
         }
-        return read;
-    }
-    return Failure(std::string(name) + ":1: the first row must name the columns term, translation and (if you like) "
-                                       "note, separated by commas, semicolons or tabs");
+        auto field = [&](std::optional<std::size_t> c) { return c && *c < row.size() ? std::string(row[*c]) : std::string(); };
+        GlossaryTerm term{field(source), field(target), field(note)};
+        if (!term.source.empty() && !term.target.empty())
+            read.glossary.terms.push_back(std::move(term));
+    };
+    if (const std::optional<std::size_t> line = csv::ReadRows(*text, *separator, onRow))
+        return Failure(csv::BrokenQuoting(name, *line));
+    return read;
 }
+
+std::string WriteGlossaryCsv(const Glossary& glossary)
+{
+    std::string out;
+    csv::AppendRow(out, ',', {TERM, TRANSLATION, NOTE});
+    for (const GlossaryTerm& term : glossary.terms)
+        csv::AppendRow(out, ',', {term.source, term.target, term.note});
+    return out;
+}
+
+bool IsTbxName(const std::filesystem::path& path) { return Lower(path.extension().string()) == ".tbx"; }
 
 GlossaryRead ReadGlossaryFile(const std::filesystem::path& path, const std::string& sourceLanguage,
                               const std::string& targetLanguage)
@@ -254,14 +226,14 @@ GlossaryRead ReadGlossaryFile(const std::filesystem::path& path, const std::stri
     std::string bytes;
     if (const Result readable = ReadTranslationFile(path, bytes); !readable)
         return Failure(readable.message());
-    if (Lower(path.extension().string()) == ".tbx")
+    if (IsTbxName(path))
         return ReadTbx(std::move(bytes), DisplayName(path), sourceLanguage, targetLanguage);
     return ReadGlossaryCsv(std::move(bytes), DisplayName(path), sourceLanguage, targetLanguage);
 }
 
-Result WriteTbxFile(const std::filesystem::path& path, const Glossary& glossary)
+Result WriteGlossaryFile(const std::filesystem::path& path, const Glossary& glossary)
 {
-    return WriteWholeFile(path, WriteTbx(glossary));
+    return WriteWholeFile(path, IsTbxName(path) ? WriteTbx(glossary) : WriteGlossaryCsv(glossary));
 }
 
 } // namespace kavrin::exchange

@@ -30,16 +30,19 @@ struct GlossaryRead {
 [[nodiscard]] std::string WriteTbx(const Glossary& glossary);
 
 // CSV with the columns term, translation and note (the note may be left
-// out), as the translation files' CSV is read: UTF-8 with or without a byte
-// order mark, or UTF-16; commas, semicolons or tabs. The languages are the
-// ones given.
+// out), by the CSV rules of the translation files (CsvRows.h). The
+// languages are the ones given. Written with a comma, every field quoted.
 [[nodiscard]] GlossaryRead ReadGlossaryCsv(std::string bytes, std::string_view name, const std::string& sourceLanguage,
                                            const std::string& targetLanguage);
+[[nodiscard]] std::string WriteGlossaryCsv(const Glossary& glossary);
 
-// By the file's extension (.tbx, else CSV), the file at most
-// MAX_TRANSLATION_FILE bytes.
+// A glossary file named .tbx (in any case) is TBX; any other is CSV.
+[[nodiscard]] bool IsTbxName(const std::filesystem::path& path);
+
+// By the file's name (IsTbxName), the file read at most
+// MAX_TRANSLATION_FILE bytes, written by the safe save.
 [[nodiscard]] GlossaryRead ReadGlossaryFile(const std::filesystem::path& path, const std::string& sourceLanguage,
                                             const std::string& targetLanguage);
-[[nodiscard]] Result WriteTbxFile(const std::filesystem::path& path, const Glossary& glossary);
+[[nodiscard]] Result WriteGlossaryFile(const std::filesystem::path& path, const Glossary& glossary);
 
 } // namespace kavrin::exchange

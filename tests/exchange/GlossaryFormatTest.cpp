@@ -86,6 +86,23 @@ TEST(GlossaryFormat, TranslateToolkitsCsv2tbxIsRead)
               (std::vector<GlossaryTerm>{{"Stormgate", "Sturmtor", ""}, {"Captain Orsa", "Hauptfrau Orsa", ""}}));
 }
 
+// Written by the name's kind: TBX for .tbx, CSV for any other, and each read
+// back the same, quotes, separators and line breaks in the fields included.
+TEST(GlossaryFormat, FilesWrittenByUsAreReadBackTheSame)
+{
+    const test::TempDir dir;
+    Glossary game = GAME;
+    game.terms.push_back({"gate, north", "Nordtor", "two\nlines"});
+    for (const char* name : {"terms.TBX", "terms.csv", "terms.txt"}) {
+        ASSERT_TRUE(WriteGlossaryFile(dir / name, game)) << name;
+        const GlossaryRead read = ReadGlossaryFile(dir / name, "en", "de");
+        ASSERT_TRUE(read.ok()) << read.error;
+        EXPECT_EQ(read.glossary, game) << name;
+    }
+    EXPECT_TRUE(test::ReadBytes(dir / "terms.csv").starts_with("\"term\",\"translation\",\"note\"\r\n"));
+    EXPECT_TRUE(test::ReadBytes(dir / "terms.TBX").starts_with("<?xml"));
+}
+
 // The CSV rules of the translation files: any of the three separators, a
 // byte order mark, UTF-16, the columns in any order, the note optional.
 TEST(GlossaryFormat, CsvIsReadAsTheTranslationFilesAre)
@@ -120,7 +137,8 @@ TEST(GlossaryFormat, HostileFilesAreRefusedWithTheirPlace)
     // Nested as deep as a file likes, without recursion.
     const GlossaryRead deep = ReadTbx("<martif>" + test::Nested(20000, "<x>", "</x>", "") + "</martif>", "deep.tbx", "en", "de");
     EXPECT_TRUE(deep.ok()) << deep.error;
-    EXPECT_NE(ReadGlossaryCsv("term,translation\n\"open,x\n", "t.csv", "en", "de").error.find("quoting"), std::string::npos);
+    EXPECT_NE(ReadGlossaryCsv("term,translation\n\"open,x\n", "t.csv", "en", "de").error.find("t.csv:2: the quoting"),
+              std::string::npos);
     EXPECT_NE(ReadGlossaryCsv("a,b\nx,y\n", "t.csv", "en", "de").error.find("t.csv:1: the first row"), std::string::npos);
     EXPECT_NE(ReadGlossaryCsv(std::string("term,translation\na\0,b\n", 21), "t.csv", "en", "de").error.find("NUL"),
               std::string::npos);
