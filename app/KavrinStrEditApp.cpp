@@ -24,6 +24,7 @@
 #include "RecentFileList.h"
 #include "RecoveryOffer.h"
 #include "SpellingCommands.h"
+#include "GlossaryCommands.h"
 #include "TypingJournal.h"
 #include "StatusBarSwitch.h"
 #include "Translations.h"
@@ -117,6 +118,8 @@ void CKavrinStrEditApp::BuildCommandMap()
         OnToolsMemory(m_frame.get(), m_frame->Suggestions().Memory(),
                       [this](const QString& path) { return m_originals->CodePageOf(path); });
     });
+    m_commands.Add(ID_TOOLS_GLOSSARY, [this] { m_glossary->OnToolsGlossary(); });
+    m_commands.Add(ID_TOOLS_ADD_TERM, [this] { m_glossary->OnAddTerm(); });
 }
 
 void CKavrinStrEditApp::OnAppAbout()
@@ -164,6 +167,7 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
     m_recovery = new CRecoveryOffer(*m_frame, *m_file, *m_docManager, *m_codePages);
     new CTypingJournal(*m_frame->GetActiveView(), m_file->Journal());
     m_spelling = new CSpellingCommands(*m_frame, *m_file, *m_frame->ViewMenu(), m_frame->Bars().StatusFields());
+    m_glossary = new CGlossaryCommands(*m_frame, *m_file, m_frame->Bars().StatusFields());
     m_docManager->SetSavedHandler([this](const QString& path) {
         // What is saved needs no recovery.
         m_file->Journal().Forget();
@@ -171,10 +175,11 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
         m_originals->OnDocumentSaved(path);
         m_languages->OnDocumentSaved(path);
         m_spelling->OnDocumentSaved(path);
+        m_glossary->OnDocumentSaved(path);
     });
     // The code page first, so that the form shows the file's texts in it,
     // then the file's original, so that it shows their states, the
-    // languages of the two, and the dictionary of its language.
+    // languages of the two, the dictionary of its language and its glossary.
     m_docManager->SetDocumentReadyHandler([this] {
         m_file->Pretranslated().Clear();
         m_file->Misspelled().Clear();
@@ -182,6 +187,7 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
         m_originals->OnDocumentReady();
         m_languages->OnDocumentReady();
         m_spelling->OnDocumentReady();
+        m_glossary->OnDocumentReady();
         m_frame->InitialUpdateFrame();
         // A new or newly read document: the journal of the one before goes
         // (it was saved, or discarded), and a journal left for this file is offered.

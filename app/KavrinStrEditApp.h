@@ -25,6 +25,7 @@ class CPrintCommands;
 class CRecoveryOffer;
 class CRecentFileList;
 class CSpellingCommands;
+class CGlossaryCommands;
 class CStatusBarSwitch;
 
 // The application: the one open file (its document and undo history), its
@@ -56,6 +57,7 @@ public:
     [[nodiscard]] COriginalCommands& GetOriginals() const { return *m_originals; }
     [[nodiscard]] CStatusBarSwitch& GetStatusBarSwitch() const { return *m_statusBar; }
     [[nodiscard]] CSpellingCommands& GetSpelling() const { return *m_spelling; }
+    [[nodiscard]] CGlossaryCommands& GetGlossary() const { return *m_glossary; }
     [[nodiscard]] static const DocTemplateStrings& Strings();
 
     // Tells the desktop, for the current user, that .str files are KavrinStr
@@ -91,6 +93,7 @@ private:
     CRecoveryOffer* m_recovery = nullptr;
     bool m_offersRecovery = true; // not when printing from the command line
     CSpellingCommands* m_spelling = nullptr;
+    CGlossaryCommands* m_glossary = nullptr;
     CCommandMap m_commands;
     int m_exitCode = 0;
 };

@@ -16,6 +16,7 @@
 #include "RecentFileList.h"
 #include "StringListModel.h"
 #include "SuggestionCommands.h"
+#include "TermsCommands.h"
 #include "TextBoxKeys.h"
 #include "WindowBars.h"
 
@@ -83,6 +84,7 @@ CMainFrame::CMainFrame(COpenStringFile& file, CDocManager& docManager, CPrintCom
     m_find = new CFindCommands(*this, m_document, m_file.History(), *m_view, m_bars->StatusFields());
     m_go = new CGoCommands(*this, *m_view, m_file.Original(), m_bars->StatusFields());
     m_suggestions = new CSuggestionCommands(*this, m_file, *m_view, m_bars->StatusFields());
+    m_terms = new CTermsCommands(*this, m_file, *m_view);
 
     CreateActions();
     CreateMenus();
@@ -164,6 +166,9 @@ void CMainFrame::CreateActions()
         {ID_VIEW_SUGGESTIONS, "ID_VIEW_SUGGESTIONS", QT_TR_NOOP("Su&ggestions"), {}, nullptr, nullptr},
         {ID_EDIT_PRETRANSLATE, "ID_EDIT_PRETRANSLATE", QT_TR_NOOP("Pre-tr&anslate..."), {}, nullptr, nullptr},
         {ID_TOOLS_MEMORY, "ID_TOOLS_MEMORY", QT_TR_NOOP("Translation &Memory..."), {}, nullptr, nullptr},
+        {ID_VIEW_TERMS, "ID_VIEW_TERMS", QT_TR_NOOP("Ter&ms"), {}, nullptr, nullptr},
+        {ID_TOOLS_GLOSSARY, "ID_TOOLS_GLOSSARY", QT_TR_NOOP("&Glossary..."), {}, nullptr, nullptr},
+        {ID_TOOLS_ADD_TERM, "ID_TOOLS_ADD_TERM", QT_TR_NOOP("Add &Term"), {Keys(Qt::CTRL | Qt::Key_T)}, nullptr, nullptr},
         // A question mark, as About has always had: a theme's help-about is
         // as often an "i".
         {ID_APP_ABOUT, "ID_APP_ABOUT", QT_TR_NOOP("&About KavrinStrEdit..."), {}, "help-faq", QT_TR_NOOP("About")},
@@ -187,6 +192,8 @@ void CMainFrame::CreateActions()
     m_bars->RestoreFromProfile();
     m_suggestions->SetAction(Action(ID_VIEW_SUGGESTIONS));
     m_suggestions->RestoreFromProfile();
+    m_terms->SetAction(Action(ID_VIEW_TERMS));
+    m_terms->RestoreFromProfile();
 
     CreateTranslatingActions();
 
@@ -269,10 +276,11 @@ void CMainFrame::CreateMenus()
     CreateGoMenu();
 
     m_viewMenu = menuBar()->addMenu(tr("&View"));
-    for (CommandId id : {ID_VIEW_TOOLBAR, ID_VIEW_STRING_LIST, ID_VIEW_FILTER, ID_VIEW_SUGGESTIONS})
+    for (CommandId id : {ID_VIEW_TOOLBAR, ID_VIEW_STRING_LIST, ID_VIEW_FILTER, ID_VIEW_SUGGESTIONS, ID_VIEW_TERMS})
         m_viewMenu->addAction(Action(id));
     m_toolsMenu = menuBar()->addMenu(tr("&Tools"));
-    m_toolsMenu->addAction(Action(ID_TOOLS_MEMORY));
+    for (CommandId id : {ID_TOOLS_MEMORY, ID_TOOLS_GLOSSARY, ID_TOOLS_ADD_TERM})
+        m_toolsMenu->addAction(Action(id));
     menuBar()->addMenu(tr("&Help"))->addAction(Action(ID_APP_ABOUT));
 }
 
@@ -342,6 +350,7 @@ void CMainFrame::BuildCommandMaps()
     m_frameCommands.Add(ID_VIEW_TOOLBAR, [this] { OnViewToolbar(); });
     m_frameCommands.Add(ID_VIEW_STRING_LIST, [this] { m_bars->OnViewStringList(); });
     m_frameCommands.Add(ID_VIEW_SUGGESTIONS, [this] { m_suggestions->OnViewSuggestions(); });
+    m_frameCommands.Add(ID_VIEW_TERMS, [this] { m_terms->OnViewTerms(); });
     m_frameCommands.Add(ID_EDIT_PRETRANSLATE, [this] {
         OnEditPretranslate(this, m_file, *m_view, m_suggestions->Memory(), *m_bars);
     });

@@ -19,6 +19,7 @@ class CDocManager;
 class CFindCommands;
 class CGoCommands;
 class CSuggestionCommands;
+class CTermsCommands;
 class CKavrinStrEditDoc;
 class CKavrinStrEditView;
 class COpenStringFile;
@@ -57,6 +58,7 @@ public:
     [[nodiscard]] CWindowBars& Bars() const { return *m_bars; }
     [[nodiscard]] CFindCommands& FindCommands() const { return *m_find; }
     [[nodiscard]] CSuggestionCommands& Suggestions() const { return *m_suggestions; }
+    [[nodiscard]] CTermsCommands& Terms() const { return *m_terms; }
     // The action of a command (the menu item, button and keys share it).
     [[nodiscard]] QAction* Action(CommandId id) const;
 
@@ -110,6 +112,7 @@ private:
     CFindCommands* m_find = nullptr;
     CGoCommands* m_go = nullptr;
     CSuggestionCommands* m_suggestions = nullptr;
+    CTermsCommands* m_terms = nullptr;
     QMenu* m_fileMenu = nullptr;
     QMenu* m_viewMenu = nullptr;
     QMenu* m_toolsMenu = nullptr;

@@ -10,6 +10,7 @@ const QString kOriginalCodePageEntry = QStringLiteral("Original Code Page");
 const QString kSourceLanguageEntry = QStringLiteral("Source Language");
 const QString kTargetLanguageEntry = QStringLiteral("Target Language");
 const QString kDictionaryEntry = QStringLiteral("Spelling Dictionary");
+const QString kGlossaryEntry = QStringLiteral("Glossary");
 } // namespace
 
 std::optional<OriginalChoice> CPerFileSettings::OriginalOf(const QString& file) const
@@ -74,6 +75,23 @@ void CPerFileSettings::RememberDictionary(const QString& file, const std::option
     if (dictionary)
         values.insert(kDictionaryEntry, QString::fromStdString(*dictionary));
     Replace(file, {kDictionaryEntry}, values);
+}
+
+std::optional<QString> CPerFileSettings::GlossaryOf(const QString& file) const
+{
+    const std::optional<QVariantMap> entry = m_files.ForFile(file);
+    const QString path = entry ? entry->value(kGlossaryEntry).toString() : QString();
+    if (path.isEmpty())
+        return std::nullopt;
+    return path;
+}
+
+void CPerFileSettings::RememberGlossary(const QString& file, const std::optional<QString>& glossary)
+{
+    QVariantMap values;
+    if (glossary)
+        values.insert(kGlossaryEntry, *glossary);
+    Replace(file, {kGlossaryEntry}, values);
 }
 
 void CPerFileSettings::Replace(const QString& file, const QStringList& names, const QVariantMap& values)

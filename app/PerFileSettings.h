@@ -20,8 +20,8 @@ struct OriginalChoice {
 };
 
 // What the profile keeps for each file besides its code page: its original
-// and that original's code page, the languages and the spelling dictionary
-// chosen for it, in the
+// and that original's code page, the languages, the spelling dictionary and
+// the glossary chosen for it, in the
 // array "Originals of Files" (the kMaxFiles most recently used files, by
 // canonical path). The one home for what is kept per file: a further setting
 // of a file is one more value of its entry here.
@@ -39,6 +39,9 @@ public:
     // where it has the best one of its target language.
     [[nodiscard]] std::optional<std::string> DictionaryOf(const QString& file) const;
     void RememberDictionary(const QString& file, const std::optional<std::string>& dictionary);
+    // The glossary the file is translated with (its path), or none.
+    [[nodiscard]] std::optional<QString> GlossaryOf(const QString& file) const;
+    void RememberGlossary(const QString& file, const std::optional<QString>& glossary);
 
 private:
     // Puts the file at the head with its entry's values under names replaced

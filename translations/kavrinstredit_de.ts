@@ -779,6 +779,140 @@
     </message>
 </context>
 <context>
+    <name>kavrin::CGlossaryCommands</name>
+    <message>
+        <source>No glossary is open for this file. Open one or start a new one now?</source>
+        <translation>Für diese Datei ist kein Glossar geöffnet. Jetzt eines öffnen oder ein neues beginnen?</translation>
+    </message>
+    <message>
+        <source>A term comes from the original: open the original first (File, Open Original...).</source>
+        <translation>Ein Begriff stammt aus dem Original: Öffnen Sie zuerst das Original (Datei, Original öffnen...).</translation>
+    </message>
+    <message>
+        <source>Select the term in the original and its translation in the text box first.</source>
+        <translation>Markieren Sie zuerst den Begriff im Original und seine Übersetzung im Textfeld.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as &quot;%2&quot; is in the glossary already.</source>
+        <translation>„%1“ als „%2“ steht bereits im Glossar.</translation>
+    </message>
+    <message>
+        <source>The term was not added. %1</source>
+        <translation>Der Begriff wurde nicht hinzugefügt. %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as &quot;%2&quot; is added to the glossary.</source>
+        <translation>„%1“ als „%2“ ist dem Glossar hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The glossary was not opened. %1</source>
+        <translation>Das Glossar wurde nicht geöffnet. %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CGlossaryDialog</name>
+    <message>
+        <source>Glossaries (*.tbx *.csv)</source>
+        <translation>Glossare (*.tbx *.csv)</translation>
+    </message>
+    <message>
+        <source>Glossary</source>
+        <translation>Glossar</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>Ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Close &amp;Glossary</source>
+        <translation>&amp;Glossar schließen</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch:</source>
+        <translation>Su&amp;chen:</translation>
+    </message>
+    <message>
+        <source>Search the terms</source>
+        <translation>Die Begriffe durchsuchen</translation>
+    </message>
+    <message>
+        <source>&amp;Terms:</source>
+        <translation>&amp;Begriffe:</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Begriffe</translation>
+    </message>
+    <message>
+        <source>Source Term</source>
+        <translation>Ausgangsbegriff</translation>
+    </message>
+    <message>
+        <source>Target Term</source>
+        <translation>Zielbegriff</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Anmerkung</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Term</source>
+        <translation>Begriff &amp;anlegen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Term</source>
+        <translation>Begriff &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>No glossary is open for this file. Start a new one or open one.</source>
+        <translation>Für diese Datei ist kein Glossar geöffnet. Beginnen Sie ein neues oder öffnen Sie eines.</translation>
+    </message>
+    <message>
+        <source>A new glossary, not saved yet.</source>
+        <translation>Ein neues Glossar, noch nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The glossary: %1</source>
+        <translation>Das Glossar: %1</translation>
+    </message>
+    <message>
+        <source>Save changes to the glossary %1?</source>
+        <translation>Änderungen am Glossar %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Open Glossary</source>
+        <translation>Glossar öffnen</translation>
+    </message>
+    <message>
+        <source>The glossary was not opened. %1</source>
+        <translation>Das Glossar wurde nicht geöffnet. %1</translation>
+    </message>
+    <message>
+        <source>The glossary was not saved: the term &quot;%1&quot; needs both a source term and a target term.</source>
+        <translation>Das Glossar wurde nicht gespeichert: Der Begriff „%1“ braucht einen Ausgangs- und einen Zielbegriff.</translation>
+    </message>
+    <message>
+        <source>The glossary was not saved. %1</source>
+        <translation>Das Glossar wurde nicht gespeichert. %1</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::CGoCommands</name>
     <message>
         <source>No original is open.</source>
@@ -1192,6 +1326,18 @@
     <message>
         <source>&amp;Tools</source>
         <translation>Ex&amp;tras</translation>
+    </message>
+    <message>
+        <source>Ter&amp;ms</source>
+        <translation>&amp;Begriffe</translation>
+    </message>
+    <message>
+        <source>&amp;Glossary...</source>
+        <translation>&amp;Glossar...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Term</source>
+        <translation>Begriff &amp;hinzufügen</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1825,60 @@ Den beschädigten Speicher beiseitelegen und einen neuen beginnen? Es wird nicht
     <message>
         <source>The memory has nothing like this original.</source>
         <translation>Der Speicher enthält nichts Ähnliches zu diesem Original.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CTermsCommands</name>
+    <message>
+        <source>Open a glossary for this file with Tools, Glossary...</source>
+        <translation>Öffnen Sie ein Glossar für diese Datei mit Extras, Glossar...</translation>
+    </message>
+    <message>
+        <source>The terms are looked for in the original: open it with File, Open Original...</source>
+        <translation>Die Begriffe werden im Original gesucht: Öffnen Sie es mit Datei, Original öffnen...</translation>
+    </message>
+    <message>
+        <source>Reading the original...</source>
+        <translation>Das Original wird gelesen...</translation>
+    </message>
+    <message>
+        <source>The original has no text for this string.</source>
+        <translation>Das Original hat keinen Text für diesen String.</translation>
+    </message>
+    <message>
+        <source>No string is shown.</source>
+        <translation>Es wird kein String angezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CTermsDock</name>
+    <message>
+        <source>Terms</source>
+        <translation>Begriffe</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Begriff</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Übersetzung</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Anmerkung</translation>
+    </message>
+    <message>
+        <source>No string is shown.</source>
+        <translation>Es wird kein String angezeigt.</translation>
+    </message>
+    <message>
+        <source>The glossary has no term of this original.</source>
+        <translation>Das Glossar hat keinen Begriff dieses Originals.</translation>
     </message>
 </context>
 </TS>

@@ -779,6 +779,140 @@
     </message>
 </context>
 <context>
+    <name>kavrin::CGlossaryCommands</name>
+    <message>
+        <source>No glossary is open for this file. Open one or start a new one now?</source>
+        <translation>Aucun glossaire n&apos;est ouvert pour ce fichier. En ouvrir un ou en commencer un nouveau maintenant ?</translation>
+    </message>
+    <message>
+        <source>A term comes from the original: open the original first (File, Open Original...).</source>
+        <translation>Un terme vient de l&apos;original : ouvrez d&apos;abord l&apos;original (Fichier, Ouvrir l&apos;original...).</translation>
+    </message>
+    <message>
+        <source>Select the term in the original and its translation in the text box first.</source>
+        <translation>Sélectionnez d&apos;abord le terme dans l&apos;original et sa traduction dans la zone de texte.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as &quot;%2&quot; is in the glossary already.</source>
+        <translation>« %1 » en « %2 » est déjà dans le glossaire.</translation>
+    </message>
+    <message>
+        <source>The term was not added. %1</source>
+        <translation>Le terme n&apos;a pas été ajouté. %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as &quot;%2&quot; is added to the glossary.</source>
+        <translation>« %1 » en « %2 » est ajouté au glossaire.</translation>
+    </message>
+    <message>
+        <source>The glossary was not opened. %1</source>
+        <translation>Le glossaire n&apos;a pas été ouvert. %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CGlossaryDialog</name>
+    <message>
+        <source>Glossaries (*.tbx *.csv)</source>
+        <translation>Glossaires (*.tbx *.csv)</translation>
+    </message>
+    <message>
+        <source>Glossary</source>
+        <translation>Glossaire</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>Close &amp;Glossary</source>
+        <translation>Fermer le &amp;glossaire</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch:</source>
+        <translation>Re&amp;chercher :</translation>
+    </message>
+    <message>
+        <source>Search the terms</source>
+        <translation>Rechercher dans les termes</translation>
+    </message>
+    <message>
+        <source>&amp;Terms:</source>
+        <translation>&amp;Termes :</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Termes</translation>
+    </message>
+    <message>
+        <source>Source Term</source>
+        <translation>Terme source</translation>
+    </message>
+    <message>
+        <source>Target Term</source>
+        <translation>Terme cible</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Term</source>
+        <translation>Nou&amp;veau terme</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Term</source>
+        <translation>Su&amp;pprimer le terme</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>No glossary is open for this file. Start a new one or open one.</source>
+        <translation>Aucun glossaire n&apos;est ouvert pour ce fichier. Commencez-en un nouveau ou ouvrez-en un.</translation>
+    </message>
+    <message>
+        <source>A new glossary, not saved yet.</source>
+        <translation>Un nouveau glossaire, pas encore enregistré.</translation>
+    </message>
+    <message>
+        <source>The glossary: %1</source>
+        <translation>Le glossaire : %1</translation>
+    </message>
+    <message>
+        <source>Save changes to the glossary %1?</source>
+        <translation>Enregistrer les modifications du glossaire %1 ?</translation>
+    </message>
+    <message>
+        <source>Open Glossary</source>
+        <translation>Ouvrir un glossaire</translation>
+    </message>
+    <message>
+        <source>The glossary was not opened. %1</source>
+        <translation>Le glossaire n&apos;a pas été ouvert. %1</translation>
+    </message>
+    <message>
+        <source>The glossary was not saved: the term &quot;%1&quot; needs both a source term and a target term.</source>
+        <translation>Le glossaire n&apos;a pas été enregistré : le terme « %1 » a besoin d&apos;un terme source et d&apos;un terme cible.</translation>
+    </message>
+    <message>
+        <source>The glossary was not saved. %1</source>
+        <translation>Le glossaire n&apos;a pas été enregistré. %1</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::CGoCommands</name>
     <message>
         <source>No original is open.</source>
@@ -1192,6 +1326,18 @@
     <message>
         <source>&amp;Tools</source>
         <translation>O&amp;utils</translation>
+    </message>
+    <message>
+        <source>Ter&amp;ms</source>
+        <translation>Te&amp;rmes</translation>
+    </message>
+    <message>
+        <source>&amp;Glossary...</source>
+        <translation>&amp;Glossaire...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Term</source>
+        <translation>&amp;Ajouter le terme</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1825,60 @@ Mettre de côté la mémoire endommagée et en commencer une nouvelle ? Rien n&a
     <message>
         <source>The memory has nothing like this original.</source>
         <translation>La mémoire ne contient rien de semblable à cet original.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CTermsCommands</name>
+    <message>
+        <source>Open a glossary for this file with Tools, Glossary...</source>
+        <translation>Ouvrez un glossaire pour ce fichier avec Outils, Glossaire...</translation>
+    </message>
+    <message>
+        <source>The terms are looked for in the original: open it with File, Open Original...</source>
+        <translation>Les termes sont cherchés dans l&apos;original : ouvrez-le avec Fichier, Ouvrir l&apos;original...</translation>
+    </message>
+    <message>
+        <source>Reading the original...</source>
+        <translation>Lecture de l&apos;original...</translation>
+    </message>
+    <message>
+        <source>The original has no text for this string.</source>
+        <translation>L&apos;original n&apos;a pas de texte pour cette chaîne.</translation>
+    </message>
+    <message>
+        <source>No string is shown.</source>
+        <translation>Aucune chaîne n&apos;est affichée.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CTermsDock</name>
+    <message>
+        <source>Terms</source>
+        <translation>Termes</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Terme</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Traduction</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>No string is shown.</source>
+        <translation>Aucune chaîne n&apos;est affichée.</translation>
+    </message>
+    <message>
+        <source>The glossary has no term of this original.</source>
+        <translation>Le glossaire n&apos;a aucun terme de cet original.</translation>
     </message>
 </context>
 </TS>

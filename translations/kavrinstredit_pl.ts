@@ -779,6 +779,140 @@
     </message>
 </context>
 <context>
+    <name>kavrin::CGlossaryCommands</name>
+    <message>
+        <source>No glossary is open for this file. Open one or start a new one now?</source>
+        <translation>Dla tego pliku nie otwarto glosariusza. Otworzyć go lub zacząć nowy teraz?</translation>
+    </message>
+    <message>
+        <source>A term comes from the original: open the original first (File, Open Original...).</source>
+        <translation>Termin pochodzi z oryginału: najpierw otwórz oryginał (Plik, Otwórz oryginał...).</translation>
+    </message>
+    <message>
+        <source>Select the term in the original and its translation in the text box first.</source>
+        <translation>Najpierw zaznacz termin w oryginale i jego tłumaczenie w polu tekstowym.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as &quot;%2&quot; is in the glossary already.</source>
+        <translation>„%1” jako „%2” jest już w glosariuszu.</translation>
+    </message>
+    <message>
+        <source>The term was not added. %1</source>
+        <translation>Termin nie został dodany. %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as &quot;%2&quot; is added to the glossary.</source>
+        <translation>„%1” jako „%2” dodano do glosariusza.</translation>
+    </message>
+    <message>
+        <source>The glossary was not opened. %1</source>
+        <translation>Glosariusz nie został otwarty. %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CGlossaryDialog</name>
+    <message>
+        <source>Glossaries (*.tbx *.csv)</source>
+        <translation>Glosariusze (*.tbx *.csv)</translation>
+    </message>
+    <message>
+        <source>Glossary</source>
+        <translation>Glosariusz</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nowy</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Otwórz...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Zapisz</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Zapisz &amp;jako...</translation>
+    </message>
+    <message>
+        <source>Close &amp;Glossary</source>
+        <translation>Zamknij &amp;glosariusz</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch:</source>
+        <translation>Sz&amp;ukaj:</translation>
+    </message>
+    <message>
+        <source>Search the terms</source>
+        <translation>Przeszukaj terminy</translation>
+    </message>
+    <message>
+        <source>&amp;Terms:</source>
+        <translation>&amp;Terminy:</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Terminy</translation>
+    </message>
+    <message>
+        <source>Source Term</source>
+        <translation>Termin źródłowy</translation>
+    </message>
+    <message>
+        <source>Target Term</source>
+        <translation>Termin docelowy</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Term</source>
+        <translation>Nowy te&amp;rmin</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Term</source>
+        <translation>Usu&amp;ń termin</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Bez nazwy</translation>
+    </message>
+    <message>
+        <source>No glossary is open for this file. Start a new one or open one.</source>
+        <translation>Dla tego pliku nie otwarto glosariusza. Zacznij nowy lub otwórz istniejący.</translation>
+    </message>
+    <message>
+        <source>A new glossary, not saved yet.</source>
+        <translation>Nowy glosariusz, jeszcze niezapisany.</translation>
+    </message>
+    <message>
+        <source>The glossary: %1</source>
+        <translation>Glosariusz: %1</translation>
+    </message>
+    <message>
+        <source>Save changes to the glossary %1?</source>
+        <translation>Zapisać zmiany w glosariuszu %1?</translation>
+    </message>
+    <message>
+        <source>Open Glossary</source>
+        <translation>Otwórz glosariusz</translation>
+    </message>
+    <message>
+        <source>The glossary was not opened. %1</source>
+        <translation>Glosariusz nie został otwarty. %1</translation>
+    </message>
+    <message>
+        <source>The glossary was not saved: the term &quot;%1&quot; needs both a source term and a target term.</source>
+        <translation>Glosariusz nie został zapisany: termin „%1” potrzebuje terminu źródłowego i docelowego.</translation>
+    </message>
+    <message>
+        <source>The glossary was not saved. %1</source>
+        <translation>Glosariusz nie został zapisany. %1</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::CGoCommands</name>
     <message>
         <source>No original is open.</source>
@@ -1192,6 +1326,18 @@
     <message>
         <source>&amp;Tools</source>
         <translation>&amp;Narzędzia</translation>
+    </message>
+    <message>
+        <source>Ter&amp;ms</source>
+        <translation>&amp;Terminy</translation>
+    </message>
+    <message>
+        <source>&amp;Glossary...</source>
+        <translation>&amp;Glosariusz...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Term</source>
+        <translation>&amp;Dodaj termin</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1825,60 @@ Odłożyć uszkodzoną pamięć na bok i zacząć nową? Nic nie zostanie usuni�
     <message>
         <source>The memory has nothing like this original.</source>
         <translation>Pamięć nie zawiera niczego podobnego do tego oryginału.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CTermsCommands</name>
+    <message>
+        <source>Open a glossary for this file with Tools, Glossary...</source>
+        <translation>Otwórz glosariusz dla tego pliku poleceniem Narzędzia, Glosariusz...</translation>
+    </message>
+    <message>
+        <source>The terms are looked for in the original: open it with File, Open Original...</source>
+        <translation>Terminy są szukane w oryginale: otwórz go poleceniem Plik, Otwórz oryginał...</translation>
+    </message>
+    <message>
+        <source>Reading the original...</source>
+        <translation>Wczytywanie oryginału...</translation>
+    </message>
+    <message>
+        <source>The original has no text for this string.</source>
+        <translation>Oryginał nie ma tekstu dla tego napisu.</translation>
+    </message>
+    <message>
+        <source>No string is shown.</source>
+        <translation>Nie jest wyświetlany żaden napis.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CTermsDock</name>
+    <message>
+        <source>Terms</source>
+        <translation>Terminy</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Termin</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Tłumaczenie</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Uwaga</translation>
+    </message>
+    <message>
+        <source>No string is shown.</source>
+        <translation>Nie jest wyświetlany żaden napis.</translation>
+    </message>
+    <message>
+        <source>The glossary has no term of this original.</source>
+        <translation>Glosariusz nie ma żadnego terminu z tego oryginału.</translation>
     </message>
 </context>
 </TS>

@@ -779,6 +779,140 @@
     </message>
 </context>
 <context>
+    <name>kavrin::CGlossaryCommands</name>
+    <message>
+        <source>No glossary is open for this file. Open one or start a new one now?</source>
+        <translation>Для этого файла не открыт глоссарий. Открыть его или начать новый сейчас?</translation>
+    </message>
+    <message>
+        <source>A term comes from the original: open the original first (File, Open Original...).</source>
+        <translation>Термин берётся из оригинала: сначала откройте оригинал (Файл, Открыть оригинал...).</translation>
+    </message>
+    <message>
+        <source>Select the term in the original and its translation in the text box first.</source>
+        <translation>Сначала выделите термин в оригинале и его перевод в текстовом поле.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as &quot;%2&quot; is in the glossary already.</source>
+        <translation>«%1» как «%2» уже есть в глоссарии.</translation>
+    </message>
+    <message>
+        <source>The term was not added. %1</source>
+        <translation>Термин не добавлен. %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; as &quot;%2&quot; is added to the glossary.</source>
+        <translation>«%1» как «%2» добавлен в глоссарий.</translation>
+    </message>
+    <message>
+        <source>The glossary was not opened. %1</source>
+        <translation>Глоссарий не открыт. %1</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CGlossaryDialog</name>
+    <message>
+        <source>Glossaries (*.tbx *.csv)</source>
+        <translation>Глоссарии (*.tbx *.csv)</translation>
+    </message>
+    <message>
+        <source>Glossary</source>
+        <translation>Глоссарий</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>Со&amp;здать</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Открыть...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;As...</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+    <message>
+        <source>Close &amp;Glossary</source>
+        <translation>Закрыть &amp;глоссарий</translation>
+    </message>
+    <message>
+        <source>Sea&amp;rch:</source>
+        <translation>&amp;Поиск:</translation>
+    </message>
+    <message>
+        <source>Search the terms</source>
+        <translation>Поиск по терминам</translation>
+    </message>
+    <message>
+        <source>&amp;Terms:</source>
+        <translation>&amp;Термины:</translation>
+    </message>
+    <message>
+        <source>Terms</source>
+        <translation>Термины</translation>
+    </message>
+    <message>
+        <source>Source Term</source>
+        <translation>Исходный термин</translation>
+    </message>
+    <message>
+        <source>Target Term</source>
+        <translation>Целевой термин</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>Ne&amp;w Term</source>
+        <translation>Новый терми&amp;н</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Term</source>
+        <translation>&amp;Удалить термин</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Без имени</translation>
+    </message>
+    <message>
+        <source>No glossary is open for this file. Start a new one or open one.</source>
+        <translation>Для этого файла не открыт глоссарий. Начните новый или откройте существующий.</translation>
+    </message>
+    <message>
+        <source>A new glossary, not saved yet.</source>
+        <translation>Новый глоссарий, ещё не сохранён.</translation>
+    </message>
+    <message>
+        <source>The glossary: %1</source>
+        <translation>Глоссарий: %1</translation>
+    </message>
+    <message>
+        <source>Save changes to the glossary %1?</source>
+        <translation>Сохранить изменения глоссария %1?</translation>
+    </message>
+    <message>
+        <source>Open Glossary</source>
+        <translation>Открыть глоссарий</translation>
+    </message>
+    <message>
+        <source>The glossary was not opened. %1</source>
+        <translation>Глоссарий не открыт. %1</translation>
+    </message>
+    <message>
+        <source>The glossary was not saved: the term &quot;%1&quot; needs both a source term and a target term.</source>
+        <translation>Глоссарий не сохранён: термину «%1» нужны и исходный, и целевой термин.</translation>
+    </message>
+    <message>
+        <source>The glossary was not saved. %1</source>
+        <translation>Глоссарий не сохранён. %1</translation>
+    </message>
+</context>
+<context>
     <name>kavrin::CGoCommands</name>
     <message>
         <source>No original is open.</source>
@@ -1192,6 +1326,18 @@
     <message>
         <source>&amp;Tools</source>
         <translation>Ути&amp;литы</translation>
+    </message>
+    <message>
+        <source>Ter&amp;ms</source>
+        <translation>&amp;Термины</translation>
+    </message>
+    <message>
+        <source>&amp;Glossary...</source>
+        <translation>&amp;Глоссарий...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Term</source>
+        <translation>&amp;Добавить термин</translation>
     </message>
 </context>
 <context>
@@ -1679,6 +1825,60 @@ Move the damaged memory aside and start a new one? Nothing is deleted.</source>
     <message>
         <source>The memory has nothing like this original.</source>
         <translation>В памяти нет ничего похожего на этот оригинал.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CTermsCommands</name>
+    <message>
+        <source>Open a glossary for this file with Tools, Glossary...</source>
+        <translation>Откройте глоссарий для этого файла командой Утилиты, Глоссарий...</translation>
+    </message>
+    <message>
+        <source>The terms are looked for in the original: open it with File, Open Original...</source>
+        <translation>Термины ищутся в оригинале: откройте его командой Файл, Открыть оригинал...</translation>
+    </message>
+    <message>
+        <source>Reading the original...</source>
+        <translation>Чтение оригинала...</translation>
+    </message>
+    <message>
+        <source>The original has no text for this string.</source>
+        <translation>В оригинале нет текста для этой строки.</translation>
+    </message>
+    <message>
+        <source>No string is shown.</source>
+        <translation>Строка не показана.</translation>
+    </message>
+</context>
+<context>
+    <name>kavrin::CTermsDock</name>
+    <message>
+        <source>Terms</source>
+        <translation>Термины</translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation>#</translation>
+    </message>
+    <message>
+        <source>Term</source>
+        <translation>Термин</translation>
+    </message>
+    <message>
+        <source>Translation</source>
+        <translation>Перевод</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Примечание</translation>
+    </message>
+    <message>
+        <source>No string is shown.</source>
+        <translation>Строка не показана.</translation>
+    </message>
+    <message>
+        <source>The glossary has no term of this original.</source>
+        <translation>В глоссарии нет терминов этого оригинала.</translation>
     </message>
 </context>
 </TS>

@@ -122,6 +122,11 @@ void COriginalPanel::RunChecks()
     m_results->setVisible(!lines.isEmpty());
 }
 
+QString COriginalPanel::SelectedText() const
+{
+    return m_box ? m_box->textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n') : QString();
+}
+
 QString COriginalPanel::CheckResults() const { return m_results ? m_results->text() : QString(); }
 
 COriginalPanel::Copy COriginalPanel::CopyOriginal()

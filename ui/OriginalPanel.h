@@ -40,6 +40,10 @@ public:
     // typing does (an Undo takes it back).
     Copy CopyOriginal();
 
+    // The text selected in the original box (line breaks as '\n'); empty
+    // without a selection or an original.
+    [[nodiscard]] QString SelectedText() const;
+
     // The findings under the text box, one a line; empty when there are none.
     [[nodiscard]] QString CheckResults() const;
 

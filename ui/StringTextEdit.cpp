@@ -104,6 +104,25 @@ QString CStringTextEdit::FittingPart(const QString& text, int room)
     return text.left(end);
 }
 
+QString CStringTextEdit::SelectedText() const
+{
+    return textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n');
+}
+
+bool CStringTextEdit::TypeText(const QString& text)
+{
+    if (kavrin::StoredLength(text) > RoomForInsertion()) {
+        RefuseTyping();
+        return false;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    cursor.insertText(text);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
+    return true;
+}
+
 void CStringTextEdit::keyPressEvent(QKeyEvent* event)
 {
     if (IsReturnKey(event)) {

@@ -20,6 +20,12 @@ public:
     [[nodiscard]] int StoredLength() const;
     // The box's text exactly as it stands, every line break as '\n'.
     [[nodiscard]] QString Text() const;
+    // The selected text, every line break as '\n'.
+    [[nodiscard]] QString SelectedText() const;
+    // Puts text at the cursor in place of the selection as typing does (one
+    // step of the box's undo); refused whole, as typing is, where the limit
+    // leaves no room for it (false).
+    bool TypeText(const QString& text);
 
 signals:
     // Typing, pasting or dropping met the limit (a beep says so too).

@@ -51,6 +51,10 @@ enum CommandId : unsigned {
     ID_VIEW_SUGGESTIONS = 0x8260,
     ID_EDIT_PRETRANSLATE = 0x8261,
     ID_TOOLS_MEMORY = 0x8262,
+    // The glossary.
+    ID_TOOLS_GLOSSARY = 0x8280,
+    ID_TOOLS_ADD_TERM = 0x8281,
+    ID_VIEW_TERMS = 0x8282,
 };
 
 } // namespace kavrin
