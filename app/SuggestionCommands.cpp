@@ -1,5 +1,6 @@
 #include "SuggestionCommands.h"
 
+#include "DockSwitch.h"
 #include "ExchangeText.h"
 #include "FormStatusFields.h"
 #include "KavrinStrEditView.h"
@@ -55,14 +56,8 @@ CSuggestionCommands::CSuggestionCommands(QMainWindow& frame, COpenStringFile& fi
     connect(m_memory, &CMemoryService::problem, this, &CSuggestionCommands::Say);
     m_dock = new CSuggestionsDock(&frame);
     frame.addDockWidget(Qt::BottomDockWidgetArea, m_dock);
-    m_dock->hide();
+    m_switch = new CDockSwitch(*m_dock, kShownKey, [this] { Refresh(); });
     connect(m_dock, &CSuggestionsDock::taken, this, &CSuggestionCommands::Take);
-    connect(m_dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        if (m_action)
-            m_action->setChecked(!m_dock->isHidden());
-        if (visible)
-            Refresh();
-    });
     connect(&form, &CKavrinStrEditView::recordShown, this, [this] { Refresh(); });
     connect(&form, &CKavrinStrEditView::textApplied, this,
             [this](std::uint32_t position) { Learn(std::vector<std::uint32_t>{position}); });
@@ -81,31 +76,11 @@ CSuggestionCommands::CSuggestionCommands(QMainWindow& frame, COpenStringFile& fi
 
 CSuggestionCommands::~CSuggestionCommands() = default;
 
-void CSuggestionCommands::SetAction(QAction* viewSuggestions)
-{
-    m_action = viewSuggestions;
-    m_action->setCheckable(true);
-    m_action->setChecked(!m_dock->isHidden());
-}
+void CSuggestionCommands::SetAction(QAction* viewSuggestions) { m_switch->SetAction(viewSuggestions); }
 
-void CSuggestionCommands::RestoreFromProfile()
-{
-    if (OpenProfile()->value(kShownKey, false).toBool())
-        m_dock->show();
-}
+void CSuggestionCommands::RestoreFromProfile() { m_switch->RestoreFromProfile(); }
 
-void CSuggestionCommands::Store() const
-{
-    const std::unique_ptr<QSettings> profile = OpenProfile();
-    profile->setValue(kShownKey, !m_dock->isHidden());
-    profile->sync();
-}
-
-void CSuggestionCommands::OnViewSuggestions()
-{
-    m_dock->setVisible(m_dock->isHidden());
-    Store();
-}
+void CSuggestionCommands::OnViewSuggestions() { m_switch->Toggle(); }
 
 memory::LanguagePair CSuggestionCommands::Languages() const { return m_file.Languages().Current(); }
 

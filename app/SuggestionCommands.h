@@ -16,6 +16,7 @@ class QMainWindow;
 
 namespace kavrin {
 
+class CDockSwitch;
 class CFormStatusFields;
 class CKavrinStrEditView;
 class CMemoryService;
@@ -61,7 +62,6 @@ private:
     [[nodiscard]] std::optional<memory::UnitToAdd> UnitAt(std::uint32_t position, const std::string& path,
                                                           const std::function<std::string(std::uint32_t)>& keyOf) const;
     void Say(const QString& message, bool damaged);
-    void Store() const;
     // The original's text of the string at position as the memory holds
     // texts, or none.
     [[nodiscard]] std::optional<std::string> OriginalOf(std::uint32_t position) const;
@@ -73,7 +73,7 @@ private:
     CFormStatusFields& m_status;
     CMemoryService* m_memory = nullptr;
     CSuggestionsDock* m_dock = nullptr;
-    QAction* m_action = nullptr;
+    CDockSwitch* m_switch = nullptr;
     std::optional<std::uint32_t> m_looked; // the string the dock shows suggestions for
     bool m_bSaid = false;                  // a problem of the memory was said
 };

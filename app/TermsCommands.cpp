@@ -1,14 +1,13 @@
 #include "TermsCommands.h"
 
+#include "DockSwitch.h"
 #include "KavrinStrEditView.h"
 #include "OpenStringFile.h"
-#include "Profile.h"
 #include "StringTextEdit.h"
 #include "TermsDock.h"
 
 #include <QAction>
 #include <QMainWindow>
-#include <QSettings>
 
 namespace kavrin {
 
@@ -21,14 +20,8 @@ CTermsCommands::CTermsCommands(QMainWindow& frame, COpenStringFile& file, CKavri
 {
     m_dock = new CTermsDock(&frame);
     frame.addDockWidget(Qt::BottomDockWidgetArea, m_dock);
-    m_dock->hide();
+    m_switch = new CDockSwitch(*m_dock, kShownKey, [this] { Refresh(); });
     connect(m_dock, &CTermsDock::taken, this, &CTermsCommands::Take);
-    connect(m_dock, &QDockWidget::visibilityChanged, this, [this](bool visible) {
-        if (m_action)
-            m_action->setChecked(!m_dock->isHidden());
-        if (visible)
-            Refresh();
-    });
     connect(&form, &CKavrinStrEditView::recordShown, this, [this] { Refresh(); });
     CTranslationOriginal& original = file.Original();
     connect(&original, &CTranslationOriginal::statesKnown, this, [this] { Refresh(); });
@@ -47,26 +40,11 @@ CTermsCommands::CTermsCommands(QMainWindow& frame, COpenStringFile& file, CKavri
     }
 }
 
-void CTermsCommands::SetAction(QAction* viewTerms)
-{
-    m_action = viewTerms;
-    m_action->setCheckable(true);
-    m_action->setChecked(!m_dock->isHidden());
-}
+void CTermsCommands::SetAction(QAction* viewTerms) { m_switch->SetAction(viewTerms); }
 
-void CTermsCommands::RestoreFromProfile()
-{
-    if (OpenProfile()->value(kShownKey, false).toBool())
-        m_dock->show();
-}
+void CTermsCommands::RestoreFromProfile() { m_switch->RestoreFromProfile(); }
 
-void CTermsCommands::OnViewTerms()
-{
-    m_dock->setVisible(m_dock->isHidden());
-    const std::unique_ptr<QSettings> profile = OpenProfile();
-    profile->setValue(kShownKey, !m_dock->isHidden());
-    profile->sync();
-}
+void CTermsCommands::OnViewTerms() { m_switch->Toggle(); }
 
 void CTermsCommands::Refresh()
 {

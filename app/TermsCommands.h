@@ -10,6 +10,7 @@ class QMainWindow;
 
 namespace kavrin {
 
+class CDockSwitch;
 class CKavrinStrEditView;
 class COpenStringFile;
 class CTermsDock;
@@ -42,7 +43,7 @@ private:
     COpenStringFile& m_file;
     CKavrinStrEditView& m_form;
     CTermsDock* m_dock = nullptr;
-    QAction* m_action = nullptr;
+    CDockSwitch* m_switch = nullptr;
     std::optional<std::uint32_t> m_shown; // the string the dock shows the terms of
 };
 

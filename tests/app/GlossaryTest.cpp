@@ -14,6 +14,7 @@
 #include "OpenStringFile.h"
 #include "OriginalPanel.h"
 #include "PerFileSettings.h"
+#include "Profile.h"
 #include "TermsCommands.h"
 #include "TermsDock.h"
 #include "TestFiles.h"
@@ -22,6 +23,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -184,8 +186,12 @@ void GlossaryTest::termsDockFollowsTheShownString()
 {
     Session session;
     QVERIFY(session.Start());
+    // Hidden at the first start; once shown, the choice is kept.
+    QVERIFY(!session.dock().isVisible());
     session.harness.frame().Action(ID_VIEW_TERMS)->trigger();
     QVERIFY(session.dock().isVisible());
+    QVERIFY(session.harness.frame().Action(ID_VIEW_TERMS)->isChecked());
+    QVERIFY(OpenProfile()->value(QStringLiteral("Settings/Terms")).toBool());
     QVERIFY(session.dock().Note().contains(QStringLiteral("Tools, Glossary")));
     session.OpenTerms();
     QCOMPARE(session.DockColumn(1), QStringList{"Stormgate"});

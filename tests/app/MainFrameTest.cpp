@@ -302,7 +302,7 @@ void MainFrameTest::menusFollowTheTemplate()
                                         "&Previous Untranslated\tCtrl+K", "Next with &Warnings\tF8",
                                         "Previous with W&arnings\tShift+F8", "-",
                                         "Apply and Next Un&translated\tCtrl+Return", "&Copy Original\tCtrl+B"}));
-    QCOMPARE(shown("&View"), (QStringList{"&Toolbar", "String &List", "&Filter Strings\tCtrl+L", "Su&ggestions",
+    QCOMPARE(shown("&View"), (QStringList{"&Toolbar", "String &List", "&Filter Strings\tCtrl+L", "Su&ggestions", "Ter&ms",
                                           "&Status Bar", "&Code Page", "-", "S&pelling", "Spelling La&nguage"}));
     QCOMPARE(shown("&Help"), (QStringList{"&About KavrinStrEdit..."}));
     QVERIFY(frame.Action(ID_VIEW_TOOLBAR)->isChecked());
