@@ -18,7 +18,11 @@ namespace kavrin {
 CGlossaryCommands::CGlossaryCommands(CMainFrame& frame, COpenStringFile& file, CFormStatusFields& status)
     : QObject(&frame), m_frame(frame), m_file(file), m_status(status)
 {
-    connect(&m_file.Glossary(), &CFileGlossary::changed, this, &CGlossaryCommands::Remember);
+    connect(&m_file.Glossary(), &CFileGlossary::changed, this, [this] {
+        Remember();
+        // The glossary check looks at the terms as saved.
+        m_file.Original().SetTerms(m_file.Glossary().Terms());
+    });
 }
 
 QString CGlossaryCommands::FilePath() const { return FromPath(m_file.Document().GetPathName()); }

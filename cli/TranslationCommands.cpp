@@ -82,7 +82,7 @@ Inputs ReadInputs(const std::string& file, const std::optional<std::string>& sou
 // only when asked for by name.
 constexpr std::string_view SPELLING = "spelling";
 // The glossary check runs where a glossary is given.
-constexpr std::string_view GLOSSARY = "glossary";
+const std::string_view GLOSSARY = InfoOf(Check::glossary).name;
 // How many suggestions a misspelt word's finding offers.
 constexpr std::size_t LINT_SUGGESTIONS = 3;
 
@@ -211,7 +211,6 @@ std::string CheckNames()
     for (const CheckInfo& info : Checks())
         names.emplace_back(info.name);
     names.emplace_back(SPELLING);
-    names.emplace_back(GLOSSARY);
     return exchange::Alternatives(names);
 }
 

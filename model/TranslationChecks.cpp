@@ -496,6 +496,7 @@ constexpr std::array<CheckEntry, CHECK_COUNT> CHECKS = {{
     {{Check::resource, "resource", false}, &CheckResource},
     {{Check::length, "length", false}, &CheckLength},
     {{Check::consistency, "consistency", false, true}, nullptr},
+    {{Check::glossary, "glossary", false, false, true}, nullptr},
 }};
 
 constexpr std::array<CheckInfo, CHECK_COUNT> INFOS = [] {
@@ -511,7 +512,7 @@ void RunChecks(Text text, std::optional<Text> original, const CheckSettings& set
     const Texts texts{text, original, settings, FactsOf(text), original ? FactsOf(*original) : TextFacts{}};
     for (const CheckEntry& entry : CHECKS) {
         if ((texts.settings.enabled & FlagOf(entry.info.check)) == 0 || (!texts.original && !entry.info.withoutOriginal)
-            || entry.info.wholeFile)
+            || entry.info.wholeFile || entry.info.needsTerms)
             continue;
         if (std::optional<std::string> message = entry.run(texts))
             found(entry.info.check, std::move(*message));

@@ -27,8 +27,9 @@ enum class Check : std::uint8_t {
     resource,       // the original names a file or resource, and the text is not it
     length,         // far longer than the original
     consistency,    // another string with the same original text is translated otherwise
+    glossary,       // a term of the original whose agreed translation (a glossary's) is missing
 };
-inline constexpr std::size_t CHECK_COUNT = 11;
+inline constexpr std::size_t CHECK_COUNT = 12;
 
 // A set of checks, one bit each (bit n for the check numbered n).
 using CheckFlags = std::uint16_t;
@@ -42,6 +43,9 @@ struct CheckInfo {
     // Looks at the whole file, not at one text and its original: CheckText
     // passes it over, and FindInconsistencies (ConsistencyCheck.h) runs it.
     bool wholeFile = false;
+    // Needs a glossary's terms: CheckText passes it over, and whoever has a
+    // glossary runs it (GlossaryFindings, Glossary.h).
+    bool needsTerms = false;
 };
 
 // Every check, in the order they run and are listed.

@@ -20,6 +20,13 @@ std::u16string Shown(CodePage page, std::string_view bytes)
 constexpr std::size_t STOP_CHECK_INTERVAL = 2048;
 
 constexpr CheckFlags CONSISTENCY = FlagOf(Check::consistency);
+constexpr CheckFlags GLOSSARY = FlagOf(Check::glossary);
+
+// Whether the glossary check runs: it is enabled, and there are terms.
+bool ChecksTerms(const CheckSettings& settings, const CGlossaryTerms* terms)
+{
+    return terms && (settings.enabled & GLOSSARY) && !terms->Terms().terms.empty();
+}
 
 // The key of the string at position: its pair, and how many strings before
 // it hold that pair.
@@ -86,7 +93,7 @@ void COriginalTable::ShownText(std::size_t at, std::u16string& out) const
 }
 
 StringAssessment AssessString(std::string_view text, CodePage page, std::optional<std::string_view> original,
-                              CodePage originalPage, const CheckSettings& settings)
+                              CodePage originalPage, const CheckSettings& settings, const CGlossaryTerms* terms)
 {
     StringAssessment assessment;
     assessment.state = StateAgainstOriginal(text, page, original, originalPage);
@@ -99,6 +106,8 @@ StringAssessment AssessString(std::string_view text, CodePage page, std::optiona
     if (original) {
         RecordTextToUtf16(originalPage, *original, LoneBreaks::asMarks, shownOriginal);
         assessment.warnings = FlagText(shown, std::u16string_view(shownOriginal), settings);
+        if (ChecksTerms(settings, terms) && !terms->Findings(shown, shownOriginal).empty())
+            assessment.warnings |= GLOSSARY;
     } else {
         assessment.warnings = FlagText(shown, std::nullopt, settings);
     }
@@ -106,11 +115,15 @@ StringAssessment AssessString(std::string_view text, CodePage page, std::optiona
 }
 
 std::vector<Finding> FindingsOf(std::u16string_view text, std::optional<std::u16string_view> original,
-                                const CheckSettings& settings)
+                                const CheckSettings& settings, const CGlossaryTerms* terms)
 {
     if (original && !original->empty() && text == *original)
         return {};
-    return CheckText(text, original, settings);
+    std::vector<Finding> findings = CheckText(text, original, settings);
+    if (original && ChecksTerms(settings, terms))
+        for (std::string& message : terms->Findings(text, *original))
+            findings.push_back({Check::glossary, std::move(message)});
+    return findings;
 }
 
 std::vector<Finding> FindingsOfString(std::string_view text, CodePage page, std::optional<std::string_view> original,
@@ -195,9 +208,9 @@ std::optional<std::vector<CheckFlags>> CTranslationStates::CheckEvery(const Tran
             const std::optional<std::size_t> at = OriginalOf(i);
             const std::optional<std::string_view> original =
                 at ? std::optional<std::string_view>(TextOf(input.original.Table()[*at])) : std::nullopt;
-            warnings[i] =
-                AssessString(TextOf(input.table[i]), input.page, original, input.original.Page(), input.settings)
-                    .warnings;
+            warnings[i] = AssessString(TextOf(input.table[i]), input.page, original, input.original.Page(),
+                                       input.settings, input.terms)
+                              .warnings;
         }
         return true;
     });
@@ -316,8 +329,8 @@ void CTranslationStates::Reassess(const TranslationInput& input, const std::vect
             const std::optional<std::size_t> at = OriginalOf(i);
             const std::optional<std::string_view> original =
                 at ? std::optional<std::string_view>(TextOf(input.original.Table()[*at])) : std::nullopt;
-            const StringAssessment assessment =
-                AssessString(TextOf(input.table[i]), input.page, original, input.original.Page(), input.settings);
+            const StringAssessment assessment = AssessString(TextOf(input.table[i]), input.page, original,
+                                                             input.original.Page(), input.settings, input.terms);
             m_states[i] = static_cast<std::uint8_t>(assessment.state);
             m_warnings[i] = assessment.warnings;
         }

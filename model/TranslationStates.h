@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CodePage.h"
+#include "GlossaryTerms.h"
 #include "StringKey.h"
 #include "StringTable.h"
 #include "TableEdit.h"
@@ -55,12 +56,14 @@ private:
     std::unique_ptr<TextGroups> m_groups = std::make_unique<TextGroups>();
 };
 
-// A table of translations (bytes in page) against its original.
+// A table of translations (bytes in page) against its original, and the
+// glossary the glossary check looks at (none: that check does not run).
 struct TranslationInput {
     const CStringTable& table;
     CodePage page;
     const COriginalTable& original;
     const CheckSettings& settings;
+    const CGlossaryTerms* terms = nullptr;
 };
 
 // How many strings stand how.
@@ -153,12 +156,13 @@ struct StringAssessment {
 };
 [[nodiscard]] StringAssessment AssessString(std::string_view text, CodePage page,
                                             std::optional<std::string_view> original, CodePage originalPage,
-                                            const CheckSettings& settings);
+                                            const CheckSettings& settings, const CGlossaryTerms* terms = nullptr);
 
 // What the checks say of a string's text (as the text box shows it) against
-// its original's: nothing for a text that is still the original's.
+// its original's, the glossary check's too where terms are given: nothing
+// for a text that is still the original's.
 [[nodiscard]] std::vector<Finding> FindingsOf(std::u16string_view text, std::optional<std::u16string_view> original,
-                                              const CheckSettings& settings);
+                                              const CheckSettings& settings, const CGlossaryTerms* terms = nullptr);
 // The same for a string's bytes (in page) and its original's.
 [[nodiscard]] std::vector<Finding> FindingsOfString(std::string_view text, CodePage page,
                                                     std::optional<std::string_view> original, CodePage originalPage,

@@ -33,6 +33,8 @@ COriginalPanel::COriginalPanel(CKavrinStrEditView& form, QVBoxLayout& layout, CS
     connect(&m_original, &CTranslationOriginal::opened, this, &COriginalPanel::Build);
     connect(&m_original, &CTranslationOriginal::closed, this, &COriginalPanel::Remove);
     connect(&m_original, &CTranslationOriginal::statesKnown, this, [this] { ShowString(Shown()); });
+    // Checked anew against other terms, say.
+    connect(&m_original, &CTranslationOriginal::warningsKnown, this, &COriginalPanel::RunChecks);
     connect(&m_form, &CKavrinStrEditView::recordShown, this, &COriginalPanel::ShowString);
     // Checked once typing pauses, never on the keystroke itself.
     connect(&m_textBox, &QPlainTextEdit::textChanged, this, [this] {
@@ -112,7 +114,7 @@ void COriginalPanel::RunChecks()
         const std::u16string text = m_textBox.Text().toStdU16String();
         const std::optional<std::u16string_view> against =
             original ? std::optional<std::u16string_view>(*original) : std::nullopt;
-        std::vector<Finding> findings = FindingsOf(text, against, m_original.Settings());
+        std::vector<Finding> findings = FindingsOf(text, against, m_original.Settings(), m_original.Terms().get());
         if (std::optional<Finding> inconsistency = m_original.InconsistencyOf(*position, text))
             findings.push_back(std::move(*inconsistency));
         for (const Finding& finding : findings)

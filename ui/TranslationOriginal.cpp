@@ -64,7 +64,7 @@ bool CTranslationOriginal::Small() const { return m_document.Table().size() < m_
 
 TranslationInput CTranslationOriginal::Input() const
 {
-    return {m_document.Table(), m_document.GetCodePage(), *m_original, m_settings};
+    return {m_document.Table(), m_document.GetCodePage(), *m_original, m_settings, m_terms.get()};
 }
 
 void CTranslationOriginal::Open(const QString& path, CodePage page)
@@ -181,8 +181,8 @@ void CTranslationOriginal::StartChecks()
     // first.
     m_check.Start<std::vector<CheckFlags>>(
         [&table = m_document.Table(), page = m_document.GetCodePage(), original = m_original, settings = m_settings,
-         states = &*m_states](std::stop_token stop) {
-            return states->CheckEvery({table, page, *original, settings}, stop, ScanThreadCount());
+         terms = m_terms, states = &*m_states](std::stop_token stop) {
+            return states->CheckEvery({table, page, *original, settings, terms.get()}, stop, ScanThreadCount());
         },
         [this, originalStrings](std::vector<CheckFlags> warnings) {
             m_states->TakeWarnings(std::move(warnings), originalStrings);
@@ -199,6 +199,16 @@ void CTranslationOriginal::SetSettings(const CheckSettings& settings)
         StartOpening();
     else
         Reassess();
+}
+
+void CTranslationOriginal::SetTerms(std::shared_ptr<const CGlossaryTerms> terms)
+{
+    if (terms == m_terms)
+        return;
+    m_terms = std::move(terms);
+    // The states stay; the checks' marks are worked out anew.
+    if (m_states && !m_open.Running() && !m_bOpenDue && !m_assess.Running() && !m_bAssessDue)
+        StartChecks();
 }
 
 std::optional<std::u16string> CTranslationOriginal::OriginalText(std::size_t position) const

@@ -69,6 +69,10 @@ public:
     [[nodiscard]] std::optional<Finding> InconsistencyOf(std::size_t position, std::u16string_view text) const;
 
     [[nodiscard]] const CheckSettings& Settings() const { return m_settings; }
+    // The glossary the glossary check looks at; none: that check does not run.
+    [[nodiscard]] const std::shared_ptr<const CGlossaryTerms>& Terms() const { return m_terms; }
+    // Other terms: every string is checked anew.
+    void SetTerms(std::shared_ptr<const CGlossaryTerms> terms);
     // Other settings: every state is worked out anew.
     void SetSettings(const CheckSettings& settings);
     // Tests: how large an original or a table must be for the work beside the window.
@@ -107,6 +111,7 @@ private:
     std::optional<CTranslationStates> m_states;
     std::vector<std::size_t> m_lastChanged;
     CheckSettings m_settings;
+    std::shared_ptr<const CGlossaryTerms> m_terms;
     CBackgroundTask m_open;   // the original read, its states worked out
     CBackgroundTask m_assess; // the states worked out anew
     CBackgroundTask m_check;  // every string checked

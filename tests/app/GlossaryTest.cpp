@@ -17,6 +17,7 @@
 #include "Profile.h"
 #include "TermsCommands.h"
 #include "TermsDock.h"
+#include "TranslationOriginal.h"
 #include "TestFiles.h"
 
 #include <QAction>
@@ -95,6 +96,7 @@ private slots:
     void termsDockFollowsTheShownString();
     void aTermsTranslationIsTypedAtTheCursor();
     void addTermTakesBothSelections();
+    void theGlossaryCheckIsAmongTheFormsChecks();
 };
 
 void GlossaryTest::glossaryIsKeptWithTheFileAndCarriedBySaveAs()
@@ -262,6 +264,32 @@ void GlossaryTest::addTermTakesBothSelections()
     QCOMPARE(session.harness.messages.last(), QStringLiteral("\"to see\" as \"zu\" is added to the glossary."));
     QCOMPARE(session.glossary().Terms()->Terms().terms.back(), (GlossaryTerm{"to see", "zu", ""}));
     QVERIFY(test::ReadBytes(session.dir / "terms.csv").ends_with("\"to see\",\"zu\",\"\"\r\n"));
+}
+
+void GlossaryTest::theGlossaryCheckIsAmongTheFormsChecks()
+{
+    Session session;
+    QVERIFY(session.Start());
+    const CTranslationOriginal& original = session.harness.app().GetOpenFile().Original();
+    QVERIFY(original.WarningsKnown());
+    QCOMPARE(original.States()->Warnings(0) & FlagOf(Check::glossary), 0);
+    session.OpenTerms();
+    // "The Stormgate opens." as "Das Tor geht auf.", and "Captain Orsa" not translated.
+    QCOMPARE(original.States()->Warnings(0), FlagOf(Check::glossary));
+    QCOMPARE(original.States()->Warnings(2), FlagOf(Check::glossary));
+    QCOMPARE(session.form().OriginalPanel()->CheckResults(),
+             QStringLiteral("glossary: 'Stormgate' should be 'Sturmtor' (glossary)"));
+    session.harness.frame().Action(ID_GO_NEXT_WARNING)->trigger();
+    QCOMPARE(session.form().CurrentPosition(), std::optional<std::uint32_t>(2));
+
+    // The text box's text is checked as typed, the applied one follows.
+    test::TypeIntoTextBox(session.harness, QStringLiteral("Offne das Tor, Hauptfrau Orsa!"));
+    QTRY_VERIFY(session.form().OriginalPanel()->CheckResults().isEmpty());
+    session.form().OnApply();
+    QCOMPARE(original.States()->Warnings(2), 0);
+    // Without the glossary, the check is gone.
+    session.InGlossaryDialog([](CGlossaryDialog& dialog) { dialog.OnCloseGlossary(); });
+    QCOMPARE(original.States()->Warnings(0), 0);
 }
 
 QTEST_MAIN(GlossaryTest)

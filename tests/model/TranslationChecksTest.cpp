@@ -93,7 +93,7 @@ TEST(Checks, HaveStableNamesAndOnlyTwoRunWithoutAnOriginal)
     }
     EXPECT_EQ(names, (std::vector<std::string>{"placeholders", "line-breaks", "edge-spaces", "end-punctuation",
                                                "double-space", "repeated-word", "brackets", "numbers", "resource",
-                                               "length", "consistency"}));
+                                               "length", "consistency", "glossary"}));
     EXPECT_EQ(ChecksWithoutOriginal(), FlagOf(Check::doubleSpace) | FlagOf(Check::repeatedWord));
     EXPECT_FALSE(CheckNamed("spelling"));
     // Without an original, a lost placeholder is nobody's business.

@@ -66,6 +66,25 @@ TEST(TranslationStates, AnUntranslatedStringIsNotChecked)
     EXPECT_EQ(FindingsOf(u"the the", std::nullopt, settings).size(), 1u);
 }
 
+// The glossary check where a glossary is given: its flag among the others'
+// its sentence among their findings; an untranslated string has none.
+TEST(TranslationStates, TheGlossaryCheckRunsWhereTermsAreGiven)
+{
+    const CGlossaryTerms terms(Glossary{"en", "de", {{"Stormgate", "Sturmtor", ""}}});
+    const CheckSettings settings;
+    const CodePage page = CodePage::Windows1252();
+    EXPECT_EQ(AssessString("Das Tor", page, "The Stormgate", page, settings, &terms).warnings, FlagOf(Check::glossary));
+    EXPECT_EQ(AssessString("Das Sturmtor", page, "The Stormgate", page, settings, &terms).warnings, 0);
+    EXPECT_EQ(AssessString("The Stormgate", page, "The Stormgate", page, settings, &terms).warnings, 0);
+    EXPECT_EQ(AssessString("Das Tor", page, "The Stormgate", page, settings).warnings, 0);
+    const std::vector<Finding> findings = FindingsOf(u"Das Tor", std::u16string_view(u"The Stormgate"), settings, &terms);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].check, Check::glossary);
+    EXPECT_EQ(findings[0].message, "'Stormgate' should be 'Sturmtor' (glossary)");
+    const CheckSettings without{static_cast<CheckFlags>(ALL_CHECKS & ~FlagOf(Check::glossary))};
+    EXPECT_TRUE(FindingsOf(u"Das Tor", std::u16string_view(u"The Stormgate"), without, &terms).empty());
+}
+
 // Follows the document's edits as the editor's states do.
 class FollowingStates : public CTableView {
 public:
