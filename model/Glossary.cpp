@@ -155,9 +155,13 @@ std::vector<std::string> GlossaryFindings(const Glossary& glossary, const CTermM
                                           std::u16string_view text, std::u16string_view original)
 {
     std::vector<std::string> findings;
+    const std::vector<TermMatch> matches = matcher.Find(original);
+    // Most originals hold no term: the text is not even looked at.
+    if (matches.empty())
+        return findings;
     std::vector<std::size_t> said;
     const std::u16string folded = Folded(text);
-    for (const TermMatch& match : matcher.Find(original)) {
+    for (const TermMatch& match : matches) {
         if (std::find(said.begin(), said.end(), match.term) != said.end())
             continue;
         said.push_back(match.term);
