@@ -1,7 +1,7 @@
 #include "DocumentJournal.h"
 
 #include "KavrinStrEditDoc.h"
-#include "MemoryFile.h"
+#include "StrFile.h"
 
 #include <atomic>
 #include <chrono>
@@ -51,7 +51,21 @@ void CDocumentJournal::Record(JournalEntry::Kind step, std::string_view name, co
         return;
     // Compacted into the table as it stands before this step, which follows.
     CompactIfDue();
-    Append(EncodeStep(step, NowMs(), name, applied));
+    const std::uint64_t size = StepSize(name, applied);
+    if (size < kWriteBesideAbove) {
+        Append(EncodeStep(step, NowMs(), name, applied));
+        return;
+    }
+    const std::int64_t timeMs = NowMs();
+    const Result written = m_file.AppendUnflushed(size, [&](CFile& out) {
+        WriteStep(out, step, timeMs, name, applied);
+        return Result::Ok();
+    });
+    if (!written) {
+        Fail(written.message());
+        return;
+    }
+    m_writing = std::async(std::launch::async, [this] { return m_file.Flush(); });
 }
 
 void CDocumentJournal::RecordTyped(std::uint64_t position, std::string_view text)
@@ -62,19 +76,15 @@ void CDocumentJournal::RecordTyped(std::uint64_t position, std::string_view text
     Append(EncodeTyped(NowMs(), position, text));
 }
 
-std::optional<std::string> CDocumentJournal::HeaderRecordOfTable(const JournalHeader& header) const
+CDocumentJournal::TableRecord CDocumentJournal::HeaderRecordOfTable(const JournalHeader& header) const
 {
-    CMemoryFile file(EncodeHeaderBeforeTable(header));
-    const std::size_t tableAt = file.Size();
-    // At most twice each text (a line break is written as two bytes) and the
-    // keys and NUL of each string; room not written to takes no memory.
-    const CStringTable& table = m_document.Table();
-    file.Reserve(tableAt + 2 * table.TextBytes() + 8 * table.size() + 64);
-    if (!m_document.WriteTo(file))
-        return std::nullopt;
-    std::string bytes = file.TakeBytes();
-    EndHeaderTable(bytes, tableAt);
-    return bytes;
+    const std::uint64_t tableBytes = StringFileSize(m_document.Table());
+    std::string head = EncodeHeaderBeforeTable(header, tableBytes);
+    const std::uint64_t size = head.size() + tableBytes;
+    return {size, [this, head = std::move(head)](CFile& out) {
+                out.Write(head.data(), head.size());
+                return m_document.WriteTo(out);
+            }};
 }
 
 bool CDocumentJournal::Start()
@@ -92,9 +102,11 @@ bool CDocumentJournal::Start()
     if (!m_header.file.empty())
         m_header.read = m_readStamp ? m_readStamp() : std::nullopt;
     const bool fromFile = !m_header.file.empty() && m_header.read;
-    const std::optional<std::string> first = fromFile ? EncodeHeader(m_header) : HeaderRecordOfTable(m_header);
     const std::filesystem::path path = NewJournalName(m_folder);
-    if (const Result made = CJournalFile::Create(path, first ? *first : EncodeHeader(m_header), m_file); !made) {
+    const TableRecord first = fromFile ? TableRecord{} : HeaderRecordOfTable(m_header);
+    const Result made = fromFile ? CJournalFile::Create(path, EncodeHeader(m_header), m_file)
+                                 : CJournalFile::Create(path, first.size, first.write, m_file);
+    if (!made) {
         Fail(made.message());
         return false;
     }
@@ -133,10 +145,8 @@ void CDocumentJournal::CompactIfDue()
     if (!copyFailed && m_file.Size() <= bound)
         return;
     WaitForBaseCopy();
-    const std::optional<std::string> first = HeaderRecordOfTable(m_header);
-    if (!first)
-        return;
-    if (const Result replaced = m_file.Replace(*first); !replaced) {
+    const TableRecord first = HeaderRecordOfTable(m_header);
+    if (const Result replaced = m_file.Replace(first.size, first.write); !replaced) {
         Fail(replaced.message());
         return;
     }

@@ -63,8 +63,10 @@ public:
 
     // The smallest a journal grows to before it is compacted, whatever the table.
     static constexpr std::uint64_t kCompactAbove = 8 * 1024;
-    // A record this large is written and flushed on another thread while its
-    // step is applied (a Replace All of many strings); a smaller one at once.
+    // A record this large (a Replace All of many strings) is written into
+    // the journal as it is made, a chunk at a time, and flushed on another
+    // thread while its step is applied; a smaller one is made whole and
+    // written and flushed at once.
     static constexpr std::size_t kWriteBesideAbove = 256 * 1024;
 
 private:
@@ -72,9 +74,14 @@ private:
     void Append(std::string record);
     void CompactIfDue();
     // The journal's first record for a start from the table as it stands:
-    // header with the table's file bytes written straight into it, the table
-    // in memory once; none when the table cannot be written.
-    [[nodiscard]] std::optional<std::string> HeaderRecordOfTable(const JournalHeader& header) const;
+    // its size, and the header with the table's file bytes written behind it
+    // straight into the journal, a chunk at a time: never a copy of the table
+    // in memory.
+    struct TableRecord {
+        std::uint64_t size = 0;
+        CJournalFile::RecordWriter write;
+    };
+    [[nodiscard]] TableRecord HeaderRecordOfTable(const JournalHeader& header) const;
     void Fail(const std::string& message);
 
     CKavrinStrEditDoc& m_document;

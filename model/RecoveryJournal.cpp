@@ -62,37 +62,55 @@ std::string EncodeHeader(const JournalHeader& header)
 {
     if (!header.table)
         return HeaderFields(header, false);
-    std::string bytes = EncodeHeaderBeforeTable(header);
-    const std::size_t tableAt = bytes.size();
+    std::string bytes = EncodeHeaderBeforeTable(header, header.table->size());
     bytes.append(*header.table);
-    EndHeaderTable(bytes, tableAt);
     return bytes;
 }
 
-std::string EncodeHeaderBeforeTable(const JournalHeader& header)
+std::string EncodeHeaderBeforeTable(const JournalHeader& header, std::uint64_t tableBytes)
 {
     std::string bytes = HeaderFields(header, true);
-    CByteWriter(bytes).U64(0); // the table's length, which EndHeaderTable sets
+    CByteWriter(bytes).U64(tableBytes);
     return bytes;
 }
 
-void EndHeaderTable(std::string& bytes, std::size_t tableAt)
+namespace {
+
+void WriteStepFields(CByteWriter& out, JournalEntry::Kind step, std::int64_t timeMs, std::string_view name,
+                     const TableEdit& applied)
 {
-    std::string length;
-    CByteWriter(length).U64(bytes.size() - tableAt);
-    bytes.replace(tableAt - length.size(), length.size(), length);
+    out.U8(static_cast<std::uint8_t>(step));
+    out.I64(timeMs);
+    out.Bytes(name);
+    WriteTableEdit(out, applied);
+}
+
+// What a large step's record takes in memory at a time.
+constexpr std::size_t kStepChunk = 1 << 20;
+
+} // namespace
+
+std::uint64_t StepSize(std::string_view name, const TableEdit& applied)
+{
+    return 1 + 8 + 8 + name.size() + EncodedSizeOf(applied);
 }
 
 std::string EncodeStep(JournalEntry::Kind step, std::int64_t timeMs, std::string_view name, const TableEdit& applied)
 {
     std::string bytes;
-    bytes.reserve(32 + name.size() + EncodedSizeOf(applied));
+    bytes.reserve(StepSize(name, applied));
     CByteWriter out(bytes);
-    out.U8(static_cast<std::uint8_t>(step));
-    out.I64(timeMs);
-    out.Bytes(name);
-    WriteTableEdit(out, applied);
+    WriteStepFields(out, step, timeMs, name, applied);
     return bytes;
+}
+
+void WriteStep(CFile& file, JournalEntry::Kind step, std::int64_t timeMs, std::string_view name,
+               const TableEdit& applied)
+{
+    std::string chunk;
+    CByteWriter out(chunk, file, kStepChunk);
+    WriteStepFields(out, step, timeMs, name, applied);
+    out.End();
 }
 
 std::string EncodeTyped(std::int64_t timeMs, std::uint64_t position, std::string_view text)

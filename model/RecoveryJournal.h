@@ -39,16 +39,19 @@ struct JournalEntry {
 };
 
 [[nodiscard]] std::string EncodeHeader(const JournalHeader& header);
-// A header whose table is written straight behind it, so that the table's
-// bytes are in memory once: the bytes before the table (header.table is not
-// looked at), then, with the table's bytes appended from tableAt on (the
-// size of what EncodeHeaderBeforeTable gave), EndHeaderTable sets its length.
-[[nodiscard]] std::string EncodeHeaderBeforeTable(const JournalHeader& header);
-void EndHeaderTable(std::string& bytes, std::size_t tableAt);
+// A header whose table of tableBytes bytes is written straight behind it, so
+// that the table's bytes need not be in memory: the bytes before the table
+// (header.table is not looked at).
+[[nodiscard]] std::string EncodeHeaderBeforeTable(const JournalHeader& header, std::uint64_t tableBytes);
 // An edit, undo or redo as a record, written straight from the value it
 // applies (a Replace All's texts are not copied on the way).
 [[nodiscard]] std::string EncodeStep(JournalEntry::Kind step, std::int64_t timeMs, std::string_view name,
                                      const TableEdit& applied);
+// The same record handed to out a chunk at a time, and its size in bytes,
+// for a step too large to be held in memory twice.
+void WriteStep(CFile& out, JournalEntry::Kind step, std::int64_t timeMs, std::string_view name,
+               const TableEdit& applied);
+[[nodiscard]] std::uint64_t StepSize(std::string_view name, const TableEdit& applied);
 [[nodiscard]] std::string EncodeTyped(std::int64_t timeMs, std::uint64_t position, std::string_view text);
 
 struct JournalContents {

@@ -229,6 +229,11 @@ char* CopyInFileForm(char* out, const char* text, std::size_t size)
 
 } // namespace
 
+std::uint64_t StringFileSize(const CStringTable& table)
+{
+    return 4 + 4 * std::uint64_t{table.size()} + table.TextBytes();
+}
+
 void WriteStringTable(CArchive& ar, const CStringTable& table)
 {
     ar << table.Count();

@@ -37,6 +37,9 @@ struct StrFileContents {
 StrFileContents ReadStringTable(CArchive& ar);
 
 void WriteStringTable(CArchive& ar, const CStringTable& table);
+// The bytes WriteStringTable writes: a line break takes two bytes in the file
+// as in memory, so the size follows from the count and the texts' bytes.
+[[nodiscard]] std::uint64_t StringFileSize(const CStringTable& table);
 
 // A text's file form made the memory form in place: backslash n becomes
 // CR LF. A lone CR or LF stays as it is, and the writer turns only CR LF back,

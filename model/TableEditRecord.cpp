@@ -100,7 +100,7 @@ std::size_t EncodedSizeOf(const TableEdit& edit)
             if constexpr (std::is_same_v<E, ReplaceTextEdit>)
                 return 17 + e.text.size();
             else if constexpr (std::is_same_v<E, ReplaceTextsEdit>)
-                return 9 + 16 * e.replacements.size() + e.replacements.TextBytes();
+                return 9 + 15 * e.replacements.size() + e.replacements.TextBytes(); // TextBytes counts the NULs
             else if constexpr (std::is_same_v<E, InsertEdit>)
                 return 29 + e.text.size() + kSmallestPair * e.pairs.size();
             else

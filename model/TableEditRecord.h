@@ -12,7 +12,8 @@ namespace kavrin {
 // its texts can change without touching what is written. The one home of this
 // shape on disk: the recovery journal's records hold edits written here.
 void WriteTableEdit(CByteWriter& out, const TableEdit& edit);
-// How many bytes WriteTableEdit writes for edit, to make room once.
+// How many bytes WriteTableEdit writes for edit: the size a record that is
+// written as it is made declares before its first byte.
 [[nodiscard]] std::size_t EncodedSizeOf(const TableEdit& edit);
 // None when the bytes are no whole edit.
 [[nodiscard]] std::optional<TableEdit> ReadTableEdit(CByteReader& in);

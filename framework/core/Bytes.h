@@ -1,5 +1,7 @@
 #pragma once
 
+#include "File.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
@@ -15,7 +17,21 @@ namespace kavrin {
 class CByteWriter {
 public:
     explicit CByteWriter(std::string& out) : m_out(out) {}
-    void U8(std::uint8_t value) { m_out.push_back(static_cast<char>(value)); }
+    // A writer that hands what it holds on to file whenever it passes chunk
+    // bytes, so that a record of any size takes a chunk of memory, never the
+    // whole record; End hands on the rest. The file's errors are its
+    // CFileException.
+    CByteWriter(std::string& buffer, CFile& file, std::size_t chunk) : m_out(buffer), m_file(&file), m_chunk(chunk)
+    {
+        m_out.reserve(chunk + chunk / 8);
+    }
+    void End() { Spill(); }
+
+    void U8(std::uint8_t value)
+    {
+        m_out.push_back(static_cast<char>(value));
+        SpillIfFull();
+    }
     void U64(std::uint64_t value)
     {
         char bytes[8];
@@ -26,16 +42,34 @@ public:
                 bytes[i] = static_cast<char>(value >> (8 * i));
         }
         m_out.append(bytes, 8);
+        SpillIfFull();
     }
     void I64(std::int64_t value) { U64(static_cast<std::uint64_t>(value)); }
     void Bytes(std::string_view bytes)
     {
         U64(bytes.size());
         m_out.append(bytes);
+        SpillIfFull();
     }
 
 private:
+    void SpillIfFull()
+    {
+        if (m_file && m_out.size() >= m_chunk)
+            Spill();
+    }
+    void Spill()
+    {
+        if (!m_file)
+            return;
+        if (!m_out.empty())
+            m_file->Write(m_out.data(), m_out.size());
+        m_out.clear();
+    }
+
     std::string& m_out;
+    CFile* m_file = nullptr;
+    std::size_t m_chunk = 0;
 };
 
 class CByteReader {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <new>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -37,16 +38,29 @@ std::uint64_t GetLE(const char* at, int bytes)
     return value;
 }
 
+// XXH3 of a record's length and then its bytes, taken as they come.
+class CRecordHash {
+public:
+    explicit CRecordHash(std::uint32_t length)
+    {
+        XXH3_INITSTATE(&m_state);
+        XXH3_64bits_reset(&m_state);
+        char size[4];
+        PutLE(size, length, 4);
+        XXH3_64bits_update(&m_state, size, sizeof size);
+    }
+    void Add(const void* bytes, std::size_t size) { XXH3_64bits_update(&m_state, bytes, size); }
+    [[nodiscard]] std::uint64_t Digest() const { return XXH3_64bits_digest(&m_state); }
+
+private:
+    XXH3_state_t m_state;
+};
+
 std::uint64_t HashOf(std::uint32_t length, std::string_view bytes)
 {
-    XXH3_state_t state;
-    XXH3_INITSTATE(&state);
-    XXH3_64bits_reset(&state);
-    char size[4];
-    PutLE(size, length, 4);
-    XXH3_64bits_update(&state, size, sizeof size);
-    XXH3_64bits_update(&state, bytes.data(), bytes.size());
-    return XXH3_64bits_digest(&state);
+    CRecordHash hash(length);
+    hash.Add(bytes.data(), bytes.size());
+    return hash.Digest();
 }
 
 std::string Reason(int error) { return std::strerror(error); }
@@ -81,15 +95,82 @@ bool WriteAll(int fd, const struct iovec* parts, int count)
     return true;
 }
 
-// Writes one framed record at the end of fd.
-bool WriteRecord(int fd, std::string_view record)
+// The bytes of one record, written at fd's offset as they are handed over,
+// their hash taken on the way.
+class CRecordOut final : public CFile {
+public:
+    CRecordOut(int fd, const std::filesystem::path& path, std::uint32_t size)
+        : m_fd(fd), m_path(path), m_left(size), m_hash(size)
+    {
+    }
+    std::size_t Read(void*, std::size_t) override { return 0; }
+    void Write(const void* data, std::size_t size) override
+    {
+        if (size > m_left)
+            throw CFileException("the record came out longer than its frame says");
+        if (size == 0)
+            return;
+        m_hash.Add(data, size);
+        const struct iovec part{const_cast<void*>(data), size};
+        if (!WriteAll(m_fd, &part, 1))
+            throw CFileException(Reason(errno));
+        m_left -= size;
+    }
+    [[nodiscard]] const std::filesystem::path& Path() const override { return m_path; }
+    [[nodiscard]] bool Whole() const { return m_left == 0; }
+    [[nodiscard]] std::uint64_t Hash() const { return m_hash.Digest(); }
+
+private:
+    int m_fd;
+    const std::filesystem::path& m_path;
+    std::uint64_t m_left;
+    CRecordHash m_hash;
+};
+
+Result WriteFailed(const std::filesystem::path& path, const std::string& reason)
 {
+    const bool ended = !reason.empty() && reason.back() == '.';
+    return Result::Error("Cannot write the recovery journal " + path.string() + ": " + reason + (ended ? "" : "."));
+}
+
+// Writes one framed record of size bytes, which write makes, at fd's offset
+// start (where fd stands). Its hash goes into the frame last, so that a
+// record cut short anywhere, its frame included, reads as damaged.
+Result WriteRecord(int fd, const std::filesystem::path& path, std::uint64_t start, std::uint64_t size,
+                   const CJournalFile::RecordWriter& write)
+{
+    if (size > kLargestRecord)
+        return Failed(path, EFBIG);
     char frame[kFrameSize];
-    const auto length = static_cast<std::uint32_t>(record.size());
-    PutLE(frame, length, 4);
-    PutLE(frame + 4, HashOf(length, record), 8);
-    const struct iovec parts[2] = {{frame, kFrameSize}, {const_cast<char*>(record.data()), record.size()}};
-    return WriteAll(fd, parts, 2);
+    PutLE(frame, size, 4);
+    PutLE(frame + 4, 0, 8);
+    const struct iovec head{frame, kFrameSize};
+    if (!WriteAll(fd, &head, 1))
+        return Failed(path, errno);
+    CRecordOut out(fd, path, static_cast<std::uint32_t>(size));
+    try {
+        if (Result made = write(out); !made)
+            return WriteFailed(path, made.message());
+    } catch (const CFileException& e) {
+        return WriteFailed(path, e.Message());
+    } catch (const std::bad_alloc&) {
+        return Failed(path, ENOMEM);
+    }
+    if (!out.Whole())
+        return WriteFailed(path, "the record came out shorter than its frame says");
+    PutLE(frame + 4, out.Hash(), 8);
+    if (::pwrite(fd, frame + 4, 8, static_cast<off_t>(start + 4)) != 8)
+        return Failed(path, errno);
+    return Result::Ok();
+}
+
+// A writer of the bytes given.
+CJournalFile::RecordWriter BytesWriter(std::string_view bytes)
+{
+    return [bytes](CFile& out) {
+        out.Write(bytes.data(), bytes.size());
+        return Result::Ok();
+    };
 }
 
 // A new file at path, 0600 whatever the umask, locked by this process.
@@ -123,7 +204,8 @@ bool MakeFolder(const std::filesystem::path& folder)
 CJournalFile::~CJournalFile() { Close(); }
 
 CJournalFile::CJournalFile(CJournalFile&& other) noexcept
-    : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1)), m_size(other.m_size)
+    : m_path(std::move(other.m_path)), m_fd(std::exchange(other.m_fd, -1)), m_size(other.m_size),
+      m_flushed(other.m_flushed)
 {
 }
 
@@ -134,27 +216,36 @@ CJournalFile& CJournalFile::operator=(CJournalFile&& other) noexcept
         m_path = std::move(other.m_path);
         m_fd = std::exchange(other.m_fd, -1);
         m_size = other.m_size;
+        m_flushed = other.m_flushed;
     }
     return *this;
 }
 
 Result CJournalFile::Create(const std::filesystem::path& path, std::string_view first, CJournalFile& out)
 {
-    if (first.size() > kLargestRecord)
+    return Create(path, first.size(), BytesWriter(first), out);
+}
+
+Result CJournalFile::Create(const std::filesystem::path& path, std::uint64_t size, const RecordWriter& write,
+                            CJournalFile& out)
+{
+    if (size > kLargestRecord)
         return Failed(path, EFBIG);
     const int fd = CreateLocked(path);
     if (fd < 0)
         return Failed(path, errno);
-    if (!WriteRecord(fd, first) || ::fdatasync(fd) != 0) {
-        const int error = errno;
+    Result written = WriteRecord(fd, path, 0, size, write);
+    if (written && ::fdatasync(fd) != 0)
+        written = Failed(path, errno);
+    if (!written) {
         ::close(fd);
         ::unlink(path.c_str());
-        return Failed(path, error);
+        return written;
     }
     out = CJournalFile();
     out.m_path = path;
     out.m_fd = fd;
-    out.m_size = kFrameSize + first.size();
+    out.m_size = out.m_flushed = kFrameSize + size;
     return Result::Ok();
 }
 
@@ -175,32 +266,54 @@ std::optional<CJournalFile> CJournalFile::TakeOver(const std::filesystem::path& 
     CJournalFile file;
     file.m_path = path;
     file.m_fd = fd;
-    file.m_size = static_cast<std::uint64_t>(locked.st_size);
+    file.m_size = file.m_flushed = static_cast<std::uint64_t>(locked.st_size);
     return file;
 }
 
 Result CJournalFile::Append(std::string_view record)
 {
-    if (record.size() > kLargestRecord)
-        return Failed(m_path, EFBIG);
-    if (::lseek(m_fd, static_cast<off_t>(m_size), SEEK_SET) < 0 || !WriteRecord(m_fd, record)
-        || ::fdatasync(m_fd) != 0) {
-        const int error = errno;
+    if (Result appended = AppendUnflushed(record.size(), BytesWriter(record)); !appended)
+        return appended;
+    return Flush();
+}
+
+Result CJournalFile::AppendUnflushed(std::uint64_t size, const RecordWriter& write)
+{
+    Result written = ::lseek(m_fd, static_cast<off_t>(m_size), SEEK_SET) < 0
+                         ? Failed(m_path, errno)
+                         : WriteRecord(m_fd, m_path, m_size, size, write);
+    if (!written) {
         // A part of a record would end what recovery reads: it goes.
         static_cast<void>(::ftruncate(m_fd, static_cast<off_t>(m_size)));
-        return Failed(m_path, error);
+        return written;
     }
-    m_size += kFrameSize + record.size();
+    m_size += kFrameSize + size;
     return Result::Ok();
 }
 
-Result CJournalFile::Replace(std::string_view first)
+Result CJournalFile::Flush()
+{
+    if (m_flushed == m_size)
+        return Result::Ok();
+    if (::fdatasync(m_fd) != 0) {
+        const int error = errno;
+        static_cast<void>(::ftruncate(m_fd, static_cast<off_t>(m_flushed)));
+        m_size = m_flushed;
+        return Failed(m_path, error);
+    }
+    m_flushed = m_size;
+    return Result::Ok();
+}
+
+Result CJournalFile::Replace(std::string_view first) { return Replace(first.size(), BytesWriter(first)); }
+
+Result CJournalFile::Replace(std::uint64_t size, const RecordWriter& write)
 {
     std::filesystem::path next = m_path;
     next += ".new";
     ::unlink(next.c_str());
     CJournalFile replacement;
-    if (Result made = Create(next, first, replacement); !made)
+    if (Result made = Create(next, size, write, replacement); !made)
         return made;
     if (::rename(next.c_str(), m_path.c_str()) != 0) {
         const int error = errno;
@@ -213,7 +326,7 @@ Result CJournalFile::Replace(std::string_view first)
         ::close(folder);
     }
     ::close(std::exchange(m_fd, std::exchange(replacement.m_fd, -1)));
-    m_size = replacement.m_size;
+    m_size = m_flushed = replacement.m_size;
     return Result::Ok();
 }
 

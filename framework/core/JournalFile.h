@@ -1,9 +1,11 @@
 #pragma once
 
+#include "File.h"
 #include "Result.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -21,8 +23,17 @@ namespace kavrin {
 // runs (flock: the system drops it when the process ends, however it ends),
 // so another process can tell a journal that is being written from one left
 // behind. The file is 0600.
+//
+// A record too large to be held in memory is written as it is made: its
+// writer is told nothing but the file to hand the record's bytes to, in
+// pieces, and the journal, which was told the record's size, takes the hash
+// on the way and sets it in the frame once every byte is there. Until then
+// the record reads back as damaged.
 class CJournalFile {
 public:
+    // Hands a record's bytes to out; throws what out throws.
+    using RecordWriter = std::function<Result(CFile& out)>;
+
     CJournalFile() = default;
     ~CJournalFile();
     CJournalFile(CJournalFile&& other) noexcept;
@@ -32,6 +43,9 @@ public:
 
     // A new journal at path, locked, holding first as its first record.
     [[nodiscard]] static Result Create(const std::filesystem::path& path, std::string_view first, CJournalFile& out);
+    // The same with a first record of size bytes that write makes.
+    [[nodiscard]] static Result Create(const std::filesystem::path& path, std::uint64_t size, const RecordWriter& write,
+                                       CJournalFile& out);
     // An existing journal that no running process holds, locked for this
     // one; none when one does (or it cannot be opened).
     [[nodiscard]] static std::optional<CJournalFile> TakeOver(const std::filesystem::path& path);
@@ -43,9 +57,18 @@ public:
     // Appends one record and flushes it to disk. A failed append leaves the
     // journal as it was before it.
     [[nodiscard]] Result Append(std::string_view record);
+    // Appends a record of size bytes that write makes, not yet flushed:
+    // Flush (which may run on another thread, the journal left alone
+    // meanwhile) makes it permanent. A record whose writer fails or makes
+    // another number of bytes is taken back, and the journal is as it was.
+    [[nodiscard]] Result AppendUnflushed(std::uint64_t size, const RecordWriter& write);
+    // Flushes what was appended; where that fails, the records since the
+    // last flush are taken back.
+    [[nodiscard]] Result Flush();
     // Replaces the whole journal by one holding only first, at once: a new
     // file, locked and flushed, renamed over the old one.
     [[nodiscard]] Result Replace(std::string_view first);
+    [[nodiscard]] Result Replace(std::uint64_t size, const RecordWriter& write);
     // Every whole record from the start; damaged is set when the file goes
     // on after the last of them with bytes that are not a whole record.
     [[nodiscard]] std::vector<std::string> ReadRecords(bool& damaged) const;
@@ -59,6 +82,7 @@ private:
     std::filesystem::path m_path;
     int m_fd = -1;
     std::uint64_t m_size = 0;
+    std::uint64_t m_flushed = 0; // of m_size, what is on disk
 };
 
 // Where the journals of the program's open documents are kept:

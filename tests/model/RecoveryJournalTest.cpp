@@ -49,6 +49,8 @@ TEST(TableEditRecord, ReadsBackEveryKindAndRefusesEveryCut)
         const std::optional<TableEdit> back = ReadTableEdit(in);
         ASSERT_TRUE(back) << edit.index();
         EXPECT_TRUE(in.AtEnd());
+        // A record written as it is made declares this size before its bytes.
+        EXPECT_EQ(EncodedSizeOf(edit), bytes.size()) << edit.index();
         EXPECT_EQ(Encoded(*back), bytes);
         for (std::size_t cut = 0; cut < bytes.size(); cut += 1 + cut / 64) {
             CByteReader shortIn(std::string_view(bytes).substr(0, cut));
@@ -108,6 +110,39 @@ TEST(JournalFile, CutShortOrDamagedGivesItsWholeRecordsBefore)
     }
 }
 
+// A record written as it is made that fails, or comes out longer or shorter
+// than it said, is taken back: the journal reads as before, undamaged, and
+// takes the next record.
+TEST(JournalFile, RecordMadeWrongIsTakenBack)
+{
+    TempDir dir;
+    CJournalFile file;
+    ASSERT_TRUE(CJournalFile::Create(dir / "a.journal", "header", file));
+    const auto writing = [](std::string bytes, bool fails) {
+        return [bytes, fails](CFile& out) {
+            out.Write(bytes.data(), bytes.size());
+            return fails ? Result::Error("no table") : Result::Ok();
+        };
+    };
+    struct Case {
+        std::uint64_t size;
+        std::string bytes;
+        bool fails;
+    };
+    for (const Case& wrong : {Case{5, "four", false}, Case{3, "four", false}, Case{4, "four", true}}) {
+        EXPECT_FALSE(file.AppendUnflushed(wrong.size, writing(wrong.bytes, wrong.fails))) << wrong.bytes.size();
+        EXPECT_TRUE(file.Flush());
+    }
+    ASSERT_TRUE(file.AppendUnflushed(8, writing("streamed", false)));
+    ASSERT_TRUE(file.Flush());
+    ASSERT_TRUE(file.Append("last"));
+    const std::filesystem::path path = file.Path();
+    file.Close();
+    bool damaged = true;
+    EXPECT_EQ(ReadBack(path, damaged), (std::vector<std::string>{"header", "streamed", "last"}));
+    EXPECT_FALSE(damaged);
+}
+
 // A journal its process still holds is not another's to take.
 TEST(JournalFile, HeldByARunningWriterIsNotTakenOver)
 {
@@ -136,8 +171,6 @@ protected:
     // table the child had at its end.
     CStringTable EditInChild(int edits, std::uint32_t seed, const std::string& typed = {})
     {
-        CKavrinStrEditDoc doc;
-        EXPECT_TRUE(doc.OnOpenDocument(file));
         std::mt19937 random(seed);
         std::vector<TableEdit> planned;
         CKavrinStrEditDoc model;
@@ -150,6 +183,14 @@ protected:
             model.Apply(edit.TakeEdit());
             ++i;
         }
+        RunInChild(std::move(planned), typed);
+        return model.Table();
+    }
+
+    void RunInChild(std::vector<TableEdit> planned, const std::string& typed = {})
+    {
+        CKavrinStrEditDoc doc;
+        EXPECT_TRUE(doc.OnOpenDocument(file));
         const pid_t child = ::fork();
         if (child == 0) {
             CDocumentJournal journal(doc, [this] { return StampOf(file); });
@@ -164,7 +205,6 @@ protected:
             ::_exit(0);
         }
         EXPECT_EQ(::waitpid(child, nullptr, 0), child);
-        return model.Table();
     }
 
     static CStringTable Replayed(const LeftJournal& left)
@@ -267,6 +307,30 @@ TEST_F(LeftJournals, CompactionKeepsTheJournalBoundedAndWhole)
     EXPECT_LE(left[0].file.Size(), 3 * std::max<std::uint64_t>(CDocumentJournal::kCompactAbove, expected.TextBytes()));
     EXPECT_FALSE(std::filesystem::exists(BaseCopyOf(left[0].file.Path())));
     EXPECT_EQ(Replayed(left[0]), expected);
+}
+
+// A Replace All too large to be held twice, its undo and its redo: written
+// into the journal as they are made, they replay.
+TEST_F(LeftJournals, LargeStepsWrittenAsTheyAreMadeReplay)
+{
+    CKavrinStrEditDoc model;
+    ASSERT_TRUE(model.OnOpenDocument(file));
+    std::vector<ReplaceTextEdit> texts;
+    for (std::size_t i = 0; i < model.Table().size(); ++i)
+        texts.push_back({i, std::string(1000, static_cast<char>('a' + i % 26))});
+    PlannedEdit batch = PlanReplaceTexts(model.Table(), std::move(texts));
+    ASSERT_TRUE(batch);
+    ASSERT_GE(StepSize("Replace All", batch.edit()), CDocumentJournal::kWriteBesideAbove);
+    std::vector<TableEdit> steps{batch.edit()};
+    steps.push_back(model.Apply(batch.TakeEdit()));
+    steps.push_back(model.Apply(steps.back()));
+    model.Apply(steps.back());
+    RunInChild(steps);
+    std::vector<LeftJournal> left = FindLeftJournals(folder);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_FALSE(left[0].contents.damaged);
+    ASSERT_FALSE(left[0].contents.entries.empty());
+    EXPECT_EQ(Replayed(left[0]), model.Table());
 }
 
 // Two editors on one file: a journal each, both left, the later first.
