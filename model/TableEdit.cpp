@@ -33,12 +33,12 @@ TableChange CommitText(CStringTable& table, ReplaceTextEdit& edit, PreparedText&
 
 struct Applier {
     CStringTable& table;
-    std::vector<TableChange>& changes;
+    CTableChangeList& changes;
 
     TableEdit operator()(ReplaceTextEdit edit)
     {
         PreparedText prepared = PrepareText(table, edit);
-        changes.push_back(CommitText(table, edit, prepared));
+        changes.Add(CommitText(table, edit, prepared));
         return edit;
     }
 
@@ -47,7 +47,7 @@ struct Applier {
     TableEdit operator()(ReplaceTextsEdit edit)
     {
         for (const BatchText replacement : edit.replacements)
-            changes.push_back({TableChange::Kind::textReplaced, replacement.position, {}});
+            changes.Add({TableChange::Kind::textReplaced, replacement.position, {}});
         try {
             return ReplaceTextsEdit{table.ReplaceTexts(std::move(edit.replacements))};
         } catch (...) {
@@ -61,7 +61,7 @@ struct Applier {
         assert(edit.position <= table.Count());
         table.Insert(edit.position, table.StoreRecord(edit.pair, edit.text));
         const IndexRange renumbered = table.SwapAddedPairs(edit.position + 1, edit.pairs);
-        changes.push_back({TableChange::Kind::recordInserted, edit.position, renumbered});
+        changes.Add({TableChange::Kind::recordInserted, edit.position, renumbered});
         return RemoveEdit{edit.position, std::move(edit.pairs)};
     }
 
@@ -73,12 +73,53 @@ struct Applier {
         InsertEdit inverse{edit.position, IdentifierOf(removed), std::string(TextOf(removed)), std::move(edit.pairs)};
         table.Erase(edit.position);
         const IndexRange renumbered = table.SwapAddedPairs(edit.position, inverse.pairs);
-        changes.push_back({TableChange::Kind::recordRemoved, edit.position, renumbered});
+        changes.Add({TableChange::Kind::recordRemoved, edit.position, renumbered});
         return inverse;
     }
 };
 
 } // namespace
+
+CTableChangeList::CTableChangeList(std::initializer_list<TableChange> changes)
+{
+    Reserve(changes.size());
+    for (const TableChange& change : changes)
+        Add(change);
+}
+
+void CTableChangeList::Reserve(std::size_t count)
+{
+    m_texts.reserve(count);
+    m_changes.reserve(1);
+}
+
+void CTableChangeList::Add(const TableChange& change)
+{
+    const bool text = change.kind == TableChange::Kind::textReplaced && change.renumbered.empty();
+    if (text && m_changes.empty()) {
+        assert(change.position <= UINT32_MAX);
+        m_texts.push_back(static_cast<std::uint32_t>(change.position));
+        return;
+    }
+    if (m_changes.empty() && !m_texts.empty()) {
+        m_changes.reserve(m_texts.size() + 1);
+        for (const std::uint32_t position : m_texts)
+            m_changes.push_back({TableChange::Kind::textReplaced, position, {}});
+        m_texts = {};
+    }
+    m_changes.push_back(change);
+}
+
+void CTableChangeList::clear()
+{
+    m_texts.clear();
+    m_changes.clear();
+}
+
+bool operator==(const CTableChangeList& a, const CTableChangeList& b)
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
 
 AppliedEdit ApplyEdit(CStringTable& table, TableEdit edit)
 {
@@ -86,7 +127,7 @@ AppliedEdit ApplyEdit(CStringTable& table, TableEdit edit)
     // Reserved before anything changes, so that recording a change that has
     // been made cannot run out of memory and lose the inverse.
     const auto* batch = std::get_if<ReplaceTextsEdit>(&edit);
-    applied.changes.reserve(batch ? batch->replacements.size() : 1);
+    applied.changes.Reserve(batch ? batch->replacements.size() : 1);
     applied.inverse = std::visit(Applier{table, applied.changes}, std::move(edit));
     // Nothing points into the texts between two edits: the time to give
     // dead bytes back.

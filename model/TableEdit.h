@@ -6,6 +6,9 @@
 #include "TextBatch.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <variant>
 #include <vector>
@@ -73,9 +76,72 @@ struct TableChange {
     friend bool operator==(const TableChange&, const TableChange&) = default;
 };
 
+// The changes of one applied edit, in the order they were made. A text
+// replaced is only its position (4 bytes, where a change is 32): a batch
+// of hundreds of thousands of texts is told in a list of its positions.
+class CTableChangeList {
+public:
+    CTableChangeList() = default;
+    CTableChangeList(std::initializer_list<TableChange> changes);
+
+    // Room for count changes, so that adding them cannot fail.
+    void Reserve(std::size_t count);
+    void Add(const TableChange& change);
+    void clear();
+
+    [[nodiscard]] std::size_t size() const { return m_changes.empty() ? m_texts.size() : m_changes.size(); }
+    [[nodiscard]] bool empty() const { return size() == 0; }
+    // Every change a text replaced, no pair changed.
+    [[nodiscard]] bool TextsOnly() const { return m_changes.empty(); }
+    [[nodiscard]] TableChange operator[](std::size_t i) const
+    {
+        return m_changes.empty() ? TableChange{TableChange::Kind::textReplaced, m_texts[i], {}} : m_changes[i];
+    }
+    [[nodiscard]] TableChange front() const { return (*this)[0]; }
+    [[nodiscard]] TableChange back() const { return (*this)[size() - 1]; }
+
+    class const_iterator {
+    public:
+        using iterator_category = std::input_iterator_tag;
+        using value_type = TableChange;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = TableChange;
+        const_iterator() = default;
+        const_iterator(const CTableChangeList* list, std::size_t at) : m_list(list), m_at(at) {}
+        TableChange operator*() const { return (*m_list)[m_at]; }
+        const_iterator& operator++()
+        {
+            ++m_at;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const_iterator was = *this;
+            ++m_at;
+            return was;
+        }
+        friend bool operator==(const const_iterator&, const const_iterator&) = default;
+
+    private:
+        const CTableChangeList* m_list = nullptr;
+        std::size_t m_at = 0;
+    };
+    [[nodiscard]] const_iterator begin() const { return {this, 0}; }
+    [[nodiscard]] const_iterator end() const { return {this, size()}; }
+
+    friend bool operator==(const CTableChangeList& a, const CTableChangeList& b);
+
+private:
+    // While every change is a text replaced, their positions; from the first
+    // other change on, every change in m_changes.
+    std::vector<std::uint32_t> m_texts;
+    std::vector<TableChange> m_changes;
+};
+
 struct AppliedEdit {
     TableEdit inverse;
-    std::vector<TableChange> changes; // in the order they were made
+    CTableChangeList changes;
 };
 
 // Carries out an edit that was planned on this table as it stands (or the

@@ -6,9 +6,7 @@ namespace kavrin {
 
 bool TableChanges::TextsOnly() const
 {
-    return std::all_of(changes.begin(), changes.end(), [](const TableChange& change) {
-        return change.kind == TableChange::Kind::textReplaced && change.renumbered.empty();
-    });
+    return changes.TextsOnly();
 }
 
 IndexRange TableChanges::Span() const

@@ -14,7 +14,7 @@ struct TableChanges {
     // The view that made the edit and shows it by its own rules; it is not told.
     CView* sender = nullptr;
     // In indexes of the table after the edit, in the order they were made.
-    std::vector<TableChange> changes;
+    CTableChangeList changes;
     // Several texts replaced at once (Replace All, an import): no one string
     // is the edit's own, so a view that shows one string keeps its own.
     bool textBatch = false;

@@ -339,11 +339,9 @@ void CTranslationStates::Reassess(const TranslationInput& input, const std::vect
 }
 
 std::vector<std::size_t> CTranslationStates::Follow(const TranslationInput& input,
-                                                    const std::vector<TableChange>& changes)
+                                                    const CTableChangeList& changes)
 {
-    const bool textsOnly = std::all_of(changes.begin(), changes.end(), [](const TableChange& change) {
-        return change.kind == TableChange::Kind::textReplaced && change.renumbered.empty();
-    });
+    const bool textsOnly = changes.TextsOnly();
     std::vector<std::size_t> positions;
     if (textsOnly) {
         for (const TableChange& change : changes)

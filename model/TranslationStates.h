@@ -109,7 +109,7 @@ public:
     // Follows one applied edit (input.table as it is after it): the strings
     // it touched, and those whose key it changed, worked out anew. Gives the
     // positions worked out anew, ascending.
-    std::vector<std::size_t> Follow(const TranslationInput& input, const std::vector<TableChange>& changes);
+    std::vector<std::size_t> Follow(const TranslationInput& input, const CTableChangeList& changes);
 
     [[nodiscard]] std::size_t size() const { return m_states.size(); }
     [[nodiscard]] TranslationState State(std::size_t position) const
