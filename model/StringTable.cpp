@@ -111,7 +111,7 @@ void CStringTable::ReleaseText(const StringRecord& record) noexcept
     m_deadBytes -= m_texts.Release(record.pszText, record.nLength);
 }
 
-CTextBatch CStringTable::OldTextsOf(const CTextBatch& batch, bool& wholeBlock)
+CTextBatch CStringTable::OldTextsOf(const CTextBatch& batch, bool& taken)
 {
     // Positions that each come once can be put back in any order: the old
     // texts keep the batch's, so that a block of them lies in table order
@@ -141,7 +141,7 @@ CTextBatch CStringTable::OldTextsOf(const CTextBatch& batch, bool& wholeBlock)
     // what undoing and redoing a batch finds, the block a batch brought with
     // it still holding just its texts.
     const char* const first = batch.empty() ? nullptr : m_records[batch.Position(0)].pszText;
-    wholeBlock = unique && first;
+    bool wholeBlock = unique && first;
     for (std::size_t i = 1; i < batch.size() && wholeBlock; ++i)
         wholeBlock = m_texts.SameBlock(m_records[batch.Position(i)].pszText, first);
     CTextBatch old;
@@ -157,11 +157,27 @@ CTextBatch CStringTable::OldTextsOf(const CTextBatch& batch, bool& wholeBlock)
                 old.AddStored(position, static_cast<std::size_t>(record.pszText - base), record.nLength - 1u);
             });
             m_deadBytes -= dead;
+            taken = true;
             return old;
         }
-        wholeBlock = false;
     }
     old.Reserve(batch.size(), liveBytes);
+    // Where the bytes the old texts leave would make the table wasteful
+    // enough to be compacted at once, they are copied out as their blocks
+    // are compacted, the pages they leave behind given back as the copies
+    // grow: the old texts then take no more memory than they did. A large
+    // Replace All on a file as read takes its old texts out of the file's
+    // buffer so.
+    const bool compactsAnyway = m_deadBytes + liveBytes > (m_liveBytes - liveBytes + batch.TextBytes()) / 2;
+    if (ascending && compactsAnyway) {
+        const std::optional<std::size_t> given = m_texts.CompactTakingOut(
+            m_records, batch.Positions(), [&](std::size_t position) { old.Add(position, TextOf(m_records[position])); });
+        if (given) {
+            m_deadBytes -= *given;
+            taken = true;
+            return old;
+        }
+    }
     each([&](std::size_t position) { old.Add(position, TextOf(m_records[position])); });
     return old;
 }
@@ -171,8 +187,8 @@ CTextBatch CStringTable::ReplaceTexts(CTextBatch batch)
     if (batch.empty())
         return batch;
     m_texts.ReserveBlocks(1);
-    bool wholeBlock = false;
-    CTextBatch old = OldTextsOf(batch, wholeBlock);
+    bool taken = false;
+    CTextBatch old = OldTextsOf(batch, taken);
     // From here on nothing can fail.
     const std::size_t incomingBytes = batch.TextBytes();
     CLargeBuffer texts = batch.TakeTexts();
@@ -180,8 +196,8 @@ CTextBatch CStringTable::ReplaceTexts(CTextBatch batch)
     m_texts.Adopt(std::move(texts), incomingBytes);
     for (std::size_t i = 0; i < batch.size(); ++i) {
         StringRecord& record = m_records[batch.Position(i)];
-        if (wholeBlock)
-            m_liveBytes -= record.nLength; // went with its block into old
+        if (taken)
+            m_liveBytes -= record.nLength; // went into old, out of the blocks
         else
             ReleaseText(record);
         record.pszText = base + batch.Start(i);

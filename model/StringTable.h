@@ -109,8 +109,10 @@ private:
     // back with the block they stood in.
     void ReleaseText(const StringRecord& record) noexcept;
     // The texts the records at the batch's positions hold now, in the
-    // opposite order; wholeBlock when they came as the one block they filled.
-    [[nodiscard]] CTextBatch OldTextsOf(const CTextBatch& batch, bool& wholeBlock);
+    // opposite order; taken when they are no longer in the table's blocks
+    // (they came as the one block they filled, or were taken out of theirs
+    // as it was compacted).
+    [[nodiscard]] CTextBatch OldTextsOf(const CTextBatch& batch, bool& taken);
     // Copies every text into one new block and frees the old ones.
     void CopyTextsToOneBlock();
 

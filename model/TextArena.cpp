@@ -142,14 +142,23 @@ void ReturnPages(char* from, char* to) noexcept
 
 std::size_t CTextArena::Compact(std::vector<StringRecord>& records) noexcept
 {
+    return CompactTakingOut(records, {}, {}).value_or(0);
+}
+
+std::optional<std::size_t> CTextArena::CompactTakingOut(std::vector<StringRecord>& records,
+                                                        std::span<const std::uint32_t> positions,
+                                                        const std::function<void(std::size_t position)>& take) noexcept
+{
     constexpr std::size_t NONE = SIZE_MAX;
     std::vector<std::size_t> blockOf;
     std::vector<BlockOrder> order;
+    std::vector<bool> taking; // blocks that texts are taken out of
     try {
         blockOf.resize(records.size());
         order.resize(m_blocks.size());
+        taking.resize(m_blocks.size());
     } catch (...) {
-        return 0;
+        return positions.empty() ? std::optional<std::size_t>(0) : std::nullopt;
     }
     for (std::size_t i = 0; i < records.size(); ++i) {
         const auto block = BlockOf(records[i].pszText);
@@ -163,34 +172,64 @@ std::size_t CTextArena::Compact(std::vector<StringRecord>& records) noexcept
         }
         seen.last = records[i].pszText;
     }
+    for (const std::uint32_t position : positions) {
+        const std::size_t b = blockOf[position];
+        if (b == NONE || !order[b].ascending)
+            return std::nullopt;
+        taking[b] = true;
+    }
+    // From here on nothing fails.
     std::vector<bool> copy(m_blocks.size(), false);
+    std::vector<char*> returned(m_blocks.size(), nullptr); // the pages before it went back
     std::size_t given = 0;
     for (std::size_t b = 0; b < m_blocks.size(); ++b) {
         Block& block = m_blocks[b];
         copy[b] = block.stored > block.live && !order[b].ascending && !order[b].descending;
         order[b].cursor = block.buffer.Data();
+        returned[b] = block.buffer.Data();
     }
+    const auto moving = [&](std::size_t b) { return !copy[b] && (taking[b] || m_blocks[b].stored > m_blocks[b].live); };
     // Sliding each text to the cursor of its block moves it only to lower
     // addresses, over bytes already passed: in address order, that is
     // table order for an ascending block and its reverse for a descending one.
     const auto slide = [&](std::size_t i) {
-        const std::size_t b = blockOf[i];
-        if (b == NONE || copy[b] || m_blocks[b].stored == m_blocks[b].live)
-            return;
         StringRecord& record = records[i];
-        std::memmove(order[b].cursor, record.pszText, record.nLength);
-        record.pszText = order[b].cursor;
-        order[b].cursor += record.nLength;
+        std::memmove(order[blockOf[i]].cursor, record.pszText, record.nLength);
+        record.pszText = order[blockOf[i]].cursor;
+        order[blockOf[i]].cursor += record.nLength;
     };
-    for (std::size_t i = 0; i < records.size(); ++i)
-        if (blockOf[i] != NONE && order[blockOf[i]].ascending)
+    // Between a block's cursor and the end of the text just passed lie only
+    // bytes no text needs: their pages go back a megabyte at a time.
+    const auto returnPassed = [&](std::size_t b, const char* passed) {
+        char* const from = std::max(order[b].cursor, returned[b]);
+        if (passed - from >= (1 << 20)) {
+            ReturnPages(from, const_cast<char*>(passed));
+            returned[b] = const_cast<char*>(passed);
+        }
+    };
+    std::size_t next = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const std::size_t b = blockOf[i];
+        if (b == NONE || !order[b].ascending || !moving(b))
+            continue;
+        const char* const passed = records[i].pszText + records[i].nLength;
+        if (next < positions.size() && positions[next] == i) {
+            take(i);
+            m_blocks[b].stored -= records[i].nLength;
+            m_blocks[b].live -= records[i].nLength;
+            ++next;
+        } else {
             slide(i);
+        }
+        if (taking[b])
+            returnPassed(b, passed);
+    }
     for (std::size_t i = records.size(); i-- > 0;)
-        if (blockOf[i] != NONE && !order[blockOf[i]].ascending && order[blockOf[i]].descending)
+        if (blockOf[i] != NONE && !order[blockOf[i]].ascending && order[blockOf[i]].descending && moving(blockOf[i]))
             slide(i);
     for (std::size_t b = 0; b < m_blocks.size(); ++b) {
         Block& block = m_blocks[b];
-        if (copy[b] || block.stored == block.live)
+        if (!moving(b))
             continue;
         given += block.stored - block.live;
         block.stored = block.live;
@@ -207,6 +246,10 @@ std::size_t CTextArena::Compact(std::vector<StringRecord>& records) noexcept
     } catch (...) {
         // Those blocks keep their dead bytes until there is memory to spare.
     }
+    // A block whose texts were all taken out goes, as one whose texts were
+    // all released does.
+    if (!positions.empty())
+        std::erase_if(m_blocks, [this](const Block& block) { return block.live == 0 && block.buffer.Data() != m_fill; });
     return given;
 }
 

@@ -4,6 +4,10 @@
 #include "StringRecord.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -61,6 +65,18 @@ public:
     // dead bytes given back; where memory for a copy cannot be had, those
     // blocks stay as they were.
     std::size_t Compact(std::vector<StringRecord>& records) noexcept;
+    // The same pass, which on the way takes the texts of the records at
+    // positions (ascending) out of their blocks: each is handed to take
+    // (which must not throw) before its bytes are reused, and is no longer
+    // in the arena; its record still points where it stood, for the caller
+    // to point elsewhere at once. The pages the pass has left behind go back
+    // as it goes, so that the texts taken out, copied elsewhere by take, need
+    // no more memory than they held here. Only where every text to take lies
+    // in a block whose texts the records hold in ascending order; otherwise
+    // nothing changes and it gives none.
+    std::optional<std::size_t> CompactTakingOut(std::vector<StringRecord>& records,
+                                                std::span<const std::uint32_t> positions,
+                                                const std::function<void(std::size_t position)>& take) noexcept;
     // Whether text lies in the same block as other.
     [[nodiscard]] bool SameBlock(const char* text, const char* other) const noexcept;
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,7 @@ public:
     [[nodiscard]] std::size_t size() const { return m_positions.size(); }
     [[nodiscard]] bool empty() const { return m_positions.empty(); }
     [[nodiscard]] std::size_t Position(std::size_t i) const { return m_positions[i]; }
+    [[nodiscard]] std::span<const std::uint32_t> Positions() const { return m_positions; }
     [[nodiscard]] std::string_view Text(std::size_t i) const
     {
         return {m_texts.Data() + m_starts[i], m_lengths[i]};

@@ -135,5 +135,33 @@ TEST(TextStorage, ABatchUndoneAndRedoneKeepsEveryTextAndGivesBackWhatItLeaves)
     EXPECT_EQ(doc.Table(), before) << "the undo step outlives the save";
 }
 
+// A batch that replaces most texts of a table read from a file (its old
+// texts taken out of the file's buffer as it is compacted): no bytes are
+// left behind, every text is the one a text at a time gives, and the undo
+// step puts the old ones back.
+TEST(TextStorage, ABatchOfMostTextsLeavesNoBytesBehindAndIsUndone)
+{
+    CKavrinStrEditDoc original;
+    FillSampleTable(original, {.count = 600, .seed = 12, .added = 20});
+    CKavrinStrEditDoc doc;
+    Load(doc, Save(original));
+    const CStringTable before = doc.Table();
+    std::vector<ReplaceTextEdit> texts;
+    for (std::size_t i = 0; i < doc.m_nStringCount; ++i)
+        if (i % 10 != 3)
+            texts.push_back({i, "new " + std::string(TextOf(doc.Table()[i]))});
+    CStringTable after = before;
+    for (const ReplaceTextEdit& text : texts)
+        static_cast<void>(ApplyEdit(after, PlanReplaceText(after, text.position, text.text).TakeEdit()));
+    PlannedEdit planned = PlanReplaceTexts(doc.Table(), std::move(texts));
+    ASSERT_TRUE(planned);
+    TableEdit undo = doc.Apply(planned.TakeEdit());
+    EXPECT_EQ(doc.Table().DeadBytes(), 0u);
+    EXPECT_EQ(doc.Table().TextBytes(), after.TextBytes());
+    EXPECT_EQ(doc.Table(), after);
+    doc.Apply(std::move(undo));
+    EXPECT_EQ(doc.Table(), before);
+}
+
 } // namespace
 } // namespace kavrin
