@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Identifiers.h"
+#include "IndexIterator.h"
 #include "StringRecord.h"
 #include "StringTable.h"
 #include "TextBatch.h"
@@ -8,7 +9,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <iterator>
 #include <string>
 #include <variant>
 #include <vector>
@@ -100,33 +100,7 @@ public:
     [[nodiscard]] TableChange front() const { return (*this)[0]; }
     [[nodiscard]] TableChange back() const { return (*this)[size() - 1]; }
 
-    class const_iterator {
-    public:
-        using iterator_category = std::input_iterator_tag;
-        using value_type = TableChange;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = TableChange;
-        const_iterator() = default;
-        const_iterator(const CTableChangeList* list, std::size_t at) : m_list(list), m_at(at) {}
-        TableChange operator*() const { return (*m_list)[m_at]; }
-        const_iterator& operator++()
-        {
-            ++m_at;
-            return *this;
-        }
-        const_iterator operator++(int)
-        {
-            const_iterator was = *this;
-            ++m_at;
-            return was;
-        }
-        friend bool operator==(const const_iterator&, const const_iterator&) = default;
-
-    private:
-        const CTableChangeList* m_list = nullptr;
-        std::size_t m_at = 0;
-    };
+    using const_iterator = CIndexIterator<CTableChangeList, TableChange>;
     [[nodiscard]] const_iterator begin() const { return {this, 0}; }
     [[nodiscard]] const_iterator end() const { return {this, size()}; }
 

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "IndexIterator.h"
 #include "LargeBuffer.h"
 #include "TextArena.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
-#include <iterator>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -59,33 +59,7 @@ public:
     // The bytes of every text, their NULs included, as a table counts them.
     [[nodiscard]] std::size_t TextBytes() const { return m_textBytes; }
 
-    class const_iterator {
-    public:
-        using iterator_category = std::forward_iterator_tag;
-        using value_type = BatchText;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = BatchText;
-        const_iterator() = default;
-        const_iterator(const CTextBatch* batch, std::size_t at) : m_batch(batch), m_at(at) {}
-        BatchText operator*() const { return (*m_batch)[m_at]; }
-        const_iterator& operator++()
-        {
-            ++m_at;
-            return *this;
-        }
-        const_iterator operator++(int)
-        {
-            const_iterator was = *this;
-            ++m_at;
-            return was;
-        }
-        friend bool operator==(const const_iterator&, const const_iterator&) = default;
-
-    private:
-        const CTextBatch* m_batch = nullptr;
-        std::size_t m_at = 0;
-    };
+    using const_iterator = CIndexIterator<CTextBatch, BatchText>;
     [[nodiscard]] const_iterator begin() const { return {this, 0}; }
     [[nodiscard]] const_iterator end() const { return {this, size()}; }
 
