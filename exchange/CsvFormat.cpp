@@ -58,7 +58,7 @@ TranslationRead ReadCsv(std::string file, std::string_view name)
     entries.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
     bool first = true;
     std::optional<std::array<std::size_t, COLUMNS.size()>> columns;
-    const csv::RowSink onRow = [&](std::span<const std::string_view> row, std::size_t line) {
+    const auto onRow = [&](std::span<const std::string_view> row, std::size_t line) {
         if (std::exchange(first, false)) {
             columns = ColumnsOf(row);
             return;
@@ -77,7 +77,7 @@ TranslationRead ReadCsv(std::string file, std::string_view name)
         entries.push_back(entry);
     };
     // The fields are kept in the translation's bytes, which the entries view.
-    const csv::KeepField keep = [&translation](std::string_view field) { return translation.bytes.Copy(field); };
+    const auto keep = [&translation](std::string_view field) { return translation.bytes.Copy(field); };
     if (const std::optional<std::size_t> line = csv::ReadRows(bytes, separator, onRow, keep)) {
         read.error = csv::BrokenQuoting(name, *line);
         return read;

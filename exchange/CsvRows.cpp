@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <deque>
 #include <utility>
 
 namespace kavrin::exchange::csv {
@@ -14,32 +13,6 @@ namespace kavrin::exchange::csv {
 namespace {
 
 constexpr std::string_view UTF8_BOM = "\xEF\xBB\xBF";
-
-// The parser's rows handed on as each ends, with the line it began on. The
-// parser's field lasts only while it is given: each is kept at once.
-struct Feed {
-    const RowSink& onRow;
-    const KeepField& keep;
-    std::vector<std::string_view> row;
-    std::deque<std::string> own; // the row's fields where the caller keeps none
-    std::size_t line = 1;        // the line being fed
-    std::size_t rowStart = 1;    // where the row being read began
-
-    static void OnField(void* field, std::size_t size, void* context)
-    {
-        auto* self = static_cast<Feed*>(context);
-        const std::string_view text(static_cast<const char*>(field), size);
-        self->row.push_back(self->keep ? self->keep(text) : std::string_view(self->own.emplace_back(text)));
-    }
-    static void OnRowEnd(int /*terminator*/, void* context)
-    {
-        auto* self = static_cast<Feed*>(context);
-        self->onRow(self->row, self->rowStart);
-        self->row.clear();
-        self->own.clear();
-        self->rowStart = self->line + 1;
-    }
-};
 
 int TrimsNothing(unsigned char) { return 0; }
 
@@ -68,31 +41,32 @@ std::optional<std::string_view> TextOf(std::string& file, std::string& error)
     return text;
 }
 
-std::optional<std::size_t> ReadRows(std::string_view text, char separator, const RowSink& onRow, const KeepField& keep)
-{
+namespace detail {
+
+struct CParser::State {
     csv_parser parser{};
-    csv_init(&parser, CSV_STRICT | CSV_STRICT_FINI);
-    csv_set_delim(&parser, static_cast<unsigned char>(separator));
-    csv_set_space_func(&parser, TrimsNothing);
-    Feed feed{onRow, keep, {}, {}};
-    std::optional<std::size_t> failedAt;
-    // Fed one line at a time, so that each row knows its line.
-    for (std::size_t at = 0; at < text.size() && !failedAt; ++feed.line) {
-        const std::size_t end = std::min(text.find('\n', at), text.size() - 1) + 1;
-        const std::string_view line = text.substr(at, end - at);
-        // A blank line where a row would start is no row (inside a quoted
-        // field the row began on an earlier line).
-        if (feed.rowStart == feed.line && line.find_first_not_of("\r\n") == std::string_view::npos)
-            ++feed.rowStart;
-        if (csv_parse(&parser, line.data(), line.size(), &Feed::OnField, &Feed::OnRowEnd, &feed) != line.size())
-            failedAt = feed.line;
-        at = end;
-    }
-    if (!failedAt && csv_fini(&parser, &Feed::OnField, &Feed::OnRowEnd, &feed) != 0)
-        failedAt = feed.rowStart;
-    csv_free(&parser);
-    return failedAt;
+};
+
+CParser::CParser(char separator) : m_state(std::make_unique<State>())
+{
+    csv_init(&m_state->parser, CSV_STRICT | CSV_STRICT_FINI);
+    csv_set_delim(&m_state->parser, static_cast<unsigned char>(separator));
+    csv_set_space_func(&m_state->parser, TrimsNothing);
 }
+
+CParser::~CParser() { csv_free(&m_state->parser); }
+
+bool CParser::Feed(std::string_view bytes, OnField onField, OnRowEnd onRowEnd, void* context)
+{
+    return csv_parse(&m_state->parser, bytes.data(), bytes.size(), onField, onRowEnd, context) == bytes.size();
+}
+
+bool CParser::Finish(OnField onField, OnRowEnd onRowEnd, void* context)
+{
+    return csv_fini(&m_state->parser, onField, onRowEnd, context) == 0;
+}
+
+} // namespace detail
 
 std::optional<char> HeaderSeparator(std::string_view text,
                                     const std::function<bool(std::span<const std::string_view> header)>& namesColumns)
@@ -100,7 +74,7 @@ std::optional<char> HeaderSeparator(std::string_view text,
     const std::string_view first = text.substr(0, text.find('\n'));
     for (const char separator : SEPARATORS) {
         bool names = false;
-        const RowSink header = [&](std::span<const std::string_view> fields, std::size_t) {
+        const auto header = [&](std::span<const std::string_view> fields, std::size_t) {
             names = names || namesColumns(fields);
         };
         if (!ReadRows(first, separator, header) && names)

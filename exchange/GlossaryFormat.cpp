@@ -192,7 +192,7 @@ GlossaryRead ReadGlossaryCsv(std::string bytes, std::string_view name, const std
     read.glossary.targetLanguage = targetLanguage;
     std::optional<std::size_t> source, target, note;
     bool first = true;
-    const csv::RowSink onRow = [&](std::span<const std::string_view> row, std::size_t) {
+    const auto onRow = [&](std::span<const std::string_view> row, std::size_t) {
         if (std::exchange(first, false)) {
             source = csv::ColumnNamed(row, TERM);
             target = csv::ColumnNamed(row, TRANSLATION);
