@@ -1,5 +1,7 @@
 #include "BundledIconEngine.h"
 
+#include "IconPixels.h"
+
 #include <QFile>
 #include <QImageReader>
 #include <QPainter>
@@ -13,11 +15,17 @@ namespace kavrin {
 
 namespace {
 
-QPixmap ReadPng(const QString& path)
+const QString kPixelsSuffix = QStringLiteral(".pixels");
+
+// A file of pixels (IconPixels.h) is taken as it is; any other is read as
+// PNG, never probed.
+QPixmap ReadImage(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
+    if (path.endsWith(kPixelsSuffix))
+        return QPixmap::fromImage(ImageOfPixels(file.readAll()));
     QImageReader reader(&file, QByteArrayLiteral("png"));
     reader.setAutoDetectImageFormat(false);
     return QPixmap::fromImage(reader.read());
@@ -45,7 +53,7 @@ const QIcon& CBundledIconEngine::LoadedFor(const QSize& pixels)
     const QSize size = FileSizeFor(pixels);
     if (!m_read.contains(size)) {
         m_read.append(size);
-        const QPixmap image = ReadPng(m_pathPattern.arg(size.width()));
+        const QPixmap image = ReadImage(m_pathPattern.arg(size.width()));
         if (!image.isNull())
             m_loaded.addPixmap(image);
     }

@@ -8,13 +8,14 @@
 
 namespace kavrin {
 
-// An icon of PNG files in the resources, one file to each size, that reads a
-// file only when a pixmap of its size is first wanted: the toolbar's first
+// An icon of image files in the resources, one file to each size, that reads
+// a file only when a pixmap of its size is first wanted: the toolbar's first
 // paint needs one size of each of its icons, and reading images is what icons
-// cost at start-up. The files are read as PNG, never probed: a probe loads
-// every image format plugin there is and asks each whether it reads the
-// file. Drawing and the other modes are left to a plain QIcon of the files
-// read so far.
+// cost at start-up. A file named *.pixels holds the pixels themselves
+// (IconPixels.h), which need no image reader at all; any other is read as
+// PNG, never probed: a probe loads every image format plugin there is and
+// asks each whether it reads the file. Drawing and the other modes are left
+// to a plain QIcon of the files read so far.
 class CBundledIconEngine final : public QIconEngine {
 public:
     // The files pathPattern.arg(WIDTH), one for each of sizes (their width

@@ -40,6 +40,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+#include <QHash>
 #include <QtTest>
 
 #include <functional>
@@ -392,6 +393,14 @@ void MainFrameTest::toolbarIconsDrawAtEverySize()
     AppHarness harness;
     QVERIFY(harness.Start());
     const QList<QAction*> items = harness.frame().ToolBar()->actions();
+    // Each size shows exactly the pixels of its PNG.
+    const QHash<QString, QString> pictures = {
+        {"ID_FILE_OPEN", "document-open"}, {"ID_FILE_SAVE", "document-save"}, {"ID_EDIT_CUT", "edit-cut"},
+        {"ID_EDIT_COPY", "edit-copy"},     {"ID_EDIT_PASTE", "edit-paste"},   {"ID_FILE_PRINT", "document-print"},
+        {"ID_APP_ABOUT", "help-faq"}};
+    const auto premultiplied = [](const QImage& image) {
+        return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
     int withIcons = 0;
     for (QAction* item : items) {
         if (item->isSeparator())
@@ -399,6 +408,12 @@ void MainFrameTest::toolbarIconsDrawAtEverySize()
         ++withIcons;
         const QIcon icon = item->icon();
         QCOMPARE(icon.availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+        QVERIFY2(pictures.contains(item->objectName()), qPrintable(item->objectName()));
+        for (int side : {16, 24, 32, 48}) {
+            const QImage png(QStringLiteral(":/icons/png/%1-%2.png").arg(pictures[item->objectName()]).arg(side));
+            QVERIFY(!png.isNull());
+            QCOMPARE(premultiplied(icon.pixmap(side, side).toImage()), premultiplied(png));
+        }
         for (int size : {16, 20, 24, 40, 48, 64}) {
             const QSize expected = QSize(size, size).boundedTo({48, 48});
             QCOMPARE(icon.actualSize(QSize(size, size)), expected);
