@@ -100,6 +100,8 @@ CKavrinStrEditApp::~CKavrinStrEditApp()
 {
     // The frame holds the view, which the document knows; it goes first.
     m_frame.reset();
+    if (m_registration.valid())
+        m_registration.wait();
 }
 
 void CKavrinStrEditApp::BuildCommandMap()
@@ -206,10 +208,12 @@ bool CKavrinStrEditApp::InitInstance(const QStringList& arguments)
     m_frame->GetActiveView()->OnActivateView(true);
     if (info.m_nShellCommand == Shell::fileNew)
         m_recovery->OfferMostRecent();
-    // The desktop is told about the file type once the window is up: the
-    // first sight of the document does not wait for the files to be compared
-    // (and the desktop's caches refreshed when something changed).
-    m_frame->CallAfterFirstPaint([] { RegisterShellFileTypes(); });
+    // The desktop is told about the file type once the window is up, beside
+    // it: neither the first sight of the document nor the window's work
+    // after it waits for the files to be compared (and the desktop's caches
+    // refreshed when something changed).
+    m_frame->CallAfterFirstPaint(
+        [this] { m_registration = std::async(std::launch::async, [] { RegisterShellFileTypes(); }); });
     return true;
 }
 

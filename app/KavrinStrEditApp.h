@@ -96,6 +96,9 @@ private:
     CGlossaryCommands* m_glossary = nullptr;
     CCommandMap m_commands;
     int m_exitCode = 0;
+    // The desktop told about the file type on a thread of its own, started
+    // at the first paint; its end is waited for before the program ends.
+    std::future<void> m_registration;
 };
 
 } // namespace kavrin
