@@ -93,6 +93,7 @@ private slots:
     void unsavedEditsAreAskedAboutBeforeTheyGo_data();
     void unsavedEditsAreAskedAboutBeforeTheyGo();
     void searchShowsTheMatchingTerms();
+    void aNewGlossaryIsSavedAsItsNameSays();
     void termsDockFollowsTheShownString();
     void aTermsTranslationIsTypedAtTheCursor();
     void addTermTakesBothSelections();
@@ -182,6 +183,33 @@ void GlossaryTest::searchShowsTheMatchingTerms()
         QCOMPARE(QList<bool>({table->isRowHidden(0), table->isRowHidden(1), table->isRowHidden(2)}),
                  QList<bool>({false, false, true}));
     });
+}
+
+void GlossaryTest::aNewGlossaryIsSavedAsItsNameSays()
+{
+    Session session;
+    QVERIFY(session.Start());
+    session.harness.chosenFile = Path(session.dir / "new.csv");
+    session.InGlossaryDialog([](CGlossaryDialog& dialog) {
+        dialog.OnNew();
+        dialog.OnNewTerm();
+        dialog.OnNewTerm();
+        EditCell(dialog, 0, 0, QStringLiteral("Orsa"));
+        EditCell(dialog, 0, 1, QStringLiteral("Orsa"));
+        EditCell(dialog, 1, 0, QStringLiteral("half"));
+        // A term with one side only is not saved: it could not be read back.
+        QVERIFY(!dialog.OnSave());
+        auto* table = dialog.findChild<QTableWidget*>(QStringLiteral("IDC_GLOSSARY_TERMS"));
+        table->selectRow(1);
+        dialog.OnDeleteTerm();
+        QVERIFY(dialog.OnSave());
+        QVERIFY(!dialog.IsModified());
+    });
+    QCOMPARE(session.harness.messages.size(), 1);
+    QVERIFY(session.harness.messages[0].contains(QStringLiteral("\"half\" needs both")));
+    QCOMPARE(session.glossary().Path(), Path(session.dir / "new.csv"));
+    QCOMPARE(test::ReadBytes(session.dir / "new.csv"), std::string("\"term\",\"translation\",\"note\"\r\n\"Orsa\",\"Orsa\",\"\"\r\n"));
+    QCOMPARE(CPerFileSettings().GlossaryOf(Path(session.dir / "de.str")), Path(session.dir / "new.csv"));
 }
 
 void GlossaryTest::termsDockFollowsTheShownString()
