@@ -54,8 +54,9 @@ TranslationRead ReadCsv(std::string file, std::string_view name)
             .value_or(csv::SEPARATORS[0]);
     Translation& translation = read.translation;
     std::vector<TranslationEntry> entries;
-    // No more entries than lines: the entries are made once, never moved.
-    entries.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')));
+    // Room for rows of 64 bytes, as a translation's are, made at once (a file
+    // of shorter rows grows it): no pass to count the lines first.
+    entries.reserve(bytes.size() / 64 + 1);
     bool first = true;
     std::optional<std::array<std::size_t, COLUMNS.size()>> columns;
     const auto onRow = [&](std::span<const std::string_view> row, std::size_t line) {
