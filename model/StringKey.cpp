@@ -4,7 +4,6 @@
 #include "StringTable.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <iterator>
 #include <cstdint>
@@ -98,11 +97,8 @@ std::optional<StringKey> ParseDecimalKey(std::string_view text)
     if (at < text.size()
         && (text[at++] != '#' || !ReadDecimal(text, at, UINT32_MAX, occurrence) || occurrence == 0 || at != text.size()))
         return std::nullopt;
-    // The pair made in a register: its two halves stored apart and read back
-    // as one would cost a stall in every key a translation file is read by.
-    static_assert(sizeof(Identifier) == 4 && std::endian::native == std::endian::little);
-    const auto pair = std::bit_cast<Identifier>(static_cast<std::uint32_t>(arrayId | stringIndex << 16));
-    return StringKey{pair, static_cast<std::uint32_t>(occurrence)};
+    return StringKey{{static_cast<std::uint16_t>(arrayId), static_cast<std::uint16_t>(stringIndex)},
+                     static_cast<std::uint32_t>(occurrence)};
 }
 
 } // namespace

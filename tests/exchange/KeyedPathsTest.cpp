@@ -160,6 +160,14 @@ const KeyedCase kKeyedCases[] = {
      {"changed @59649:36#2 2 2", "added @59649:36#3 - 3"},
      Joined({"2=N"}, Refused(3, "@1:1")),
      {"1:1=a", "59649:36=m", "59649:36=N", "59649:68=o"}},
+    // Texts changed in the opposite order to the table's: the import plans
+    // them in table order all the same.
+    {"ChangedInTheOtherOrder",
+     {Rec(1, 1, "a"), Rec(2, 2, "b"), Rec(3, 3, "c")},
+     {Rec(3, 3, "C"), Rec(2, 2, "b"), Rec(1, 1, "A")},
+     {"changed @1:1 0 2", "changed @3:3 2 0", "moved @2:2 1 1"},
+     Joined({"0=A", "2=C"}, Refused(3, "@3:3")),
+     {"1:1=A", "2:2=b", "3:3=C"}},
     {"FromEmpty", {}, {Rec(1, 1, "a"), Rec(1, 1, "b")},
      {"added @1:1 - 0", "added @1:1#2 - 1"},
      Refused(0, nullptr),
