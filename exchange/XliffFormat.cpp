@@ -173,15 +173,19 @@ private:
 // Whether a whitespace-only text beside other content could matter: with
 // none of comments, CDATA, a DOCTYPE, processing instructions (but the
 // declaration) and mrk segments, every text that is whitespace only is an
-// element's whole text, and the parser need keep no other.
+// element's whole text, and the parser need keep no other. Each of '!',
+// '?' and the 'k' of "mrk" is far rarer than '<': each is looked for, and
+// the bytes before it read.
 bool MayHoldMixedText(std::string_view bytes)
 {
-    for (std::size_t at = bytes.find('<'); at != std::string_view::npos; at = bytes.find('<', at + 1)) {
-        const std::string_view tag = bytes.substr(at + 1, 4);
-        if (tag.starts_with('!') || (tag.starts_with('?') && at > 0) || tag.starts_with("mrk"))
-            return true;
-    }
-    return false;
+    const auto after = [&](char c, std::string_view before, std::size_t from) {
+        for (std::size_t at = bytes.find(c, from); at != std::string_view::npos; at = bytes.find(c, at + 1))
+            if (at >= before.size() && bytes.substr(at - before.size(), before.size()) == before)
+                return true;
+        return false;
+    };
+    // A declaration's "<?" at the start is none of them.
+    return after('!', "<", 0) || after('?', "<", 2) || after('k', "<mr", 0);
 }
 
 } // namespace
