@@ -43,6 +43,8 @@ std::string ParsedXml::Parse(std::string bytes, std::string_view name,
     if (const std::size_t nul = parsed.find('\0'); nul != std::string::npos)
         return file + ":" + std::to_string(m_lines->LineOf(static_cast<std::ptrdiff_t>(nul)))
                + ": the file holds a NUL byte, which XML does not allow";
+    // Before the parser writes into the bytes.
+    const bool ownReferencesOnly = References::EveryOneIsOwn(parsed);
     // Parsed in place, its texts left in the file's bytes: the tree costs
     // little more than the file.
     const unsigned options = (pugi::parse_default & ~pugi::parse_escapes) | pugi::parse_embed_pcdata | whitespace(parsed);
@@ -51,7 +53,9 @@ std::string ParsedXml::Parse(std::string bytes, std::string_view name,
         return file + ":" + std::to_string(m_lines->LineOf(result.offset)) + ": " + result.description();
     m_references.emplace(parsed.data(), *m_lines);
     References& references = *m_references;
-    const bool checked = EachNodeBelow(m_doc, [&references](pugi::xml_node node) {
+    // Otherwise the walk finds the first text or attribute that holds one
+    // that is not, and its line.
+    const bool checked = ownReferencesOnly || EachNodeBelow(m_doc, [&references](pugi::xml_node node) {
         if (node.type() != pugi::node_cdata && !references.Check(node.value()))
             return Walk::stop;
         for (const pugi::xml_attribute attribute : node.attributes())

@@ -99,6 +99,24 @@ public:
 
     [[nodiscard]] const std::string& Problem() const { return m_problem; }
 
+    // Whether every '&' of the bytes starts a reference of XML's own, as in
+    // most files (none at all, or &amp; and the like): then so does every
+    // '&' of each text and attribute the parser makes of them, which then
+    // need no look of their own. Such a reference ends with its ';' within
+    // 11 bytes, and its name holds only letters, digits and '#', none of
+    // which ends a text or an attribute: it lies whole in one of them.
+    static bool EveryOneIsOwn(std::string_view bytes)
+    {
+        std::string scratch;
+        for (std::size_t at = bytes.find('&'); at != std::string_view::npos; at = bytes.find('&', at + 1)) {
+            const std::string_view rest = bytes.substr(at + 1, 12);
+            const std::size_t semicolon = rest.find(';');
+            if (semicolon == std::string_view::npos || !AppendReference(rest.substr(0, semicolon), scratch))
+                return false;
+        }
+        return true;
+    }
+
 private:
     static bool AppendReference(std::string_view name, std::string& out)
     {

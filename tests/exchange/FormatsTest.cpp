@@ -320,6 +320,37 @@ TEST(Po, MarksCFormatAndKeepsTheHeader)
     EXPECT_EQ(po.find("c-format", po.find("@16:361")), std::string::npos);
 }
 
+// XML's own references are read wherever they stand; an '&' that starts no
+// such reference is refused in a text or an attribute, but not in CDATA,
+// where it is a character like any other, nor in a comment, which is no
+// text.
+TEST(Xliff, ReadsOwnReferencesAndRefusesOthersOutsideCdata)
+{
+    struct Case {
+        const char* target;
+        const char* text;  // the target read, or
+        const char* error; // the error
+    };
+    const auto unit = [](const char* target) {
+        return std::string("<xliff version=\"1.2\"><file original=\"a&amp;b\"><body>\n<trans-unit id=\"@1:1\">"
+                           "<source>x</source><target>")
+               + target + "</target></trans-unit>\n</body></file></xliff>";
+    };
+    for (const Case& c : {Case{"&amp;&lt;&gt;&quot;&apos;&#x41;&#66;", "&<>\"'AB", nullptr},
+                          Case{"<![CDATA[a & b]]> &amp;", "a & b &", nullptr},
+                          Case{"a<!-- &nbsp; -->b", "ab", nullptr},
+                          Case{"a &nbsp; b", nullptr, "t.xlf:2: the reference &nbsp; is not one of XML's own"}}) {
+        const TranslationRead read = ReadTranslation("xliff", unit(c.target), "t.xlf");
+        if (c.error) {
+            EXPECT_EQ(read.error.rfind(c.error, 0), 0u) << read.error;
+            continue;
+        }
+        ASSERT_TRUE(read.ok()) << read.error;
+        ASSERT_EQ(read.translation.entries.size(), 1u);
+        EXPECT_EQ(read.translation.entries[0].target, c.text);
+    }
+}
+
 TEST(Xliff, JoinsSegmentsAndRefusesOtherInlineElements)
 {
     const TranslationRead read = ReadTranslation(
