@@ -19,6 +19,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QSettings>
+#include <QSignalBlocker>
 
 namespace kavrin {
 
@@ -71,13 +72,6 @@ CSpellingCommands::CSpellingCommands(CMainFrame& frame, COpenStringFile& file, Q
     m_languageMenu->setObjectName(QStringLiteral("SpellingLanguageMenu"));
     m_dictionaries = new QActionGroup(this);
     m_dictionaries->setExclusive(true);
-    for (const std::string& dictionary : m_session->Installed()) {
-        QAction* item = m_languageMenu->addAction(DictionaryLabel(dictionary));
-        item->setObjectName(QStringLiteral("ID_SPELLING_LANGUAGE_%1").arg(QString::fromStdString(dictionary)));
-        item->setCheckable(true);
-        item->setData(QString::fromStdString(dictionary));
-        m_dictionaries->addAction(item);
-    }
     connect(m_dictionaries, &QActionGroup::triggered, this,
             [this](QAction* item) { OnDictionaryChosen(item->data().toString().toStdString()); });
 
@@ -88,14 +82,33 @@ CSpellingCommands::CSpellingCommands(CMainFrame& frame, COpenStringFile& file, Q
     connect(m_spellAll, &QAction::triggered, this, &CSpellingCommands::OnSpellAll);
     file.Misspelled().SetSession(m_session);
 
+    connect(m_action, &QAction::toggled, this, &CSpellingCommands::OnViewSpelling);
+    connect(&m_file.Languages(), &CLanguageChoice::changed, this, &CSpellingCommands::Refresh);
+}
+
+void CSpellingCommands::TakeInstalled()
+{
+    // The dictionaries are known once the first document is ready, before
+    // the window is first shown: the commands wait for them until then.
+    if (m_bTookInstalled)
+        return;
+    m_bTookInstalled = true;
+    for (const std::string& dictionary : m_session->Installed()) {
+        QAction* item = m_languageMenu->addAction(DictionaryLabel(dictionary));
+        item->setObjectName(QStringLiteral("ID_SPELLING_LANGUAGE_%1").arg(QString::fromStdString(dictionary)));
+        item->setCheckable(true);
+        item->setData(QString::fromStdString(dictionary));
+        m_dictionaries->addAction(item);
+    }
     const bool installed = !m_session->Installed().empty();
     m_action->setEnabled(installed);
     m_languageMenu->setEnabled(installed);
     m_spellAll->setEnabled(installed);
-    m_action->setChecked(installed && OpenProfile()->value(kSpellingKey, false).toBool());
+    {
+        const QSignalBlocker quiet(m_action);
+        m_action->setChecked(installed && OpenProfile()->value(kSpellingKey, false).toBool());
+    }
     m_session->SetEnabled(m_action->isChecked());
-    connect(m_action, &QAction::toggled, this, &CSpellingCommands::OnViewSpelling);
-    connect(&m_file.Languages(), &CLanguageChoice::changed, this, &CSpellingCommands::Refresh);
 }
 
 QString CSpellingCommands::FilePath() const { return FromPath(m_file.Document().GetPathName()); }
@@ -119,6 +132,7 @@ void CSpellingCommands::OnDictionaryChosen(const std::string& dictionary)
 
 void CSpellingCommands::Refresh()
 {
+    TakeInstalled();
     const std::vector<std::string>& installed = m_session->Installed();
     std::optional<std::string> dictionary;
     if (m_chosen && std::find(installed.begin(), installed.end(), *m_chosen) != installed.end())

@@ -49,6 +49,9 @@ private:
     void OnViewSpelling(bool on);
     void OnDictionaryChosen(const std::string& dictionary);
     void OnSpellAll();
+    // The dictionaries installed into the submenu, and the commands enabled
+    // where there are some; once.
+    void TakeInstalled();
     // Opens the dictionary the file is checked with and shows it in the submenu.
     void Refresh();
     void SayNoDictionary(const std::string& language);
@@ -67,6 +70,7 @@ private:
     std::optional<std::string> m_chosen;
     // The languages whose missing dictionary has been said.
     QSet<QString> m_said;
+    bool m_bTookInstalled = false;
 };
 
 } // namespace kavrin

@@ -8,12 +8,24 @@ namespace {
 std::u16string Utf16(const QString& text) { return text.toStdU16String(); }
 } // namespace
 
-CSpellingSession::CSpellingSession(QObject* parent) : QObject(parent), m_installed(CSpeller::InstalledDictionaries()) {}
+CSpellingSession::CSpellingSession(QObject* parent)
+    : QObject(parent), m_listing(std::async(std::launch::async, [] { return CSpeller::InstalledDictionaries(); }))
+{
+}
+
+const std::vector<std::string>& CSpellingSession::Installed() const
+{
+    if (m_listing.valid())
+        m_installed = m_listing.get();
+    return m_installed;
+}
 
 CSpellingSession::~CSpellingSession() = default;
 
 bool CSpellingSession::SetDictionary(const std::optional<std::string>& dictionary)
 {
+    // Enchant is asked of one thing at a time: the listing is over first.
+    static_cast<void>(Installed());
     if (dictionary == m_dictionary && (m_speller || !dictionary || !m_bEnabled))
         return true;
     m_speller.reset();

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,7 +26,9 @@ public:
     ~CSpellingSession() override;
 
     // The dictionaries installed (Enchant's names), as they were at the start.
-    [[nodiscard]] const std::vector<std::string>& Installed() const { return m_installed; }
+    // Enchant is asked on a thread of its own from the start: loading its
+    // providers takes milliseconds, in which the window is built meanwhile.
+    [[nodiscard]] const std::vector<std::string>& Installed() const;
 
     // The dictionary the text box checks with (none: no checking). It is
     // opened only while spelling is on: a dictionary takes tens of
@@ -61,7 +64,8 @@ private:
     // where it cannot be opened, no dictionary is chosen any longer.
     bool OpenWhileEnabled();
 
-    std::vector<std::string> m_installed;
+    mutable std::future<std::vector<std::string>> m_listing;
+    mutable std::vector<std::string> m_installed;
     std::optional<std::string> m_dictionary;
     std::unique_ptr<CSpeller> m_speller;
     std::vector<std::u16string> m_ignored;
