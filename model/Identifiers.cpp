@@ -1,5 +1,6 @@
 #include "Identifiers.h"
 
+#include "RadixSort.h"
 #include "StringTable.h"
 
 #include <algorithm>
@@ -109,26 +110,14 @@ std::vector<std::size_t> FindAddedOutOfSequence(const CStringTable& table)
 namespace {
 
 // The positions of the table with their pairs, sorted by pair, positions in
-// table order within a pair: a stable radix sort, two passes of 16 bits,
-// linear in the size of the table.
+// table order within a pair.
 std::vector<std::uint64_t> PositionsByPair(const CStringTable& table)
 {
     const std::vector<StringRecord>& records = table.Records();
     std::vector<std::uint64_t> keyed(records.size());
     for (std::size_t i = 0; i < records.size(); ++i)
         keyed[i] = std::uint64_t{Key(IdentifierOf(records[i]))} << 32 | i;
-    std::vector<std::uint64_t> sorted(keyed.size());
-    for (const int shift : {32, 48}) {
-        std::vector<std::size_t> start(std::size_t{1} << 16, 0);
-        for (const std::uint64_t k : keyed)
-            ++start[(k >> shift) & 0xFFFF];
-        std::size_t at = 0;
-        for (std::size_t& s : start)
-            at += std::exchange(s, at);
-        for (const std::uint64_t k : keyed)
-            sorted[start[(k >> shift) & 0xFFFF]++] = k;
-        keyed.swap(sorted);
-    }
+    SortByHighHalf(keyed);
     return keyed;
 }
 

@@ -2,10 +2,13 @@
 
 #include "ConsistencyCheck.h"
 #include "ParallelParts.h"
+#include "RadixSort.h"
 #include "RecordText.h"
 
 #include <algorithm>
-#include <unordered_map>
+
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 namespace kavrin {
 
@@ -49,40 +52,106 @@ COriginalTable::COriginalTable(CStringTable table, CodePage page)
 
 void COriginalTable::MakeTextGroups() const
 {
-    // Each text's group, in the order the texts first stand; then the
-    // members group by group.
+    // The strings sorted by a hash of their text, in table order within a
+    // hash, and each run of one hash split by text: a group is a run of one
+    // text, its members ascending. A few passes over a million strings, the
+    // hashing and the comparing of texts shared out among threads (the
+    // threads that check the table wait for the groups), where a hash map's
+    // node for each text took most of opening an original.
     TextGroups& made = *m_groups;
-    std::unordered_map<std::string_view, std::uint32_t> groups;
-    std::vector<std::uint32_t> sizes;
-    made.groupOf.assign(m_table.size(), NO_GROUP);
-    for (std::size_t i = 0; i < m_table.size(); ++i) {
-        const std::string_view text = TextOf(m_table[i]);
-        if (text.empty())
-            continue;
-        const auto [group, added] = groups.try_emplace(text, static_cast<std::uint32_t>(sizes.size()));
-        if (added)
-            sizes.push_back(0);
-        made.groupOf[i] = group->second;
-        ++sizes[group->second];
-    }
-    made.start.assign(sizes.size() + 1, 0);
-    for (std::size_t g = 0; g < sizes.size(); ++g)
-        made.start[g + 1] = made.start[g] + sizes[g];
-    made.members.resize(made.start.back());
-    std::vector<std::uint32_t> next(made.start.begin(), made.start.end() - 1);
-    for (std::size_t i = 0; i < m_table.size(); ++i)
-        if (made.groupOf[i] != NO_GROUP)
-            made.members[next[made.groupOf[i]]++] = static_cast<std::uint32_t>(i);
+    const std::size_t count = m_table.size();
+    const unsigned threads = ScanThreadCount();
+    const auto textAt = [this](std::uint32_t position) { return TextOf(m_table[position]); };
+    std::vector<std::uint64_t> keyed(count);
+    RunInParts(count, threads, [&](std::size_t, std::size_t first, std::size_t end) {
+        for (std::size_t i = first; i < end; ++i) {
+            const std::string_view text = textAt(static_cast<std::uint32_t>(i));
+            keyed[i] = (XXH3_64bits(text.data(), text.size()) & 0xFFFFFFFF00000000U) | i;
+        }
+        return true;
+    });
+    std::erase_if(keyed, [&](std::uint64_t k) { return textAt(static_cast<std::uint32_t>(k)).empty(); });
+    SortByHighHalf(keyed);
+    made.members.resize(keyed.size());
+    for (std::size_t k = 0; k < keyed.size(); ++k)
+        made.members[k] = static_cast<std::uint32_t>(keyed[k]);
+
+    // Each part of the sorted strings, from the first run that starts in
+    // it, finds the starts of its groups.
+    const auto hashAt = [&](std::size_t k) { return keyed[k] >> 32; };
+    const auto runStart = [&](std::size_t k) {
+        while (k > 0 && k < keyed.size() && hashAt(k) == hashAt(k - 1))
+            ++k;
+        return k;
+    };
+    const std::size_t parts = PartCount(keyed.size(), threads);
+    std::vector<std::vector<std::uint32_t>> startsOf(parts);
+    const auto sameText = [&](std::uint32_t a, std::uint32_t b) { return textAt(a) == textAt(b); };
+    const auto begin = made.members.begin();
+    RunInParts(keyed.size(), threads, [&](std::size_t part, std::size_t first, std::size_t end) {
+        std::vector<std::uint32_t>& starts = startsOf[part];
+        for (std::size_t i = runStart(first), last = runStart(end); i < last;) {
+            std::size_t j = i + 1;
+            while (j < keyed.size() && hashAt(j) == hashAt(i))
+                ++j;
+            // Texts of one hash are one text but where two hashes meet.
+            if (std::all_of(begin + i + 1, begin + j, [&](std::uint32_t p) { return sameText(p, made.members[i]); })) {
+                starts.push_back(static_cast<std::uint32_t>(i));
+            } else {
+                std::stable_sort(begin + i, begin + j,
+                                 [&](std::uint32_t a, std::uint32_t b) { return textAt(a) < textAt(b); });
+                for (std::size_t k = i; k < j; ++k)
+                    if (k == i || !sameText(made.members[k], made.members[k - 1]))
+                        starts.push_back(static_cast<std::uint32_t>(k));
+            }
+            i = j;
+        }
+        return true;
+    });
+    std::vector<std::size_t> firstGroupOf(parts + 1, 0);
+    for (std::size_t part = 0; part < parts; ++part)
+        firstGroupOf[part + 1] = firstGroupOf[part] + startsOf[part].size();
+    made.start.clear();
+    made.start.reserve(firstGroupOf.back() + 1);
+    for (const std::vector<std::uint32_t>& starts : startsOf)
+        made.start.insert(made.start.end(), starts.begin(), starts.end());
+    made.start.push_back(static_cast<std::uint32_t>(keyed.size()));
+    made.groupOf.assign(count, NO_GROUP);
+    RunInParts(keyed.size(), threads, [&](std::size_t part, std::size_t, std::size_t) {
+        for (std::size_t g = firstGroupOf[part]; g < firstGroupOf[part + 1]; ++g)
+            for (std::uint32_t m = made.start[g]; m < made.start[g + 1]; ++m)
+                made.groupOf[made.members[m]] = static_cast<std::uint32_t>(g);
+        return true;
+    });
 }
 
 std::span<const std::uint32_t> COriginalTable::SameText(std::size_t at) const
 {
-    std::call_once(m_groups->made, [this] { MakeTextGroups(); });
+    std::call_once(m_groups->made, [this] {
+        MakeTextGroups();
+        m_groups->ready.store(true, std::memory_order_release);
+    });
     const TextGroups& made = *m_groups;
     const std::uint32_t group = made.groupOf[at];
     if (group == NO_GROUP)
         return {};
     return std::span<const std::uint32_t>(made.members).subspan(made.start[group], made.start[group + 1] - made.start[group]);
+}
+
+std::vector<std::uint32_t> COriginalTable::SameTextWithoutWaiting(std::size_t at) const
+{
+    if (m_groups->ready.load(std::memory_order_acquire)) {
+        const std::span<const std::uint32_t> same = SameText(at);
+        return {same.begin(), same.end()};
+    }
+    std::vector<std::uint32_t> same;
+    const std::string_view text = TextOf(m_table[at]);
+    if (text.empty())
+        return same;
+    for (std::size_t i = 0; i < m_table.size(); ++i)
+        if (TextOf(m_table[i]) == text)
+            same.push_back(static_cast<std::uint32_t>(i));
+    return same;
 }
 
 std::u16string COriginalTable::ShownText(std::size_t at) const { return Shown(m_page, TextOf(m_table[at])); }
@@ -217,7 +286,9 @@ std::optional<std::vector<CheckFlags>> CTranslationStates::CheckEvery(const Tran
     if (!done || stop.stop_requested())
         return std::nullopt;
     if (input.settings.enabled & CONSISTENCY)
-        FlagInconsistencies(input, warnings, nullptr, nullptr);
+        FlagInconsistencies(input, warnings, nullptr, nullptr, stop);
+    if (stop.stop_requested())
+        return std::nullopt;
     return warnings;
 }
 
@@ -230,10 +301,10 @@ void CTranslationStates::SetMatches(std::vector<std::uint32_t> matches, std::siz
             m_matchedBy[m_matches[i]] = static_cast<std::uint32_t>(i);
 }
 
-std::vector<std::size_t> CTranslationStates::TranslatedWithText(const COriginalTable& original, std::size_t at) const
+std::vector<std::size_t> CTranslationStates::TranslatedAmong(std::span<const std::uint32_t> sameText) const
 {
     std::vector<std::size_t> group;
-    for (const std::uint32_t same : original.SameText(at)) {
+    for (const std::uint32_t same : sameText) {
         const std::uint32_t string = m_matchedBy[same];
         if (string != CStringKeys::NO_MATCH && State(string) == TranslationState::translated)
             group.push_back(string);
@@ -244,11 +315,11 @@ std::vector<std::size_t> CTranslationStates::TranslatedWithText(const COriginalT
 
 void CTranslationStates::FlagInconsistencies(const TranslationInput& input, std::vector<CheckFlags>& warnings,
                                              const std::vector<std::size_t>* originals,
-                                             std::vector<std::size_t>* changed) const
+                                             std::vector<std::size_t>* changed, std::stop_token stop) const
 {
     const auto textAt = [&](std::size_t at) { return TextOf(input.table[at]); };
     const auto flagGroup = [&](std::size_t originalAt) {
-        const std::vector<std::size_t> group = TranslatedWithText(input.original, originalAt);
+        const std::vector<std::size_t> group = TranslatedAmong(input.original.SameText(originalAt));
         std::vector<CheckFlags> before;
         for (const std::size_t at : group) {
             before.push_back(warnings[at]);
@@ -266,9 +337,15 @@ void CTranslationStates::FlagInconsistencies(const TranslationInput& input, std:
         return same.empty() ? std::nullopt : std::optional<std::size_t>(same.front());
     };
     if (!originals) {
-        for (std::size_t at = 0; at < input.original.Table().size(); ++at)
-            if (first(at) == at)
+        // A string alone with its original text is never flagged, and the
+        // flags are clear: only groups of two or more are looked at.
+        for (std::size_t at = 0; at < input.original.Table().size(); ++at) {
+            if (at % STOP_CHECK_INTERVAL == 0 && stop.stop_requested())
+                return;
+            const std::span<const std::uint32_t> same = input.original.SameText(at);
+            if (same.size() > 1 && same.front() == at)
                 flagGroup(at);
+        }
         return;
     }
     std::vector<std::size_t> firsts;
@@ -289,7 +366,7 @@ std::optional<Finding> CTranslationStates::InconsistencyOf(const TranslationInpu
     const std::optional<std::size_t> at = OriginalOf(position);
     if (!at)
         return std::nullopt;
-    std::vector<std::size_t> group = TranslatedWithText(input.original, *at);
+    std::vector<std::size_t> group = TranslatedAmong(input.original.SameTextWithoutWaiting(*at));
     std::erase(group, position);
     if (StateAgainstOriginal(text, input.page, TextOf(input.original.Table()[*at]), input.original.Page())
         == TranslationState::translated)

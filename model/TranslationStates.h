@@ -8,6 +8,7 @@
 #include "TranslationChecks.h"
 #include "TranslationState.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -34,6 +35,12 @@ public:
     // check groups the translations by; worked out the first time it is
     // asked, by whichever thread asks first.
     [[nodiscard]] std::span<const std::uint32_t> SameText(std::size_t at) const;
+    // The same for one string without waiting for the groups while they are
+    // not made yet: then one pass over the table (milliseconds at a million
+    // strings) finds them, so that the window's thread, checking the shown
+    // string just after an original is opened, does not group the whole
+    // table.
+    [[nodiscard]] std::vector<std::uint32_t> SameTextWithoutWaiting(std::size_t at) const;
     // The original's text of its string at, as the text box shows it; the
     // same into out, for a caller that reads many.
     [[nodiscard]] std::u16string ShownText(std::size_t at) const;
@@ -47,6 +54,7 @@ private:
     // g's, and groupOf each string's group (NO_GROUP: empty text).
     struct TextGroups {
         std::once_flag made;
+        std::atomic<bool> ready{false};
         std::vector<std::uint32_t> groupOf;
         std::vector<std::uint32_t> start;
         std::vector<std::uint32_t> members;
@@ -130,12 +138,14 @@ private:
     void SetMatches(std::vector<std::uint32_t> matches, std::size_t originalStrings);
     // The translated strings whose originals share the text of the original
     // string at, ascending.
-    [[nodiscard]] std::vector<std::size_t> TranslatedWithText(const COriginalTable& original, std::size_t at) const;
+    [[nodiscard]] std::vector<std::size_t> TranslatedAmong(std::span<const std::uint32_t> sameText) const;
     // The consistency check's flag in warnings, for the groups of the
-    // original strings given by one member each (all of them when none).
+    // original strings given by one member each (all of them when none:
+    // then warnings hold no such flag yet, and stop ends the pass early).
     // changed: the strings whose flags it changed.
     void FlagInconsistencies(const TranslationInput& input, std::vector<CheckFlags>& warnings,
-                             const std::vector<std::size_t>* originals, std::vector<std::size_t>* changed) const;
+                             const std::vector<std::size_t>* originals, std::vector<std::size_t>* changed,
+                             std::stop_token stop = {}) const;
     // The states and warnings of positions (ascending), shared out among threads when many.
     void Reassess(const TranslationInput& input, const std::vector<std::size_t>& positions);
     void Recount(std::size_t originalStrings);

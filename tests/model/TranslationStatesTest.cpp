@@ -8,7 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
+#include <span>
+#include <string>
+#include <vector>
 
 using namespace kavrin;
 using kavrin::test::Rec;
@@ -169,6 +173,37 @@ TEST_P(FollowedEdits, KeepTheStatesOfAFreshAssessment)
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, FollowedEdits, ::testing::Values(1u, 2u, 3u, 4u));
+
+// The groups of strings with one original text, on a table large enough to
+// be grouped in parts on threads, with enough distinct texts that some of
+// their hashes meet: each string's group is exactly the strings with its
+// text, ascending; an empty text has none.
+TEST(OriginalTable, GroupsEveryStringWithTheStringsOfItsText)
+{
+    std::vector<StringRecord> records;
+    std::mt19937 random(7);
+    for (std::uint32_t i = 0; i < 300000; ++i) {
+        const std::uint32_t pick = random() % 10;
+        const std::string text = pick == 0   ? std::string()
+                                 : pick < 4 ? "shared " + std::to_string(random() % 50)
+                                            : "own " + std::to_string(i);
+        records.push_back(Rec(static_cast<std::uint16_t>(16 + i / 60000), static_cast<std::uint16_t>(i % 60000), text));
+    }
+    const COriginalTable original(CStringTable(records), CodePage::Windows1252());
+    std::map<std::string, std::vector<std::uint32_t>> expected;
+    for (std::uint32_t i = 0; i < records.size(); ++i)
+        expected[std::string(TextOf(records[i]))].push_back(i);
+    for (std::uint32_t i = 0; i < records.size(); ++i) {
+        const std::span<const std::uint32_t> same = original.SameText(i);
+        const std::string text(TextOf(records[i]));
+        if (text.empty()) {
+            ASSERT_TRUE(same.empty()) << "at " << i;
+            continue;
+        }
+        const std::vector<std::uint32_t>& members = expected[text];
+        ASSERT_TRUE(std::equal(same.begin(), same.end(), members.begin(), members.end())) << "at " << i;
+    }
+}
 
 TEST(StringKeys, MatchTheNthHolderOfAPairWithTheNthThere)
 {
