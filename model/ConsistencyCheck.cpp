@@ -1,11 +1,12 @@
 #include "ConsistencyCheck.h"
 
 #include "RecordText.h"
+#include "TextGroups.h"
 #include "TranslationState.h"
 
 #include <algorithm>
+#include <span>
 #include <string_view>
-#include <unordered_map>
 
 namespace kavrin {
 
@@ -39,21 +40,31 @@ std::vector<StringFinding> FindInconsistencies(const CStringTable& table, CodePa
     // The translated strings of each original text, in table order. The
     // original's texts are all in one code page: the same bytes are the
     // same text.
-    std::unordered_map<std::string_view, std::vector<std::size_t>> byOriginal;
-    for (std::size_t i = 0; i < matches.size(); ++i) {
-        if (matches[i] == CStringKeys::NO_MATCH)
-            continue;
-        const std::string_view source = TextOf(original[matches[i]]);
-        if (!source.empty() && StateAgainstOriginal(TextOf(table[i]), page, source, originalPage)
-                                   == TranslationState::translated)
-            byOriginal[source].push_back(i);
-    }
+    std::vector<std::uint32_t> matchedBy(original.size(), CStringKeys::NO_MATCH);
+    for (std::size_t i = 0; i < matches.size(); ++i)
+        if (matches[i] != CStringKeys::NO_MATCH)
+            matchedBy[matches[i]] = static_cast<std::uint32_t>(i);
+    const TextGroups groups = GroupByText(original);
+    const auto translatedOf = [&](std::span<const std::uint32_t> sameText) {
+        std::vector<std::size_t> positions;
+        for (const std::uint32_t source : sameText) {
+            const std::uint32_t at = matchedBy[source];
+            if (at != CStringKeys::NO_MATCH
+                && StateAgainstOriginal(TextOf(table[at]), page, TextOf(original[source]), originalPage)
+                       == TranslationState::translated)
+                positions.push_back(at);
+        }
+        std::sort(positions.begin(), positions.end());
+        return positions;
+    };
     std::vector<StringFinding> found;
     const auto textAt = [&](std::size_t at) { return TextOf(table[at]); };
-    for (const auto& [source, positions] : byOriginal)
-        CompareTranslations(positions, textAt, [&](std::size_t at, std::size_t other) {
-            found.push_back({at, InconsistencyFinding(keys[other], page, TextOf(table[other]))});
-        });
+    // A text alone in the original has nothing to be compared with.
+    for (std::size_t group = 0; group < groups.Count(); ++group)
+        if (groups.Members(group).size() > 1)
+            CompareTranslations(translatedOf(groups.Members(group)), textAt, [&](std::size_t at, std::size_t other) {
+                found.push_back({at, InconsistencyFinding(keys[other], page, TextOf(table[other]))});
+            });
     std::sort(found.begin(), found.end(),
               [](const StringFinding& a, const StringFinding& b) { return a.position < b.position; });
     return found;

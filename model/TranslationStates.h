@@ -5,6 +5,7 @@
 #include "StringKey.h"
 #include "StringTable.h"
 #include "TableEdit.h"
+#include "TextGroups.h"
 #include "TranslationChecks.h"
 #include "TranslationState.h"
 
@@ -50,18 +51,13 @@ private:
     CStringTable m_table;
     CodePage m_page;
     CStringKeys m_keys;
-    // SameText's groups, one after another; start[g] .. [g + 1] is group
-    // g's, and groupOf each string's group (NO_GROUP: empty text).
-    struct TextGroups {
+    // SameText's groups, made the first time they are asked for.
+    struct Groups {
         std::once_flag made;
         std::atomic<bool> ready{false};
-        std::vector<std::uint32_t> groupOf;
-        std::vector<std::uint32_t> start;
-        std::vector<std::uint32_t> members;
+        TextGroups groups;
     };
-    static constexpr std::uint32_t NO_GROUP = UINT32_MAX;
-    void MakeTextGroups() const;
-    std::unique_ptr<TextGroups> m_groups = std::make_unique<TextGroups>();
+    std::unique_ptr<Groups> m_groups = std::make_unique<Groups>();
 };
 
 // A table of translations (bytes in page) against its original, and the
