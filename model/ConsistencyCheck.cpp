@@ -27,6 +27,20 @@ void CompareTranslations(const std::vector<std::size_t>& group,
         found(at, textAt(at) == firstText ? *otherwise : first);
 }
 
+std::vector<std::size_t>
+TranslatedWithText(std::span<const std::uint32_t> sameText, const std::vector<std::uint32_t>& matchedBy,
+                   const std::function<bool(std::uint32_t string, std::uint32_t original)>& translated)
+{
+    std::vector<std::size_t> group;
+    for (const std::uint32_t original : sameText) {
+        const std::uint32_t string = matchedBy[original];
+        if (string != CStringKeys::NO_MATCH && translated(string, original))
+            group.push_back(string);
+    }
+    std::sort(group.begin(), group.end());
+    return group;
+}
+
 Finding InconsistencyFinding(const StringKey& other, CodePage page, std::string_view otherText)
 {
     return {Check::consistency, "the same original is translated otherwise at " + FormatKey(other) + ": \""
@@ -40,29 +54,19 @@ std::vector<StringFinding> FindInconsistencies(const CStringTable& table, CodePa
     // The translated strings of each original text, in table order. The
     // original's texts are all in one code page: the same bytes are the
     // same text.
-    std::vector<std::uint32_t> matchedBy(original.size(), CStringKeys::NO_MATCH);
-    for (std::size_t i = 0; i < matches.size(); ++i)
-        if (matches[i] != CStringKeys::NO_MATCH)
-            matchedBy[matches[i]] = static_cast<std::uint32_t>(i);
+    const std::vector<std::uint32_t> matchedBy = CStringKeys::Invert(matches, original.size());
     const TextGroups groups = GroupByText(original);
-    const auto translatedOf = [&](std::span<const std::uint32_t> sameText) {
-        std::vector<std::size_t> positions;
-        for (const std::uint32_t source : sameText) {
-            const std::uint32_t at = matchedBy[source];
-            if (at != CStringKeys::NO_MATCH
-                && StateAgainstOriginal(TextOf(table[at]), page, TextOf(original[source]), originalPage)
-                       == TranslationState::translated)
-                positions.push_back(at);
-        }
-        std::sort(positions.begin(), positions.end());
-        return positions;
+    const auto translated = [&](std::uint32_t at, std::uint32_t source) {
+        return StateAgainstOriginal(TextOf(table[at]), page, TextOf(original[source]), originalPage)
+               == TranslationState::translated;
     };
     std::vector<StringFinding> found;
     const auto textAt = [&](std::size_t at) { return TextOf(table[at]); };
     // A text alone in the original has nothing to be compared with.
     for (std::size_t group = 0; group < groups.Count(); ++group)
         if (groups.Members(group).size() > 1)
-            CompareTranslations(translatedOf(groups.Members(group)), textAt, [&](std::size_t at, std::size_t other) {
+            CompareTranslations(TranslatedWithText(groups.Members(group), matchedBy, translated), textAt,
+                                [&](std::size_t at, std::size_t other) {
                 found.push_back({at, InconsistencyFinding(keys[other], page, TextOf(table[other]))});
             });
     std::sort(found.begin(), found.end(),

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,13 @@ struct StringFinding {
 void CompareTranslations(const std::vector<std::size_t>& group,
                          const std::function<std::string_view(std::size_t)>& textAt,
                          const std::function<void(std::size_t at, std::size_t other)>& found);
+// The strings, ascending, matched to the original's strings of one text
+// (sameText; matchedBy[i] is the string matched to the original's string i,
+// or NO_MATCH) that are translated: translated(string, original) tells. The
+// group CompareTranslations is given.
+[[nodiscard]] std::vector<std::size_t>
+TranslatedWithText(std::span<const std::uint32_t> sameText, const std::vector<std::uint32_t>& matchedBy,
+                   const std::function<bool(std::uint32_t string, std::uint32_t original)>& translated);
 // What the check says of a string translated otherwise than other (its key
 // and its text, in page).
 [[nodiscard]] Finding InconsistencyFinding(const StringKey& other, CodePage page, std::string_view otherText);

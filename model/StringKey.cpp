@@ -162,4 +162,13 @@ std::vector<std::uint32_t> CStringKeys::MatchIn(const CStringKeys& other) const
     return matches;
 }
 
+std::vector<std::uint32_t> CStringKeys::Invert(const std::vector<std::uint32_t>& matches, std::size_t otherSize)
+{
+    std::vector<std::uint32_t> inverted(otherSize, NO_MATCH);
+    for (std::size_t i = 0; i < matches.size(); ++i)
+        if (matches[i] != NO_MATCH)
+            inverted[matches[i]] = static_cast<std::uint32_t>(i);
+    return inverted;
+}
+
 } // namespace kavrin

@@ -58,6 +58,10 @@ public:
     // in a few milliseconds.
     static constexpr std::uint32_t NO_MATCH = UINT32_MAX;
     [[nodiscard]] std::vector<std::uint32_t> MatchIn(const CStringKeys& other) const;
+    // MatchIn's answer the other way round: for each of the other index's
+    // otherSize strings, the string here with its key, or NO_MATCH.
+    [[nodiscard]] static std::vector<std::uint32_t> Invert(const std::vector<std::uint32_t>& matches,
+                                                           std::size_t otherSize);
 
 private:
     std::vector<StringKey> m_keys;      // by position

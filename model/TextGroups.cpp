@@ -14,8 +14,7 @@ namespace kavrin {
 
 TextGroups GroupByText(const CStringTable& table)
 {
-    // A group is a run of one text in the sorted strings. The threads that
-    // check a table against its original wait for its groups.
+    // A group is a run of one text in the sorted strings.
     TextGroups made;
     const std::size_t count = table.size();
     const unsigned threads = ScanThreadCount();
@@ -69,7 +68,6 @@ TextGroups GroupByText(const CStringTable& table)
     std::vector<std::size_t> firstGroupOf(parts + 1, 0);
     for (std::size_t part = 0; part < parts; ++part)
         firstGroupOf[part + 1] = firstGroupOf[part] + startsOf[part].size();
-    made.start.clear();
     made.start.reserve(firstGroupOf.back() + 1);
     for (const std::vector<std::uint32_t>& starts : startsOf)
         made.start.insert(made.start.end(), starts.begin(), starts.end());

@@ -212,22 +212,14 @@ std::optional<std::vector<CheckFlags>> CTranslationStates::CheckEvery(const Tran
 void CTranslationStates::SetMatches(std::vector<std::uint32_t> matches, std::size_t originalStrings)
 {
     m_matches = std::move(matches);
-    m_matchedBy.assign(originalStrings, CStringKeys::NO_MATCH);
-    for (std::size_t i = 0; i < m_matches.size(); ++i)
-        if (m_matches[i] != CStringKeys::NO_MATCH)
-            m_matchedBy[m_matches[i]] = static_cast<std::uint32_t>(i);
+    m_matchedBy = CStringKeys::Invert(m_matches, originalStrings);
 }
 
 std::vector<std::size_t> CTranslationStates::TranslatedAmong(std::span<const std::uint32_t> sameText) const
 {
-    std::vector<std::size_t> group;
-    for (const std::uint32_t same : sameText) {
-        const std::uint32_t string = m_matchedBy[same];
-        if (string != CStringKeys::NO_MATCH && State(string) == TranslationState::translated)
-            group.push_back(string);
-    }
-    std::sort(group.begin(), group.end());
-    return group;
+    return TranslatedWithText(sameText, m_matchedBy, [this](std::uint32_t string, std::uint32_t) {
+        return State(string) == TranslationState::translated;
+    });
 }
 
 void CTranslationStates::FlagInconsistencies(const TranslationInput& input, std::vector<CheckFlags>& warnings,
